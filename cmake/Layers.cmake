@@ -1,0 +1,43 @@
+# Compiler settings, and the two kinds of target the project is made of.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-designated-field-initializers
+    "SHELL:-Xclang -fno-pch-timestamp")
+add_link_options(-fuse-ld=mold -Wl,--as-needed)
+
+if(KUVO_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+endif()
+
+add_custom_target(check-layers ALL COMMAND ${PROJECT_SOURCE_DIR}/tools/check-layers)
+
+# A library of every source file below FOLDERS, except a program's main.cpp.
+function(kuvo_layer name)
+    cmake_parse_arguments(LAYER "" "" "FOLDERS;PUBLIC;PRIVATE" ${ARGN})
+    list(TRANSFORM LAYER_FOLDERS APPEND "/*.cpp")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${LAYER_FOLDERS})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(NOT sources)
+        file(CONFIGURE OUTPUT empty.cpp CONTENT "")
+        set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC src)
+    target_link_libraries(${name} PUBLIC ${LAYER_PUBLIC} PRIVATE ${LAYER_PRIVATE})
+    target_precompile_headers(${name} PRIVATE cmake/Precompiled.h)
+    set_target_properties(${name} PROPERTIES OPTIMIZE_DEPENDENCIES ON)
+endfunction()
+
+function(kuvo_program name main)
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${main})
+        return()
+    endif()
+    add_executable(${name} ${main})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()
