@@ -1,0 +1,35 @@
+import argparse
+import sys
+import time
+from pathlib import Path
+
+from .cache import Cache, locked
+from .errors import ContentError
+from .languages import EDITIONS
+from .project import Project
+
+ROOT = Path(__file__).resolve().parents[2]
+MOST_PROBLEMS_SHOWN = 40
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Builds Kuvo's pictures, sounds, speech and texts.")
+    choice = parser.add_mutually_exclusive_group()
+    choice.add_argument("--edition", choices=EDITIONS, default="English", metavar="NAME", help=", ".join(EDITIONS))
+    choice.add_argument("--all", action="store_true", help="every edition")
+    parser.add_argument("--output", type=Path, default=ROOT / "build/content", metavar="DIR")
+    arguments = parser.parse_args()
+
+    started = time.monotonic()
+    editions = list(EDITIONS) if arguments.all else [arguments.edition]
+    try:
+        with locked(arguments.output / ".lock"):
+            project = Project(ROOT, arguments.output, editions, Cache())
+            project.build()
+    except ContentError as error:
+        problems = str(error).replace(f"{ROOT}/", "").splitlines()
+        print(*problems[:MOST_PROBLEMS_SHOWN], sep="\n", file=sys.stderr)
+        print(f"content: failed with {len(problems)} problem(s)", file=sys.stderr)
+        return 1
+    print(f"content: {project.output.changed} files changed in {time.monotonic() - started:.1f} s")
+    return 0
