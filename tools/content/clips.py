@@ -32,7 +32,7 @@ def _version(*code):
 
 
 def spoken(language, words, source):
-    return Recipe(language, words, digest(_version("voices"), language, words), source)
+    return Recipe(language, words, digest(_version("voices", "ukrainian"), language, words), source)
 
 
 def tune(notes, source):

@@ -6,6 +6,7 @@ from .errors import ContentError
 from .languages import LANGUAGES
 
 PRONUNCIATION_MARK = " | "
+STRESS_MARK = "\u0301"
 KEY = re.compile(r"[^\t/=]+")
 PLACEHOLDER = re.compile(r"\{\w*\}")
 
@@ -44,9 +45,9 @@ def read_pairs(path, including=()):
 
 
 def split_pronunciation(text):
-    """Parts "shown | spoken"; without the mark the two are the same."""
+    """Parts "shown | spoken"; without the mark the two are the same, but for stress marks, which are not shown."""
     shown, _, spoken = text.partition(PRONUNCIATION_MARK)
-    return shown.strip(), spoken.strip() or shown.strip()
+    return shown.strip().replace(STRESS_MARK, ""), spoken.strip() or shown.strip()
 
 
 class LineTable:

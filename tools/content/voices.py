@@ -7,17 +7,21 @@ from pathlib import Path
 
 import numpy
 
-from . import audio
+from . import audio, ukrainian
 from .errors import ContentError
 from .packages import run
 
 FESTIVAL_LANGUAGES = ("en", "en-IN")
-PLAIN_PUNCTUATION = str.maketrans({"’": "'", "‘": "'", "“": "", "”": "", '"': "", "\\": " ", "…": ",", "–": ",", "—": ","})
+APOSTROPHES = str.maketrans("’‘ʼ", "'''")
+PLAIN_PUNCTUATION = APOSTROPHES | str.maketrans({"“": "", "”": "", '"': "", "\\": " ", "…": ",", "–": ",", "—": ","})
 
 
 def speak(language, texts):
     if language in FESTIVAL_LANGUAGES:
         return _speak_with_festival(texts)
+    texts = [text.translate(APOSTROPHES) for text in texts]
+    if language == "uk":
+        texts = map(ukrainian.to_phonemes, texts)
     return (espeak().speak(language, text) for text in texts)
 
 

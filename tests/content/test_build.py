@@ -1,0 +1,99 @@
+"""Runs the content build over small source trees."""
+import tempfile
+import unittest
+from pathlib import Path
+
+import numpy
+import soundfile
+
+from content import ContentError, ukrainian
+from content.cache import Cache
+from content.project import Project
+
+TWO_LANGUAGES = {
+    "content/farm/module.json": '{"languages": ["en", "et"]}',
+    "content/farm/speech/en.txt": "hello=Hello!\nbye=Bye",
+    "content/farm/speech/et.txt": "@include en\nhello=Tere! | tere tere tere tere",
+}
+PICTURE = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 30">{}</svg>'
+
+
+class ContentBuildTest(unittest.TestCase):
+    def setUp(self):
+        self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.built = self.root / "built"
+
+    def build(self, files, edition="English"):
+        for name, text in files.items():
+            (self.root / name).parent.mkdir(parents=True, exist_ok=True)
+            (self.root / name).write_text(text)
+        project = Project(self.root, self.built, [edition], Cache())
+        project.build()
+        return project
+
+    def table(self, name):
+        rows = (line.split("\t") for line in (self.built / name).read_text().splitlines())
+        return {row[0]: row[1:] for row in rows}
+
+    def test_speech_is_audible_trimmed_and_listed_with_its_length_and_shown_text(self):
+        for edition, language, shown in ("English", "en", "Hello!"), ("Estonian", "et", "Tere!"):
+            self.build(TWO_LANGUAGES, edition)
+            file, seconds, text = self.table(f"speech/{language}.tsv")["hello"]
+            samples, rate = soundfile.read(self.built / file)
+            self.assertEqual(text, shown)
+            self.assertAlmostEqual(float(seconds), len(samples) / rate, places=2)
+            self.assertGreater(samples.std(), 0.05)
+            self.assertGreater(abs(samples[: rate // 10]).max(), 0.005)
+        self.assertGreater(float(seconds), 1, "the pronunciation is spoken, not the text")
+
+    def test_a_rebuild_touches_only_what_changed_and_keeps_other_editions(self):
+        self.build(TWO_LANGUAGES, "Estonian")
+        self.build({})
+        self.assertEqual(self.build({}).output.changed, 0)
+        self.build({"content/farm/speech/en.txt": "hello=Hello!"})
+        self.assertFalse((self.built / "speech/en/bye.ogg").exists())
+        self.assertTrue((self.built / "speech/et/bye.ogg").exists())
+
+    def test_a_recording_replaces_the_synthesised_line(self):
+        recording = self.root / "content/farm/recordings/en/bye.wav"
+        recording.parent.mkdir(parents=True)
+        soundfile.write(recording, 0.5 * numpy.sin(numpy.arange(48000) / 5), 16000)
+        self.build(TWO_LANGUAGES)
+        self.assertEqual(self.table("speech/en.tsv")["bye"][1], "3.0")
+
+    def test_a_loop_lasts_exactly_its_beats(self):
+        self.build({"content/farm/sounds/song.tune": "tempo 120\nloop\ntrack harp\n(C4:1/2 F#4 | C4+E4:1)x2 # end"})
+        self.assertEqual(self.table("sounds.tsv")["farm/song"][1], "2.0")
+
+    def test_embedded_pictures_are_inlined(self):
+        self.build({
+            "content/farm/pictures/cow.svg": PICTURE.format('<image href="emoji:cow" width="9" height="9"/>'),
+            "content/farm/pictures/barn.svg": PICTURE.format('<image href="picture:farm/cow" x="3"/>'),
+        })  # fmt: skip
+        file, *size = self.table("pictures.tsv")["farm/barn"]
+        self.assertEqual(size, ["40", "30"])
+        self.assertNotIn("<image", (self.built / file).read_text())
+        self.assertIn("<path", (self.built / file).read_text())
+
+    def test_only_whole_names_in_code_are_checked(self):
+        code = 'Picture("emoji/cow#tail"); Speech("word." + id); // Sound("no/such")'
+        self.build({**TWO_LANGUAGES, "src/Farm.cpp": code})
+
+    def test_faults_name_their_file_and_key(self):
+        faults = [
+            ("content/farm/speech/et.txt", "hello=Tere", "et.txt: no line for 'bye'"),
+            ("content/farm/speech/et.txt", "hello=Tere {0}\nbye=Aega", "et.txt: 'hello' has other placeholders"),
+            ("content/farm/speech/en.txt", "hello=a\nhello=b", "en.txt:2: 'hello' is given twice"),
+            ("content/farm/texts/en.txt", "title=Farm", "texts/et.txt: missing"),
+            ("content/farm/sounds/moo.tune", "track harp\nH4", "moo.tune: 'H4' is not a note"),
+            ("content/farm/pictures/a.svg", PICTURE.format('<image href="emoji:nope"/>'), "a.svg: .*emoji/nope"),
+            ("content/farm/pictures/a.svg", PICTURE.format("<g>"), "a.svg: mismatched tag"),
+            ("src/Farm.cpp", '\nauto clip = Speech("moo");', r'Farm.cpp:2: no content for Speech\("moo"\)'),
+        ]
+        for file, text, message in faults:
+            with self.subTest(message), self.assertRaisesRegex(ContentError, message):
+                self.setUp()
+                self.build({**TWO_LANGUAGES, file: text})
+
+    def test_ukrainian_follows_stress_marks_and_softens(self):
+        self.assertEqual(ukrainian.to_phonemes("Молоко́, кінь! 5 м'ячів"), "[[mOlOk'O]], [[k'in;]]! 5 [[mj'atSiv]]")
