@@ -1,0 +1,106 @@
+"""Writes editions/<Edition>.json: the edition's record, its alphabets, and the games' tiles.
+
+README.md in this folder describes the sources.
+"""
+import json
+
+from content import EDITIONS, LANGUAGES, ContentError
+
+LEVELS = range(4)
+RATINGS_PER_LEVEL = 250
+REQUIRED = {"id", "scene", "column", "rating"}
+OPTIONAL = set("levels order subject keywords icon previews icons languages exceptLanguages labels text groups flags".split())
+FLAGS = set(
+    "isNew hasUpdate isComingSoon hasMenuBackgroundSound disableGameSuggestion scoreCheckMark requiresProfile"
+    " isSecretGame".split()
+)
+
+
+def finish(module):
+    defaults = module.read_json("defaults.json")
+    columns = {column["id"]: column for column in defaults["columns"]}
+    games = read_games(module.project, columns)
+    for name in module.project.editions:
+        record = defaults | module.read_json(f"records/{name}.json")
+        codes = EDITIONS[name]
+        offered = [game for game in games if set(game["languages"]) & set(codes)]
+        record |= {
+            "menuTextLocalizationFile": codes[0],
+            "games": offered,
+            "columns": [fill_column(column, offered) for column in columns.values()],
+            "languages": [describe_language(module, code, offered) for code in codes],
+        }
+        module.project.output.write(f"editions/{name}.json", record, scope=name)
+
+
+def read_games(project, columns):
+    games = {}
+    for module in project.modules.values():
+        if not (module.path / "tiles.json").exists():
+            continue
+        shared = module.read_json("tiles.json")
+        for own in shared.pop("tiles", [{}]):
+            try:
+                game = complete_tile(module, shared | own, columns)
+                if games.setdefault(game["id"], game) is not game:
+                    raise ContentError(f"another tile has the id '{game['id']}'")
+            except ContentError as error:
+                raise ContentError(f"{module.path / 'tiles.json'}: {error}") from None
+    return sorted(games.values(), key=lambda game: game["order"])
+
+
+def complete_tile(module, tile, columns):
+    refuse("missing", REQUIRED - tile.keys())
+    refuse("unknown field", tile.keys() - REQUIRED - OPTIONAL)
+    refuse("unknown column", {tile["column"]} - columns.keys())
+    icon = tile.get("icon", f"{module.name}/tile")
+    stem = tile.get("text", module.name)
+    defaults = {
+        "levels": [tile["rating"] // RATINGS_PER_LEVEL],
+        "order": 50,
+        "subject": columns[tile["column"]]["subject"],
+        "icon": icon,
+        "secretIcon": "menu/secret",
+        "previews": [icon],
+        "title": f"{stem}.title",
+        "description": f"{stem}.description",
+        "languages": module.languages,
+        "icons": {},
+        "groups": {},
+        **{field: [] for field in ("exceptLanguages", "keywords", "labels", "flags")},
+    }
+    game = defaults | tile
+    check_tile(module.project, game)
+    game["languages"] = [code for code in game["languages"] if code not in game["exceptLanguages"]]
+    game["overrides"] = [
+        {"language": code, "icon": own, "isNew": "isNew" in game["flags"], "previews": [own, *game["previews"][1:]]}
+        for code, own in game["icons"].items()
+    ]
+    return game
+
+
+def check_tile(project, game):
+    refuse("rating out of range", {game["rating"]} - set(range(len(LEVELS) * RATINGS_PER_LEVEL)))
+    refuse("unknown level", set(game["levels"]) - set(LEVELS))
+    refuse("unknown flag", set(game["flags"]) - FLAGS)
+    refuse("unknown language", {*game["languages"], *game["exceptLanguages"], *game["icons"]} - set(LANGUAGES))
+    pictures = {game["icon"], *game["previews"], *game["icons"].values()}
+    refuse("no picture", {name for name in pictures if not project.has_picture(name)})
+    refuse("no text", {key for key in (game["title"], game["description"], *game["groups"].values()) if key not in project.texts})
+
+
+def refuse(what, names):
+    if names:
+        raise ContentError(f"{what}: {', '.join(sorted(map(str, names)))}")
+
+
+def fill_column(column, games):
+    own = [game for game in games if game["column"] == column["id"]]
+    entries = [{"level": level, "games": [game["id"] for game in own if level in game["levels"]]} for level in LEVELS]
+    return column | {"levels": [entry for entry in entries if entry["games"]]}
+
+
+def describe_language(module, code, games):
+    alphabet = json.loads((module.project.output.root / f"data/alphabets/{code}.json").read_text(encoding="utf-8"))
+    shown = [game["id"] for game in games if code in game["languages"]]
+    return {"code": code, "volume": 1, "font": "Andika", **module.read_json("languages.json")[code], **alphabet, "games": shown}
