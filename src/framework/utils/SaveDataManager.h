@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+
+#include "framework/utils/ISaveable.h"
+
+// Saves and loads objects as JSON files under the data folder.
+namespace Kuvo::Utils::SaveDataManager {
+
+// A failed write is logged and leaves the old file.
+void SaveJsonData(const ISaveable& saveable, const std::filesystem::path& pathPrefix = {});
+
+// False, with the object as it was, for a missing or unreadable file. Throws what LoadFromJson throws.
+bool LoadJsonData(ISaveable& saveable, const std::filesystem::path& pathPrefix = {});
+
+}  // namespace Kuvo::Utils::SaveDataManager

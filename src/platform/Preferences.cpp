@@ -1,0 +1,82 @@
+#include "platform/Preferences.h"
+
+#include "engine/core/Log.h"
+#include "platform/Files.h"
+#include "platform/Json.h"
+
+Preferences::Preferences(std::filesystem::path path) : file(std::move(path)) {
+    try {
+        Load();
+    } catch (const std::exception& error) {
+        Log::Error("Preferences: {} is unreadable and was set aside. {}", file.string(), error.what());
+        values.clear();
+        Files::SetAside(file);
+    }
+}
+
+void Preferences::Load() {
+    const auto text = Files::Read(file);
+    if (!text) return;
+    const Json stored = ParseJson(*text);
+    for (const auto& [key, value] : stored.get_ref<const Json::object_t&>()) {
+        if (value.is_number_integer()) values[key] = value.get<int>();
+        if (value.is_number_float()) values[key] = value.get<float>();
+        if (value.is_string()) values[key] = value.get<std::string>();
+    }
+}
+
+template <class T>
+T Preferences::Get(std::string_view key, T fallback) const {
+    const auto found = values.find(key);
+    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    return Get(key, fallback);
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    return Get(key, fallback);
+}
+
+std::string Preferences::GetString(std::string_view key, std::string fallback) const {
+    return Get(key, std::move(fallback));
+}
+
+void Preferences::Set(const std::string& key, Value value) {
+    if (HasKey(key) && values[key] == value) return;
+    values[key] = std::move(value);
+    QueueWrite();
+}
+
+void Preferences::DeleteKey(const std::string& key) {
+    if (values.erase(key) > 0) QueueWrite();
+}
+
+void Preferences::Save() {
+    writer.WaitUntilIdle();
+    WriteUnsaved();
+}
+
+void Preferences::QueueWrite() {
+    Json stored = Json::object();
+    for (const auto& [key, value] : values) std::visit([&](const auto& held) { stored[key] = held; }, value);
+    const std::scoped_lock lock(unsavedMutex);
+    unsaved = JsonText(stored);
+    writer.Post([this] { WriteUnsaved(); });
+}
+
+void Preferences::WriteUnsaved() {
+    std::unique_lock lock(unsavedMutex);
+    const std::string text = unsaved;
+    if (text.empty()) return;
+    lock.unlock();
+    try {
+        Files::WriteAtomically(file, text);
+        lock.lock();
+        if (unsaved == text) unsaved.clear();
+    } catch (const std::exception& error) {
+        Log::Error("Preferences: Failed to save. {}", error.what());
+    }
+}

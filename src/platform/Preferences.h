@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/Worker.h"
+
+// Small values that survive a restart. Every change is written soon and whole, without holding up
+// the frame. A key that holds another type reads as the fallback. Main thread only.
+class Preferences {
+public:
+    // A file that cannot be read is set aside, and the store starts empty.
+    explicit Preferences(std::filesystem::path file);
+    ~Preferences() { Save(); }
+
+    bool HasKey(std::string_view key) const { return values.contains(key); }
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string fallback = {}) const;
+
+    void SetInt(const std::string& key, int value) { Set(key, value); }
+    void SetFloat(const std::string& key, float value) { Set(key, value); }
+    void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+    void DeleteKey(const std::string& key);
+
+    // Returns once every change is on the disc, or could not be written.
+    void Save();
+
+private:
+    using Value = std::variant<int, float, std::string>;
+
+    template <class T>
+    T Get(std::string_view key, T fallback) const;
+    void Set(const std::string& key, Value value);
+    void Load();
+    void QueueWrite();
+    void WriteUnsaved();
+
+    std::filesystem::path file;
+    std::map<std::string, Value, std::less<>> values;
+    std::mutex unsavedMutex;
+    std::string unsaved;  // The file's next content; empty when it is up to date.
+    Worker writer;
+};

@@ -1,0 +1,17 @@
+#include "platform/ScriptedDesktop.h"
+
+int ScriptedDesktop::ShowNotification(const std::string& title, const std::string& text) {
+    return notifications.emplace_back(++lastNotificationId, title, text).id;
+}
+
+void ScriptedDesktop::RemoveNotification(int id) {
+    std::erase_if(notifications, [id](const Notification& shown) { return shown.id == id; });
+}
+
+Task<PermissionAnswer> ScriptedDesktop::RequestPermission(Permission permission) {
+    requestedPermissions.push_back(permission);
+    if (HasPermission(permission)) co_return PermissionAnswer::Granted;
+    co_await Until{[this, permission] { return answers.contains(permission); }};
+    if (answers[permission] == PermissionAnswer::Granted) missingPermissions.erase(permission);
+    co_return answers[permission];
+}
