@@ -60,6 +60,7 @@ TEST_F(Storage, UnreadablePreferencesAreSetAsideEachTime) {
         Restart();
         EXPECT_FALSE(Prefs().HasKey("music"));
         Prefs().SetInt("music", 1);
+        Prefs().Save();
     }
     EXPECT_EQ(folder.Read("preferences.json.damaged"), "{\"music\":");
     EXPECT_EQ(folder.Read("preferences.json.damaged-2"), "[1]");
