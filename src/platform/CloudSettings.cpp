@@ -34,6 +34,7 @@ CloudSettings::CloudSettings(const Config& config) {
     contentUrl = Address(config, "content.url", standIn + "/packs");
     analyticsUrl = Address(config, "analytics.url", standIn + "/analytics");
     remoteConfigUrl = Address(config, "remoteConfig.url", standIn + "/remote-config");
+    pushUrl = Address(config, "push.url", standIn + "/push");
     probeUrl = Address(config, "probe.url", standIn + "/ping");
 }
 

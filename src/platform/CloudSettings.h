@@ -31,5 +31,6 @@ struct CloudSettings {
     std::string contentUrl;  // the folder of the content packs
     std::string analyticsUrl;
     std::string remoteConfigUrl;
+    std::string pushUrl;
     std::string probeUrl;  // answers whenever there is a connection
 };

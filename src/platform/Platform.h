@@ -10,6 +10,7 @@
 #include "platform/KeyStore.h"
 #include "platform/Preferences.h"
 
+class LoginPageServer;
 class ScriptedDesktop;
 
 struct PlatformOptions {
@@ -43,6 +44,8 @@ public:
     Http http;
     KeyStore keyStore;
     const std::unique_ptr<Desktop> desktop;
+    // Set, like http.standIn, by whoever plugs the stand-in in.
+    std::function<std::shared_ptr<LoginPageServer>()> serveLoginPage;
 };
 
 // The run's stored preferences.

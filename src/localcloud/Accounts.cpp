@@ -1,0 +1,91 @@
+#include "localcloud/Accounts.h"
+
+#include "localcloud/Call.h"
+#include "platform/CloudSettings.h"
+#include "platform/Crypto.h"
+#include "platform/Encoding.h"
+#include "platform/Unicode.h"
+
+namespace StandIn {
+namespace {
+
+constexpr size_t MIN_PASSWORD_LENGTH = 8;
+constexpr size_t SALT_BYTES = 16;
+
+bool IsEmail(const std::string& text) {
+    const size_t at = text.find('@');
+    return at != 0 && at != text.npos && text.find('.', at) != text.npos &&
+           Unicode::Filter(text, Unicode::IsWhiteSpace).empty();
+}
+
+void ApplyPassword(Accounts::User& user, const std::string& password) {
+    if (Unicode::Utf16Length(password) < MIN_PASSWORD_LENGTH) throw Refusal{400, "InvalidPasswordException"};
+    user.salt = Crypto::RandomHex(SALT_BYTES);
+    user.verifier = Srp::Verifier(user.ForSrp(), password);
+}
+
+// In the form of a web token. The stand-in looks its tokens up, so the last part need only be unguessable.
+std::string WebToken(const Accounts::User& user, Tokens::Kind kind) {
+    const Json claims{{"sub", user.id},
+                      {"email", user.email},
+                      {"token_use", kind.name},
+                      {"iat", Tokens::Now()},
+                      {"exp", Tokens::Now() + kind.lifeSeconds}};
+    return Encoding::ToBase64Url(R"({"alg":"HS256","typ":"JWT"})") + "." +
+           Encoding::ToBase64Url(JsonText(claims)) + "." +
+           Encoding::ToBase64Url(Crypto::RandomBytes(Crypto::KEY_SIZE));
+}
+
+}  // namespace
+
+Srp::Account Accounts::User::ForSrp() const {
+    return {std::string(CloudSettings::STAND_IN_USER_POOL), id, salt};
+}
+
+Accounts::User Accounts::Create(const std::string& email, const std::string& password) {
+    if (!IsEmail(email)) throw Refusal{400, "InvalidParameterException"};
+    User user{.id = Crypto::RandomUuid(), .email = email};
+    ApplyPassword(user, password);
+    if (Find(email)) throw Refusal{400, "UsernameExistsException"};
+    database.Run("INSERT INTO users VALUES (?, ?, ?, ?)", {user.id, user.email, user.salt, user.verifier});
+    return user;
+}
+
+std::optional<Accounts::User> Accounts::Find(std::string_view emailOrId) {
+    const auto rows = database.Run("SELECT * FROM users WHERE email = ?1 OR id = ?1", {emailOrId});
+    if (rows.empty()) return std::nullopt;
+    return User{rows[0][0], rows[0][1], rows[0][2], rows[0][3]};
+}
+
+std::optional<Accounts::User> Accounts::FindByToken(Tokens::Kind kind, std::string_view token) {
+    const auto owner = tokens.OwnerOf(kind, token);
+    return owner ? Find(*owner) : std::nullopt;
+}
+
+std::optional<Accounts::User> Accounts::FindByPassword(std::string_view email, const std::string& password) {
+    const auto user = Find(email);
+    return user && Crypto::AreEqual(user->verifier, Srp::Verifier(user->ForSrp(), password)) ? user
+                                                                                             : std::nullopt;
+}
+
+void Accounts::SetPassword(User user, const std::string& password) {
+    ApplyPassword(user, password);
+    database.Run("UPDATE users SET salt = ?, verifier = ? WHERE id = ?", {user.salt, user.verifier, user.id});
+    tokens.RevokeAll(user.id);
+}
+
+Accounts::Session Accounts::SignIn(const User& user) {
+    const std::string refreshToken =
+        tokens.Issue(Tokens::REFRESH, Crypto::RandomHex(Crypto::KEY_SIZE), user.id);
+    Session session = Refresh(user, refreshToken);
+    session.refreshToken = refreshToken;
+    return session;
+}
+
+Accounts::Session Accounts::Refresh(const User& user, std::string_view refreshToken) {
+    return {
+        .idToken = tokens.Issue(Tokens::ID, WebToken(user, Tokens::ID), user.id, refreshToken),
+        .accessToken = tokens.Issue(Tokens::ACCESS, WebToken(user, Tokens::ACCESS), user.id, refreshToken)};
+}
+
+}  // namespace StandIn

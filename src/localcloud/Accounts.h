@@ -1,0 +1,44 @@
+#pragma once
+
+#include "localcloud/Tokens.h"
+#include "platform/Srp.h"
+
+namespace StandIn {
+
+// The grown-ups' accounts, which the user pool and the hosted login share. An account is confirmed as
+// soon as it is made, and only a verifier of its password is kept. Failures throw Refusal.
+class Accounts {
+public:
+    struct User {
+        std::string id;
+        std::string email;
+        std::string salt;
+        std::string verifier;
+
+        Srp::Account ForSrp() const;
+    };
+
+    struct Session {
+        std::string idToken;
+        std::string accessToken;
+        std::string refreshToken;
+    };
+
+    Accounts(Database& database, Tokens& tokens) : database(database), tokens(tokens) {}
+
+    User Create(const std::string& email, const std::string& password);
+    std::optional<User> Find(std::string_view emailOrId);
+    std::optional<User> FindByToken(Tokens::Kind kind, std::string_view token);
+    std::optional<User> FindByPassword(std::string_view email, const std::string& password);
+    void SetPassword(User user, const std::string& password);
+
+    Session SignIn(const User& user);
+    // New id and access tokens; the refresh token stays in use and is not answered.
+    Session Refresh(const User& user, std::string_view refreshToken);
+
+private:
+    Database& database;
+    Tokens& tokens;
+};
+
+}  // namespace StandIn
