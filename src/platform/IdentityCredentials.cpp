@@ -68,7 +68,8 @@ Task<CloudCredentials> IdentityCredentials::GetCredentials() {
 
 Task<> IdentityCredentials::FetchIdentityId() {
     if (!idToken.empty()) {
-        identityId = TextAt(JsonService::Read(co_await RequestIdentity(identityPoolId, idToken)), "IdentityId");
+        identityId =
+            TextAt(JsonService::Read(co_await RequestIdentity(identityPoolId, idToken)), "IdentityId");
         co_return;
     }
     const auto file = GuestFile();
@@ -83,7 +84,8 @@ Task<> IdentityCredentials::FetchIdentityId() {
 }
 
 Task<> IdentityCredentials::FetchCredentials() {
-    Json reply = JsonService::Read(co_await Call("GetCredentialsForIdentity", {{"IdentityId", identityId}}, idToken));
+    Json reply =
+        JsonService::Read(co_await Call("GetCredentialsForIdentity", {{"IdentityId", identityId}}, idToken));
     Json& issued = reply["Credentials"];
     if (!issued.is_object() || !issued["Expiration"].is_number())
         throw CloudError("NoCredentialsIssued", 200);
