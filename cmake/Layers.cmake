@@ -5,7 +5,8 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-designated-field-initializers
+# The standard library calls functions that it has itself deprecated, in stable_sort for one.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-deprecated-declarations
     "SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
 

@@ -1,0 +1,82 @@
+#include "engine/Engine.h"
+
+#include "engine/input/Collider.h"
+
+namespace {
+
+Engine* current = nullptr;
+
+}  // namespace
+
+Engine::Engine(const Options& options) : runtime(options.seed), assets(options.contentFolder) {
+    runtime.clock.isVirtual = options.virtualClock;
+    world.screenSize = options.screenSize;
+    current = this;
+}
+
+Engine::~Engine() {
+    Quit();
+    runtime.Shutdown();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current) throw std::logic_error("no Engine exists");
+    return *current;
+}
+
+std::filesystem::path Engine::FindContentFolder() {
+    const std::filesystem::path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::filesystem::path beside = programFolder / "content";
+    return std::filesystem::exists(beside) ? beside : programFolder.parent_path() / "content";
+}
+
+void Engine::Step() {
+    if (paused) {
+        runtime.clock.startedAt += std::chrono::microseconds(1'000'000 / Clock::FRAMES_PER_SECOND);
+        return;
+    }
+    runtime.BeginFrame();
+    world.AdvanceLoads();
+    world.RunFirstFrames();
+    for (unsimulatedTime += runtime.clock.delta; unsimulatedTime >= FIXED_STEP; unsimulatedTime -= FIXED_STEP) {
+        world.RunFixedUpdates();
+        fixedStep.Raise();
+    }
+    input.Process();
+    world.RunUpdates();
+    runtime.scheduler.RunDue(runtime.clock);
+    world.RunAnimators();
+    Collider::UpdateTriggers();
+    world.RunLateUpdates();
+    world.DestroyDoomed();
+    audio.Advance(static_cast<float>(Clock::FRAME));
+}
+
+void Engine::SetPaused(bool pause) {
+    if (paused == pause) return;
+    paused = pause;
+    input.CancelTouches();
+    world.NotifyPause(pause);
+}
+
+void Engine::Quit() {
+    paused = false;
+    world.Quit();
+}
+
+World& Scenes() {
+    return Engine::Current().world;
+}
+
+InputSystem& Input() {
+    return Engine::Current().input;
+}
+
+Mixer& Audio() {
+    return Engine::Current().audio;
+}
+
+AssetIndex* AssetIndex::Current() {
+    return current ? &current->assets : nullptr;
+}

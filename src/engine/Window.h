@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/draw/Compositor.h"
+
+class Engine;
+struct SDL_Window;
+union SDL_Event;
+
+// Shows an Engine in a resizable window, feeds it the mouse, fingers and keys, and plays its sound.
+class Window {
+public:
+    // Throws std::runtime_error, with a line fit to show, when there is no display.
+    Window(Engine& engine, const std::string& title, bool fullscreen);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Steps and draws in real time until the window is closed or the process is told to end.
+    void Run();
+
+private:
+    void OpenAudio();
+    void WaitForEvents(int milliseconds);
+    void Handle(const SDL_Event& event);
+    void HandleWindowChange(int change);
+    void HandleFinger(const SDL_Event& event);
+    void HandleKey(const SDL_Event& event);
+    void SetPaused(bool paused);
+    void Draw();
+
+    Engine& engine;
+    SDL_Window* window = nullptr;
+    std::uint32_t audioDevice = 0;
+    Compositor compositor;
+    bool isClosing = false;
+};

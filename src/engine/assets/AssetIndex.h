@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Math.h"
+
+// The engine's tables of what the content holds. A failed lookup is logged as a problem, once.
+class AssetIndex {
+public:
+    struct PictureFile {
+        std::string file;
+        Vec2 size;
+    };
+
+    explicit AssetIndex(std::filesystem::path contentFolder);
+
+    static AssetIndex* Current();  // Null without an engine.
+
+    const PictureFile* FindPicture(std::string_view name) const;
+    const Assets::ClipFile* FindSound(const std::string& name) const;
+    const Assets::ClipFile* FindSpeech(const std::string& key);
+    void MountSpeech(const std::string& speechLanguage, const std::string& key, Assets::ClipFile clip);
+    void ReportMissing(std::string_view kind, std::string_view name);
+
+    const std::filesystem::path folder;
+    std::string language = "en";
+
+private:
+    using ClipTable = std::unordered_map<std::string, Assets::ClipFile>;
+
+    ClipTable ReadClips(const std::string& table) const;
+    ClipTable& SpeechIn(const std::string& speechLanguage);
+
+    std::unordered_map<std::string, PictureFile> pictures;
+    ClipTable sounds;
+    std::map<std::string, ClipTable> speech;
+    std::set<std::string> reported;
+};

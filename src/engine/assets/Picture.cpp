@@ -1,0 +1,25 @@
+#include "engine/assets/Picture.h"
+
+#include "engine/assets/AssetIndex.h"
+#include "engine/assets/Texture.h"
+
+Picture::Picture(std::string pictureName) : name(std::move(pictureName)) {
+    AssetIndex* index = AssetIndex::Current();
+    if (!index || name.empty()) return;
+    if (const auto* found = index->FindPicture(name)) {
+        pixelSize = found->size;
+    } else {
+        index->ReportMissing("picture", name);
+    }
+}
+
+Picture::Picture(std::shared_ptr<Texture> texture, std::string name)
+    : name(std::move(name)), texture(std::move(texture)) {}
+
+bool Picture::Exists(const std::string& name) {
+    return AssetIndex::Current()->FindPicture(name) != nullptr;
+}
+
+Vec2 Picture::PixelSize() const {
+    return texture ? Vec2(texture->Width(), texture->Height()) : pixelSize;
+}

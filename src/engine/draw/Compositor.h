@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/draw/DrawItem.h"
+
+// Keeps a picture of the screen up to date by redrawing only where a frame differs from the last.
+class Compositor {
+public:
+    // Answers the rectangles of `target` that it redrew; none when nothing changed.
+    std::vector<Rect> Update(_cairo_surface* target, Vec2 size, const std::vector<DrawItem>& items);
+
+    // Makes the next Update redraw everything, as after the target's pixels were lost.
+    void Invalidate() { isValid = false; }
+
+private:
+    struct Footprint {
+        std::uint64_t look;
+        Rect bounds;
+    };
+
+    std::vector<Rect> FindDamage(const std::vector<DrawItem>& items) const;
+
+    std::vector<Footprint> shown;
+    bool isValid = false;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/draw/DrawItem.h"
+
+// What a Drawable draws with, in its object's space.
+class Painter {
+public:
+    Painter(std::vector<DrawItem>& items, const Affine& toScreen, float alpha, bool grey, const Clip& clip)
+        : toScreen(toScreen), alpha(alpha), grey(grey), clip(clip), items(items) {}
+
+    void Box(BoxDraw box);
+    void Path(PathDraw path);
+    // Stretches an image of `pixelSize`, of which the raster is the inked part, over the rectangle.
+    void Image(std::shared_ptr<Raster> raster, Vec2 pixelSize, const Rect& rect, float opacity = 1);
+
+    static Affine ImageToScreen(const Raster& raster, Vec2 pixelSize, const Rect& rect, const Affine& toScreen);
+
+    float PixelsPerUnit() const { return std::max(Length(toScreen.x), Length(toScreen.y)); }
+    bool Shows(const Rect& rect) const { return (toScreen * rect).Touches(clip.rect); }
+
+    Affine toScreen;
+    float alpha;
+    bool grey;
+    Clip clip;
+    bool wantsFullQuality = false;  // For a single picture of the screen, with no frames around it.
+
+private:
+    void Add(DrawItem item, const Rect& localBounds, std::uint64_t contentHash);
+
+    std::vector<DrawItem>& items;
+};
+
+// Chooses the scale at which to rasterise something: exactly the scale shown once that holds still,
+// and a few coarse steps while it changes, so that a zoom doesn't rasterise every frame.
+class RasterScale {
+public:
+    float For(const Painter& painter, float shown);
+
+private:
+    float chosen = 0;
+    float lastShown = 0;
+};

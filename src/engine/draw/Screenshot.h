@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/assets/Texture.h"
+
+// The screen as it is now.
+std::shared_ptr<Texture> TakeScreenshot();

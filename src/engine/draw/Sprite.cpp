@@ -1,0 +1,19 @@
+#include "engine/draw/Sprite.h"
+
+Rect Sprite::PictureRect() const {
+    const Rect box = object().LocalRect();
+    const Vec2 pixels = picture.PixelSize();
+    if (box.Size() == Vec2{} || pixels == Vec2{}) return Rect::Around(box.Center(), pixels / PIXELS_PER_UNIT);
+    if (fit == Fit::Stretch) return box;
+    const Vec2 ratio = box.Size() / pixels;
+    const float scale = fit == Fit::Cover ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y);
+    return Rect::Around(box.Center(), pixels * scale);
+}
+
+void Sprite::Draw(Painter& painter) {
+    const Rect rect = PictureRect();
+    if (rect.IsEmpty() || color.a <= 0 || !painter.Shows(rect)) return shown.Release();
+    shown.Prepare(painter, picture, rect.Size(), color);
+    if (flipX) painter.toScreen = painter.toScreen * Affine::From({2 * rect.Center().x, 0}, 0, {-1, 1});
+    painter.Image(shown.raster, shown.pixelSize, rect, color.a);
+}

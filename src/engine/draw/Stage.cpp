@@ -1,0 +1,58 @@
+#include "engine/draw/Stage.h"
+
+#include <tuple>
+
+#include "engine/core/Log.h"
+#include "engine/draw/Drawable.h"
+#include "engine/draw/Mask.h"
+#include "engine/scene/World.h"
+
+namespace {
+
+void Visit(Object& object, const Staged& parent, std::vector<Staged>& stage) {
+    if (!object.IsActive()) return;
+    const Affine local = object.ToParent();
+    Staged self{
+        .object = &object,
+        .toScreen = parent.toScreen * local,
+        .drawn = parent.drawn * Affine{local.x * object.emphasis, local.y * object.emphasis, local.origin},
+        .clip = parent.clip,
+        .alpha = parent.alpha * Clamp01(object.alpha),
+        .grey = parent.grey || object.grey,
+        .takesPointer = parent.takesPointer && object.takesPointer,
+        .layer = object.layer.value_or(parent.layer),
+        .order = parent.order + object.order,
+        .z = parent.z + object.z,
+    };
+    if (!object.Components().empty()) stage.push_back(self);
+    if (object.ChildCount() == 0) return;
+    if (Mask* mask = object.Find<Mask>(); mask && mask->IsEnabled()) self.clip = mask->Narrow(self.clip, self.drawn);
+    for (int i = 0; i < object.ChildCount(); ++i) Visit(object.Child(i), self, stage);
+}
+
+}  // namespace
+
+std::vector<Staged> StageScenes() {
+    std::vector<Staged> stage;
+    for (const auto& scene : Scenes().All()) {
+        const Affine camera = scene->camera.ToScreen();
+        Visit(scene->root, {.toScreen = camera, .drawn = camera, .clip = {{{0, 0}, Scenes().screenSize}}}, stage);
+    }
+    std::ranges::stable_sort(stage, {}, [](const Staged& s) { return std::tuple(s.layer, s.order, -s.z); });
+    return stage;
+}
+
+std::vector<DrawItem> CollectDrawItems(bool fullQuality) {
+    std::vector<DrawItem> items;
+    for (const Staged& staged : StageScenes()) {
+        if (staged.alpha <= 0 || staged.drawn.IsFlat()) continue;
+        for (const auto& component : staged.object->Components()) {
+            auto* drawable = dynamic_cast<Drawable*>(component.get());
+            if (!drawable || !drawable->IsEnabled()) continue;
+            Painter painter(items, staged.drawn, staged.alpha, staged.grey, staged.clip);
+            painter.wantsFullQuality = fullQuality;
+            Guarded(staged.object->name, [&] { drawable->Draw(painter); });
+        }
+    }
+    return items;
+}

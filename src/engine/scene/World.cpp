@@ -1,0 +1,129 @@
+#include "engine/scene/World.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+void CollectTagged(Object& object, std::string_view tag, std::vector<Object*>& found) {
+    if (!object.IsActiveInTree()) return;
+    if (object.tag == tag) found.push_back(&object);
+    for (int i = 0; i < object.ChildCount(); ++i) CollectTagged(object.Child(i), tag, found);
+}
+
+}  // namespace
+
+void World::Register(std::string name, SceneBuilder builder) {
+    builders[std::move(name)] = std::move(builder);
+}
+
+Scene& World::Load(const std::string& name, Activation activation) {
+    if (!IsRegistered(name)) throw std::invalid_argument("there is no scene named " + name);
+    Scene& scene = *scenes.emplace_back(std::make_unique<Scene>(name));
+    scene.held = activation == Activation::Held;
+    return scene;
+}
+
+void World::Unload(Scene& scene) {
+    scene.root.Destroy();
+}
+
+Scene* World::Find(std::string_view name) const {
+    const auto newest = std::find_if(scenes.rbegin(), scenes.rend(), [name](const auto& scene) {
+        return scene->name == name && scene->IsLoaded();
+    });
+    return newest == scenes.rend() ? nullptr : newest->get();
+}
+
+std::vector<Object*> World::AllWithTag(std::string_view tag) const {
+    std::vector<Object*> found;
+    for (const auto& scene : scenes) CollectTagged(scene->root, tag, found);
+    return found;
+}
+
+void World::AdvanceLoads() {
+    for (std::size_t i = 0, count = scenes.size(); i < count; ++i) {
+        Scene& scene = *scenes[i];
+        if (!std::exchange(scene.built, true)) Guarded(scene.name, [&] { builders.at(scene.name)(scene); });
+        if (!scene.held) scene.root.SetActive(true);
+    }
+    WakeNewComponents();
+}
+
+void World::WakeNewComponents() {
+    while (!newComponents.empty()) {
+        for (const Ref<Component>& component : std::exchange(newComponents, {})) {
+            if (component) component->SyncWithObject();
+        }
+    }
+}
+
+void World::RunFirstFrames() {
+    WakeNewComponents();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* component = components[i].Get();
+        if (!component || !component->running || std::exchange(component->hadFirstFrame, true)) continue;
+        Guarded(component->owner->name, [component] { component->OnFirstFrame(); });
+        WakeNewComponents();
+    }
+}
+
+void World::Run(Callback callback) {
+    RunFirstFrames();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* component = components[i].Get();
+        if (!component || !component->running || !component->hadFirstFrame) continue;
+        try {
+            (component->*callback)();
+        } catch (...) {
+            Log::Exception(component->owner->name, std::current_exception());
+        }
+        WakeNewComponents();
+    }
+}
+
+void World::NotifyPause(bool paused) {
+    for (const Ref<Component>& component : std::vector(components)) {
+        if (component && component->running) Guarded("a pause", [&] { component->OnAppPause(paused); });
+    }
+}
+
+// Everything below `top` is disabled before any of it is destroyed.
+void World::Finish(Object& top) {
+    top.SetActive(false);
+    for (Component* component : top.ComponentsBelow()) component->Finish();
+}
+
+void World::DestroyDoomed() {
+    while (!doomedComponents.empty() || !doomedObjects.empty()) {
+        for (const Ref<Component>& doomed : std::exchange(doomedComponents, {})) {
+            Component* component = doomed.Get();
+            if (!component) continue;
+            component->Finish();
+            std::erase_if(component->owner->components, [&](const auto& c) { return c.get() == component; });
+        }
+        for (const Ref<Object>& doomed : std::exchange(doomedObjects, {})) {
+            Object* object = doomed.Get();
+            if (!object) continue;
+            Finish(*object);
+            if (object->parent) {
+                object->Detach();
+            } else {
+                std::erase_if(scenes, [object](const auto& scene) { return &scene->root == object; });
+            }
+        }
+    }
+    discarded.clear();
+    std::erase_if(components, [](const Ref<Component>& component) { return !component; });
+}
+
+void World::Quit() {
+    for (const Ref<Component>& component : std::vector(components)) {
+        if (component && component->running) Guarded("quitting", [&] { component->OnAppQuit(); });
+    }
+    while (!scenes.empty()) {
+        Unload(*scenes.back());
+        DestroyDoomed();
+    }
+}

@@ -1,0 +1,109 @@
+#include "drive/Commands.h"
+
+#include <sstream>
+
+#include "drive/Driver.h"
+#include "platform/Json.h"
+
+namespace {
+
+constexpr float LONGEST_WAIT = 24 * 60 * 60;
+
+// The words of a command after its name.
+class Arguments {
+public:
+    explicit Arguments(const std::string& line) : words(line) { words >> name; }
+
+    float Number() {
+        float value = 0;
+        if (!(words >> value)) throw std::runtime_error(name + " needs a number");
+        return value;
+    }
+    Vec2 Point() { return {Number(), Number()}; }
+    int Finger() { return (words >> std::ws).eof() ? 0 : Round(Number()); }
+    std::string Rest() {
+        std::string rest;
+        words.ignore();
+        if (!std::getline(words, rest) || rest.empty()) throw std::runtime_error(name + " needs an argument");
+        return rest;
+    }
+
+    std::string name;
+
+private:
+    std::istringstream words;
+};
+
+Json Listed(const std::vector<Seen>& things, const char* label) {
+    Json list = Json::array();
+    for (const Seen& seen : things) {
+        const Vec2 corner = seen.rect.min, size = seen.rect.Size();
+        list.push_back({{label, seen.name}, {"rect", {Round(corner.x), Round(corner.y), Round(size.x), Round(size.y)}}});
+    }
+    return list;
+}
+
+Json Look(Driver& driver) {
+    const Sight sight = Sight::Take();
+    Json heard = Json::array();
+    for (const Heard& clip : driver.TakeHeard()) heard.push_back({{"clip", clip.clip}, {"text", clip.text}});
+    return {{"time", std::round(Time::Now() * 1000.0) / 1000},
+            {"scene", driver.SceneName()},
+            {"targets", Listed(sight.targets, "name")},
+            {"texts", Listed(sight.texts, "text")},
+            {"pictures", Listed(sight.pictures, "name")},
+            {"heard", heard},
+            {"problems", driver.TakeProblems()}};
+}
+
+Json Games(const Driver& driver) {
+    Json games = Json::array();
+    for (const GameSettings* game : driver.Games()) {
+        (void)game;
+    }
+    return {{"games", games}};
+}
+
+Json Execute(Driver& driver, Arguments& arguments) {
+    const std::string& command = arguments.name;
+    if (command == "look") return Look(driver);
+    if (command == "games") return Games(driver);
+    if (command == "wait") {
+        const float seconds = arguments.Number();
+        if (seconds < 0 || seconds > LONGEST_WAIT) throw std::runtime_error("wait takes from 0 seconds to a day");
+        driver.Wait(seconds);
+    } else if (command == "tap") {
+        driver.Tap(arguments.Point());
+    } else if (command == "down" || command == "move") {
+        const Vec2 point = arguments.Point();
+        (driver.*(command == "down" ? &Driver::Down : &Driver::Move))(point, arguments.Finger());
+    } else if (command == "up") {
+        driver.Up(arguments.Finger());
+    } else if (command == "type") {
+        driver.Type(arguments.Rest());
+    } else if (command == "shot") {
+        driver.Shot(arguments.Rest());
+    } else if (command == "open") {
+        driver.Open(arguments.Rest());
+    } else if (command == "pause" || command == "resume") {
+        driver.app.engine.SetPaused(command == "pause");
+    } else if (command == "link") {
+        driver.app.platform.desktop->ReceiveLink(arguments.Rest());
+    } else if (command != "quit") {
+        throw std::runtime_error("unknown command '" + command + "'");
+    }
+    return Json::object();
+}
+
+}  // namespace
+
+std::string RunCommand(Driver& driver, const std::string& line) {
+    Json answer;
+    try {
+        Arguments arguments(line);
+        answer = Execute(driver, arguments);
+    } catch (const std::exception& error) {
+        answer = {{"error", error.what()}};
+    }
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <mutex>
+
+#include "app/App.h"
+#include "drive/Sight.h"
+
+struct GameSettings;
+
+struct Heard {
+    std::string clip;
+    std::string text;  // The words of a spoken clip.
+};
+
+// The real app, headless on a virtual clock, driven as a finger would drive it. Positions are window
+// pixels. Each input call runs the frame that handles it.
+class Driver {
+public:
+    explicit Driver(const AppOptions& options);
+
+    void Wait(float seconds);
+    // Runs until the condition holds; false if it still doesn't after `limit` seconds of game time.
+    bool WaitUntil(const std::function<bool()>& condition, float limit = 60);
+
+    void Down(Vec2 pixel, int finger = 0);
+    void Move(Vec2 pixel, int finger = 0);
+    void Up(int finger = 0);
+    void Tap(Vec2 pixel);
+    void Hold(Vec2 pixel, float seconds);
+    void Drag(Vec2 from, Vec2 to, float seconds = 0.4f);
+    void Type(std::string_view text);
+
+    void Shot(const std::filesystem::path& file) const;
+    std::string SceneName() const;
+
+    // These two hold what happened since they were last taken.
+    std::vector<Heard> TakeHeard() { return std::exchange(heard, {}); }
+    const std::vector<Heard>& HeardSoFar() const { return heard; }
+    std::vector<std::string> TakeProblems();
+
+    // The tiles that the current language shows.
+    std::vector<GameSettings*> Games() const;
+    // From the tutorial or the menu, starts a game as its tile would, and waits until it is shown.
+    void Open(const std::string& productId);
+
+private:
+    void NoteProblem(Log::Level level, std::string_view line);
+
+    std::vector<Heard> heard;
+    std::mutex problemsMutex;
+    std::vector<std::string> problems;
+    Log::Listener listener{[this](Log::Level level, std::string_view line) { NoteProblem(level, line); }};
+
+public:
+    App app;  // Last, so that it ends while all of the above still works.
+};

@@ -1,0 +1,7 @@
+#include "drive/Driver.h"
+
+std::vector<GameSettings*> Driver::Games() const {
+    return {};
+}
+
+void Driver::Open(const std::string&) {}

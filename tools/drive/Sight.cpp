@@ -1,0 +1,79 @@
+#include "drive/Sight.h"
+
+#include "engine/draw/Shape.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/Text.h"
+#include "engine/input/Dispatch.h"
+#include "engine/input/HitTest.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+constexpr float FAINTEST_SEEN = 0.05f;
+
+bool Responds(const Hit& hit) {
+    if (const auto* button = hit.object->Find<Button>()) return button->interactable;
+    return hit.isCollider || hit.object->Find<PressHandler>() || hit.object->Find<DragHandler>();
+}
+
+// All of the target's bounds, or the ninth of them through which a partly covered one is reached.
+std::optional<Rect> ReachablePart(const Hit& hit, const std::vector<Staged>& pressable) {
+    const auto reaches = [&](Vec2 pixel) {
+        const std::vector<Hit> hits = HitsAt(pixel, pressable);
+        if (hits.empty()) return false;
+        Object* top = hits.front().object;
+        return top == hit.object || NearestWith<PressHandler>(top) == hit.object || NearestWith<DragHandler>(top) == hit.object;
+    };
+    if (reaches(hit.bounds.Center())) return hit.bounds;
+    const Vec2 ninth = hit.bounds.Size() / 3.0f;
+    for (int cell = 0; cell < 9; ++cell) {
+        const Vec2 middle = hit.bounds.Center() + ninth * Vec2(cell % 3 - 1, cell / 3 - 1);
+        if (reaches(middle)) return Rect::Around(middle, ninth);
+    }
+    return std::nullopt;
+}
+
+std::vector<Seen> FindTargets(std::vector<Staged> stage) {
+    std::erase_if(stage, [](const Staged& staged) { return !AsHit(staged); });
+    std::vector<Seen> targets;
+    for (const Staged& staged : stage) {
+        const Hit hit = *AsHit(staged);
+        if (hit.bounds.IsEmpty() || !Responds(hit)) continue;
+        if (const auto part = ReachablePart(hit, stage)) targets.push_back({hit.object->name, *part, hit.object});
+    }
+    return targets;
+}
+
+// The rectangle that an opaque panel or backdrop hides.
+Rect CoveredBy(const Staged& staged) {
+    if (staged.alpha < 1 || !staged.drawn.IsUpright()) return {};
+    const auto* shape = staged.object->Find<Shape>();
+    const bool isPanel = shape && shape->IsEnabled() && shape->color.a >= 1 && shape->fill >= 1;
+    const bool isBackdrop = staged.layer == Layer::Backdrop && staged.object->Find<Sprite>();
+    if (!isPanel && !isBackdrop) return {};
+    return (staged.drawn * staged.object->LocalRect()).Intersection(staged.clip.rect);
+}
+
+}  // namespace
+
+Sight Sight::Take() {
+    const std::vector<Staged> stage = StageScenes();
+    Sight sight{.targets = FindTargets(stage)};
+    for (const Staged& staged : stage) {
+        if (const Rect cover = CoveredBy(staged); !cover.IsEmpty()) {
+            const auto isHidden = [&cover](const Seen& seen) { return cover.Grown(1).Contains(seen.rect); };
+            std::erase_if(sight.texts, isHidden);
+            std::erase_if(sight.pictures, isHidden);
+        }
+        const auto add = [&staged](std::vector<Seen>& list, const std::string& name, const Rect& local, float alpha) {
+            const Rect rect = (staged.drawn * local).Intersection(staged.clip.rect);
+            if (name.empty() || rect.IsEmpty() || staged.alpha * alpha < FAINTEST_SEEN) return;
+            list.push_back({name, rect, staged.object});
+        };
+        for (Text* text : HandlersOf<Text>(staged.object)) add(sight.texts, text->text, text->BlockRect(), text->style.color.a);
+        for (Sprite* sprite : HandlersOf<Sprite>(staged.object)) {
+            add(sight.pictures, sprite->picture.Name(), sprite->PictureRect(), sprite->color.a);
+        }
+    }
+    return sight;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Object.h"
+
+// Something on the screen: a target by its object's name, a text by its words or a picture by its name.
+struct Seen {
+    std::string name;
+    Rect rect;  // In window pixels. A press in the middle of a target's reaches it.
+    Ref<Object> object;
+
+    Vec2 Center() const { return rect.Center(); }
+};
+
+// What a person could see and press now.
+struct Sight {
+    std::vector<Seen> targets;
+    std::vector<Seen> texts;
+    std::vector<Seen> pictures;
+
+    static Sight Take();
+};
