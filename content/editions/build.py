@@ -20,9 +20,8 @@ def finish(module):
     defaults = module.read_json("defaults.json")
     columns = {column["id"]: column for column in defaults["columns"]}
     games = read_games(module.project, columns)
-    for name in module.project.editions:
+    for name, codes in EDITIONS.items():
         record = defaults | module.read_json(f"records/{name}.json")
-        codes = EDITIONS[name]
         offered = [game for game in games if set(game["languages"]) & set(codes)]
         record |= {
             "menuTextLocalizationFile": codes[0],
@@ -30,7 +29,7 @@ def finish(module):
             "columns": [fill_column(column, offered) for column in columns.values()],
             "languages": [describe_language(module, code, offered) for code in codes],
         }
-        module.project.output.write(f"editions/{name}.json", record, scope=name)
+        module.project.output.write(f"editions/{name}.json", record)
 
 
 def read_games(project, columns):
