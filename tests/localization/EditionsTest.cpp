@@ -14,8 +14,7 @@ namespace {
 // One start of the app, as far as its edition goes.
 struct Start {
     Start(const TemporaryFolder& data, std::string_view edition)
-        : platform({.dataFolder = data.Path(), .isDesktopScripted = true}),
-          build(LoadBuildSettings(edition)) {}
+        : platform({.dataFolder = data.path, .isDesktopScripted = true}), build(LoadBuildSettings(edition)) {}
 
     LogRecorder log;
     Platform platform;

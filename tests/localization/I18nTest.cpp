@@ -16,6 +16,7 @@ TEST(I18n, AMissingKeyStillGivesAText) {
     EXPECT_EQ(I18n::GetText(std::string("absent")), "TextId: absent not found");
     EXPECT_EQ(I18nStaticTextTranslator::LocalizeText("absent"), "absent");
     EXPECT_EQ(I18nStaticTextTranslator::LocalizeText(""), "");
+    EXPECT_EQ(log.TakeProblems().size(), 1u);
 }
 
 TEST(I18n, NamesTheDeviceLanguage) {
