@@ -45,9 +45,8 @@ Platform& Platform::Current() {
     return *current;
 }
 
-bool Platform::IsBackendReachable() const {
-    return CloudSettings::IsStandIn(cloud.apiUrl) || Url::Parse(cloud.apiUrl)->IsLoopback() ||
-           desktop->IsNetworkReachable();
+bool Platform::CanReach(std::string_view url) const {
+    return CloudSettings::IsStandIn(url) || Url::Parse(url).value_or(Url{}).IsLoopback() || desktop->IsNetworkReachable();
 }
 
 ScriptedDesktop& Platform::Scripted() {

@@ -31,8 +31,8 @@ public:
 
     static Platform& Current();
 
-    // Whether profiles could be saved now. A backend on this device needs no network.
-    bool IsBackendReachable() const;
+    // Whether there is a way to the address. A service on this device needs no network.
+    bool CanReach(std::string_view url) const;
 
     // Throws unless the options asked for a scripted desktop.
     ScriptedDesktop& Scripted();

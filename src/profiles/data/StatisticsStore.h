@@ -1,0 +1,27 @@
+#pragma once
+
+#include <map>
+
+#include "profiles/data/PlayerProfileDataCache.h"
+
+namespace Kuvo::Profile {
+
+using StatisticsPtr = std::shared_ptr<PlayerProfileDataCache>;
+
+// The children's statistics files. Each is read once a run into one shared object, so whoever saves
+// it, however late, saves the newest state; and what was deleted is never written again.
+class StatisticsStore {
+public:
+    // Empty for a child without a file; a file that cannot be read is set aside. Null for an id that
+    // names no file.
+    StatisticsPtr Open(const std::string& profileId);
+    void Save(const StatisticsPtr& data) const;
+    void Delete(const std::string& profileId);
+
+    bool IsKept(const StatisticsPtr& data) const;
+
+private:
+    std::map<std::string, StatisticsPtr> opened;
+};
+
+}  // namespace Kuvo::Profile
