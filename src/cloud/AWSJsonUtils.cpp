@@ -13,8 +13,8 @@ using namespace Profile;
 
 // Each record lists its fields once, for reading and for writing alike.
 #define FIELD(name) visit(#name, record.name)
-#define FIELDS_OF(Record) \
-    template <class Self> \
+#define FIELDS_OF(Record)                                        \
+    template <class Self>                                        \
         requires std::same_as<std::remove_const_t<Self>, Record> \
     void EachField(Self& record, auto visit)
 
@@ -39,7 +39,8 @@ FIELDS_OF(PlayerProfileDataCache) {
 }
 
 FIELDS_OF(KuvoGame) {
-    FIELD(productId), FIELD(allowedMistakeCOUNT), FIELD(category), FIELD(difficulty), FIELD(keywords), FIELD(rounds);
+    FIELD(productId), FIELD(allowedMistakeCOUNT), FIELD(category), FIELD(difficulty), FIELD(keywords),
+        FIELD(rounds);
 }
 
 FIELDS_OF(AWSUserProfile) {
@@ -68,7 +69,9 @@ template <class T>
 struct Form {
     static Json Write(const T& record) {
         Json object = Json::object();
-        EachField(record, [&]<class Field>(const char* name, const Field& field) { object[name] = Form<Field>::Write(field); });
+        EachField(record, [&]<class Field>(const char* name, const Field& field) {
+            object[name] = Form<Field>::Write(field);
+        });
         return object;
     }
     static void Read(const Json& object, T& record) {
@@ -98,13 +101,17 @@ struct Form<T> {
 template <>
 struct Form<std::string> {
     static Json Write(const std::string& text) { return text.empty() ? Json() : Json(text); }
-    static void Read(const Json& json, std::string& text) { text = json.is_number() ? json.dump() : json.get<std::string>(); }
+    static void Read(const Json& json, std::string& text) {
+        text = json.is_number() ? json.dump() : json.get<std::string>();
+    }
 };
 
 template <>
 struct Form<DateTime> {
     static Json Write(DateTime time) { return time.ToIso8601(); }
-    static void Read(const Json& json, DateTime& time) { time = DateTime::Parse(json.get<std::string>()).value(); }
+    static void Read(const Json& json, DateTime& time) {
+        time = DateTime::Parse(json.get<std::string>()).value();
+    }
 };
 
 template <class T>
@@ -123,7 +130,9 @@ struct Form<std::optional<T>> {
 template <class T>
 struct Form<std::shared_ptr<T>> {
     static Json Write(const std::shared_ptr<T>& record) { return Form<T>::Write(*record); }
-    static void Read(const Json& json, std::shared_ptr<T>& record) { Form<T>::Read(json, *(record = std::make_shared<T>())); }
+    static void Read(const Json& json, std::shared_ptr<T>& record) {
+        Form<T>::Read(json, *(record = std::make_shared<T>()));
+    }
 };
 
 template <class T>
@@ -140,7 +149,8 @@ struct Form<std::vector<T>> {
         return list;
     }
     static void Read(const Json& list, std::vector<T>& items) {
-        for (const Json& item : list.get_ref<const Json::array_t&>()) Form<T>::Read(item, items.emplace_back());
+        for (const Json& item : list.get_ref<const Json::array_t&>())
+            Form<T>::Read(item, items.emplace_back());
     }
 };
 

@@ -24,7 +24,8 @@ AwsAudioUploader::AwsAudioUploader()
     : AwsAudioUploader(Platform::Current().cloud.recordingsBucket, Platform::Current().cloud.identityPoolId,
                        Platform::Current().cloud.region) {}
 
-AwsAudioUploader::AwsAudioUploader(std::string bucketName, std::string identityPoolId, std::string regionEndpoint)
+AwsAudioUploader::AwsAudioUploader(std::string bucketName, std::string identityPoolId,
+                                   std::string regionEndpoint)
     : s3Client(std::move(bucketName), std::move(identityPoolId), std::move(regionEndpoint)) {}
 
 Task<> AwsAudioUploader::UploadFile(std::string fileName, std::filesystem::path filePath) {
@@ -63,9 +64,11 @@ Task<bool> AwsAudioUploader::DeleteFilesByUUIDAsync(std::string uuid) {
         } while (tokensSeen.insert(page.continuationToken).second);
         co_return co_await DeleteAll(std::move(keys), uuid) && page.continuationToken.empty();
     } catch (const CloudError& error) {
-        Log::Error("Amazon S3 error encountered. Message: '{}' when trying to list or delete objects", error.what());
+        Log::Error("Amazon S3 error encountered. Message: '{}' when trying to list or delete objects",
+                   error.what());
     } catch (const std::exception& error) {
-        Log::Error("Exception encountered. Message: '{}' when trying to list or delete objects", error.what());
+        Log::Error("Exception encountered. Message: '{}' when trying to list or delete objects",
+                   error.what());
     }
     co_return false;
 }

@@ -13,7 +13,8 @@ class AwsAudioUploader : public Tracked {
 public:
     // The bucket, identity pool and region of the settings.
     AwsAudioUploader();
-    AwsAudioUploader(std::string bucketName, std::string identityPoolId, std::string regionEndpoint = "eu-north-1");
+    AwsAudioUploader(std::string bucketName, std::string identityPoolId,
+                     std::string regionEndpoint = "eu-north-1");
 
     // `filePath` is a full path.
     Task<> UploadFile(std::string fileName, std::filesystem::path filePath);

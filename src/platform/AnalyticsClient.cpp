@@ -38,10 +38,11 @@ Task<> AnalyticsClient::SendQueued() {
     while (isCollecting && !queue.empty()) {
         const auto batch = std::exchange(queue, {});
         Platform& platform = Platform::Current();
-        const HttpResponse response = co_await platform.http.Send({.method = "POST",
-                                                                   .url = platform.cloud.analyticsUrl,
-                                                                   .headers = {{"Content-Type", "application/json"}},
-                                                                   .body = ToJson(batch)});
+        const HttpResponse response =
+            co_await platform.http.Send({.method = "POST",
+                                         .url = platform.cloud.analyticsUrl,
+                                         .headers = {{"Content-Type", "application/json"}},
+                                         .body = ToJson(batch)});
         if (response.Succeeded()) continue;
         queue.insert(queue.begin(), batch.begin(), batch.end());
         break;

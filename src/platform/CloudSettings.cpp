@@ -29,7 +29,8 @@ CloudSettings::CloudSettings(const Config& config) {
     identityPoolId = config.Get("identityPool.id", "local:00000000-0000-4000-8000-000000000000");
     authBaseUrl = Address(config, "hostedLogin.url", standIn + "/auth");
     redirectUrl = config.Get("hostedLogin.redirectUrl", "kuvo://signin");
-    if (!Url::Parse(redirectUrl)) throw std::runtime_error("The setting hostedLogin.redirectUrl is not a link");
+    if (!Url::Parse(redirectUrl))
+        throw std::runtime_error("The setting hostedLogin.redirectUrl is not a link");
     objectStoreUrl = Address(config, "objectStore.url", standIn + "/store");
     recordingsBucket = config.Get("objectStore.recordingsBucket", "kuvo-recordings");
     contentUrl = Address(config, "content.url", standIn + "/packs");

@@ -46,7 +46,8 @@ Platform& Platform::Current() {
 }
 
 bool Platform::CanReach(std::string_view url) const {
-    return CloudSettings::IsStandIn(url) || Url::Parse(url).value_or(Url{}).IsLoopback() || desktop->IsNetworkReachable();
+    return CloudSettings::IsStandIn(url) || Url::Parse(url).value_or(Url{}).IsLoopback() ||
+           desktop->IsNetworkReachable();
 }
 
 ScriptedDesktop& Platform::Scripted() {

@@ -42,7 +42,8 @@ Task<> RemoteConfigClient::FetchAndActivate(double cacheSeconds) {
     const Json values = ParseJson(response.body);
     fetched = ReadValues(values);
     fetchedAt = DateTime::Now();
-    Prefs().SetString(CACHE_KEY, JsonText({{"url", url}, {"time", fetchedAt->ToIso8601()}, {"values", values}}));
+    Prefs().SetString(CACHE_KEY,
+                      JsonText({{"url", url}, {"time", fetchedAt->ToIso8601()}, {"values", values}}));
 }
 
 ConfigValue RemoteConfigClient::GetValue(std::string_view key) const {

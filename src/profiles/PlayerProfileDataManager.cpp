@@ -13,7 +13,8 @@ constexpr int LISTED_GAME_SESSIONS = StatisticsSender::LOCALLY_SAVED_GAME_SESSIO
 
 }  // namespace
 
-PlayerProfileDataManager::PlayerProfileDataManager(const AppLocaleSettings& appSettings) : appSettings(appSettings) {}
+PlayerProfileDataManager::PlayerProfileDataManager(const AppLocaleSettings& appSettings)
+    : appSettings(appSettings) {}
 
 PlayerProfileDataManager::~PlayerProfileDataManager() = default;
 
@@ -78,7 +79,8 @@ void PlayerProfileDataManager::StartAppSession() {
 }
 
 void PlayerProfileDataManager::EndAppSession() {
-    if (!activeAppSession) return Log::Warning("{}End app session. No active app session found.", LOGGER_PREFIX);
+    if (!activeAppSession)
+        return Log::Warning("{}End app session. No active app session found.", LOGGER_PREFIX);
     if (!activeAppSession->gameSessions.empty()) {
         LogStep("End app session");
         activeAppSession->endTime = DateTime::Now();
@@ -95,17 +97,19 @@ void PlayerProfileDataManager::StartGameSession(const GameSettings& currentGameS
     if (!IsRecordingGames()) return;
     if (activeGameSession) EndGameSession(GameSessionStatus::Unfinished);
     LogStep("Start game session");
-    activeGameSession = std::make_shared<GameSession>(GameSession{.gameId = currentGameSettings.productId,
-                                                                  .gameSubGroupId = gameSubGroupId,
-                                                                  .previousGameId = previousGameId,
-                                                                  .fromRecommendation = fromRecommendation,
-                                                                  .startTime = DateTime::Now(),
-                                                                  .currentProfileId = activeProfileData->profileId});
+    activeGameSession =
+        std::make_shared<GameSession>(GameSession{.gameId = currentGameSettings.productId,
+                                                  .gameSubGroupId = gameSubGroupId,
+                                                  .previousGameId = previousGameId,
+                                                  .fromRecommendation = fromRecommendation,
+                                                  .startTime = DateTime::Now(),
+                                                  .currentProfileId = activeProfileData->profileId});
 }
 
 void PlayerProfileDataManager::EndGameSession(GameSessionStatus status) {
     if (!IsRecordingGames()) return;
-    if (!activeGameSession) return Log::Warning("{}End game session. No active game session found.", LOGGER_PREFIX);
+    if (!activeGameSession)
+        return Log::Warning("{}End game session. No active game session found.", LOGGER_PREFIX);
     LogStep("End game session");
     const auto session = std::exchange(activeGameSession, nullptr);
     session->endTime = DateTime::Now();
@@ -114,7 +118,8 @@ void PlayerProfileDataManager::EndGameSession(GameSessionStatus status) {
     GameSessions& latest = profileIdToGameSessions[activeProfileData->profileId];
     latest.insert(latest.begin(), session);
     SaveActiveProfileData();
-    if (!activeAppSession->id.empty()) sender->PostGameSession(activeProfileData, activeAppSession->id, session);
+    if (!activeAppSession->id.empty())
+        sender->PostGameSession(activeProfileData, activeAppSession->id, session);
 }
 
 void PlayerProfileDataManager::StartGameSessionRound() {
@@ -127,7 +132,8 @@ void PlayerProfileDataManager::EndGameSessionRound(int correctAnswersCount, int 
                                                    int totalClicksCount) {
     if (!IsRecordingGames()) return;
     const auto round = std::exchange(activeGameSessionRound, std::nullopt);
-    if (!round) return Log::Warning("{}End game session round. No active game session round found.", LOGGER_PREFIX);
+    if (!round)
+        return Log::Warning("{}End game session round. No active game session round found.", LOGGER_PREFIX);
     LogStep("End game session round");
     if (!activeGameSession) return;
     activeGameSession->rounds.push_back({.startTime = round->startTime,
@@ -138,13 +144,15 @@ void PlayerProfileDataManager::EndGameSessionRound(int correctAnswersCount, int 
 }
 
 void PlayerProfileDataManager::SortAndSaveWrongAnswersList(const std::vector<std::string>& myList) {
-    if (activeGameSession) std::ranges::copy(ByFrequency(myList), back_inserter(activeGameSession->incorrectAnswerList));
+    if (activeGameSession)
+        std::ranges::copy(ByFrequency(myList), back_inserter(activeGameSession->incorrectAnswerList));
 }
 
 GameSessions PlayerProfileDataManager::GetProfileLatestGameSessions(const std::string& profileId) {
     const StatisticsPtr data = store.Open(profileId);
     if (!data) return {};
-    return profileIdToGameSessions.try_emplace(profileId, data->GetLatestGameSessions(LISTED_GAME_SESSIONS)).first->second;
+    return profileIdToGameSessions.try_emplace(profileId, data->GetLatestGameSessions(LISTED_GAME_SESSIONS))
+        .first->second;
 }
 
 GameSessions PlayerProfileDataManager::GetActiveGameSessions() const {

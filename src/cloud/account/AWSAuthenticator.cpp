@@ -23,7 +23,8 @@ void AWSAuthenticator::Init(bool isAnonymousAuth) {
 
 void AWSAuthenticator::SetUseAnonymousAuthentication(bool isAnonymousAuth) {
     useAnonymousAuthentication = isAnonymousAuth;
-    Log::Info("{}Setting use anonymous authentication to {}", LOGGER_PREFIX, isAnonymousAuth ? "True" : "False");
+    Log::Info("{}Setting use anonymous authentication to {}", LOGGER_PREFIX,
+              isAnonymousAuth ? "True" : "False");
 }
 
 Task<> AWSAuthenticator::TryRefreshAuth() {
@@ -114,9 +115,10 @@ void AWSAuthenticator::KeepSession(UserSessionCache session) {
     ++sessionChanges;
     latestUserSessionCache = std::move(session);
     const bool isInApp = latestUserSessionCache.type == AWSAuthenticationType::IN_APP_EMAIL_PASSWORD;
-    identityCredentials = isInApp ? std::make_shared<IdentityCredentials>(Platform::Current().cloud.identityPoolId,
-                                                                          latestUserSessionCache.idToken)
-                                  : nullptr;
+    identityCredentials = isInApp
+                              ? std::make_shared<IdentityCredentials>(
+                                    Platform::Current().cloud.identityPoolId, latestUserSessionCache.idToken)
+                              : nullptr;
     Utils::SaveDataManager::SaveJsonData(latestUserSessionCache);
 }
 

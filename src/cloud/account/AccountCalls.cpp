@@ -16,8 +16,8 @@ std::string KindOf(const std::exception& error) {
 }
 
 // Logs a failed operation and picks its message by the kind of refusal.
-AWSServiceCallResult Failure(std::string_view operation, const std::exception& error, const Fields& messageByKind,
-                             const std::string& otherwise) {
+AWSServiceCallResult Failure(std::string_view operation, const std::exception& error,
+                             const Fields& messageByKind, const std::string& otherwise) {
     Log::Error("{}{} failed, exception: {}", AWSAuthenticator::LOGGER_PREFIX, operation, error.what());
     const std::string message = FieldValue(messageByKind, KindOf(error));
     return {.messageCode = message.empty() ? otherwise : message};
@@ -33,7 +33,8 @@ AWSServiceCallResult Success(std::string_view line) {
 Task<AWSServiceCallResult> AWSAuthenticator::Login(std::string email, std::string password) {
     Log::Info("{}Doing email/password login.", LOGGER_PREFIX);
     try {
-        UserSessionCache session = co_await SetUserDataFromProvider(co_await UserPool::SignIn(email, password));
+        UserSessionCache session =
+            co_await SetUserDataFromProvider(co_await UserPool::SignIn(email, password));
         co_await Platform::Current().keyStore.Unlock();
         KeepSession(std::move(session));
     } catch (const std::exception& error) {

@@ -54,8 +54,9 @@ std::optional<UserSessionCache> ReadSession(const HttpResponse& response, std::s
 std::string AWSAuthenticator::GetLoginUrl() {
     const std::string state = Crypto::RandomHex(STATE_BYTES);
     Prefs().SetString(LOGIN_STATE_KEY, Crypto::Sha256Hex(state));
-    const std::string url = fmt::format("{}/login?response_type=code&client_id={}&redirect_uri={}&state={}",
-                                        OpenLoginPage(), Settings().appClientId, Settings().redirectUrl, state);
+    const std::string url =
+        fmt::format("{}/login?response_type=code&client_id={}&redirect_uri={}&state={}", OpenLoginPage(),
+                    Settings().appClientId, Settings().redirectUrl, state);
     Log::Info("{}login url {}", LOGGER_PREFIX, url);
     return url;
 }

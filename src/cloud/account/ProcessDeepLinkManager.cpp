@@ -30,7 +30,8 @@ void ProcessDeepLinkManager::OnDeepLinkActivated(const std::string& url) {
 
 Task<> ProcessDeepLinkManager::ProcessDeepLink(std::string deepLinkUrl) {
     LogLink("ProcessDeepLink", deepLinkUrl);
-    const bool signedIn = co_await object().Get<AWSAuthenticator>().ExchangeAuthCodeForAccessToken(deepLinkUrl);
+    const bool signedIn =
+        co_await object().Get<AWSAuthenticator>().ExchangeAuthCodeForAccessToken(deepLinkUrl);
     (signedIn ? onDeepLinkSuccess : onDeepLinkFailure).Raise();
 }
 

@@ -22,7 +22,8 @@ UserSessionCache::UserSessionCache(std::string idToken, std::string accessToken,
       refreshToken(std::move(refreshToken)),
       type(AWSAuthenticationType::IN_APP_EMAIL_PASSWORD) {}
 
-UserSessionCache::UserSessionCache(const BADAuthenticationResultType& reply, std::string userId, std::string userEmail)
+UserSessionCache::UserSessionCache(const BADAuthenticationResultType& reply, std::string userId,
+                                   std::string userEmail)
     : idToken(reply.id_token),
       accessToken(reply.access_token),
       refreshToken(reply.refresh_token),

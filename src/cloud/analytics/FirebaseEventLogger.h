@@ -18,7 +18,9 @@ namespace FirebaseEventLogger {
 template <class T>
 class Provider {
 public:
-    void Add(const Tracked* owner, std::function<T()> answer) { entries.emplace_back(owner, std::move(answer)); }
+    void Add(const Tracked* owner, std::function<T()> answer) {
+        entries.emplace_back(owner, std::move(answer));
+    }
     T Ask() {
         std::erase_if(entries, [](const auto& entry) { return !entry.first; });
         return entries.empty() ? T() : entries.back().second();

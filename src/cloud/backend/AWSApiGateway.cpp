@@ -31,10 +31,11 @@ Task<HttpResponse> AWSApiGateway::Send(std::string verb, std::string_view urlSuf
     const std::string token = awsAuthenticator->GetIdToken();
     if (token.empty()) return Answered(HttpResponse::NoConnection("Nobody is signed in"));
     if (!jsonBody.empty()) Log::Info("WebRequest json: {}", jsonBody);
-    return Platform::Current().http.Send({.method = std::move(verb),
-                                          .url = fmt::format("{}{}{}", baseUrl, urlSuffix, path),
-                                          .headers = {{"Authorization", token}, {"Content-Type", "application/json"}},
-                                          .body = std::move(jsonBody)});
+    return Platform::Current().http.Send(
+        {.method = std::move(verb),
+         .url = fmt::format("{}{}{}", baseUrl, urlSuffix, path),
+         .headers = {{"Authorization", token}, {"Content-Type", "application/json"}},
+         .body = std::move(jsonBody)});
 }
 
 std::string AWSApiGateway::ReadId(const HttpResponse& response) {
@@ -48,7 +49,8 @@ void AWSApiGateway::RequireSuccess(const HttpResponse& response) {
     if (response.Succeeded()) return;
     // A refusal of the token may repeat it.
     const bool isAboutToken = response.status == 401 || response.status == 403;
-    throw std::runtime_error(response.DescribeFailure() + "\n" + response.body.substr(0, isAboutToken ? 0 : MAX_LOGGED_REPLY));
+    throw std::runtime_error(response.DescribeFailure() + "\n" +
+                             response.body.substr(0, isAboutToken ? 0 : MAX_LOGGED_REPLY));
 }
 
 }  // namespace Kuvo::AWS

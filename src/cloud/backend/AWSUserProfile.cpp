@@ -19,7 +19,8 @@ AWSUserProfile ToAwsProfile(const Profile::PlayerProfile& profile) {
 }
 
 Profile::PlayerProfile ToPlayerProfile(const AWSUserProfile& profile) {
-    if (!Files::IsPlainName(profile.id.value_or(""))) throw std::invalid_argument("A profile has no usable id");
+    if (!Files::IsPlainName(profile.id.value_or("")))
+        throw std::invalid_argument("A profile has no usable id");
     return {.id = *profile.id,
             .avatar = profile.avatar,
             .playerName = profile.name,

@@ -16,7 +16,8 @@ Task<bool> Refuse(std::string reason) {
 
 }  // namespace
 
-Task<bool> UserDataApiGateway::SaveAppSession(std::string profileId, std::shared_ptr<Profile::AppSession> session) {
+Task<bool> UserDataApiGateway::SaveAppSession(std::string profileId,
+                                              std::shared_ptr<Profile::AppSession> session) {
     if (profileId.empty()) return Refuse("Missing profileId!");
     return Post({profileId}, session);
 }

@@ -30,15 +30,17 @@ Task<bool> UserProfileApiGateway::DeleteProfile(std::string profileId) {
 template <class Reply>
 Task<std::optional<Reply>> UserProfileApiGateway::Get(std::vector<std::string> ids) {
     const auto reply = std::make_shared<std::optional<Reply>>();
-    co_await Call("GET", ids, {},
-                  [reply](const HttpResponse& response) { *reply = AWSJsonUtils::FromJson<Reply>(response.body); });
+    co_await Call("GET", ids, {}, [reply](const HttpResponse& response) {
+        *reply = AWSJsonUtils::FromJson<Reply>(response.body);
+    });
     co_return *reply;
 }
 
 Task<bool> UserProfileApiGateway::Call(std::string verb, std::vector<std::string> ids, std::string jsonBody,
                                        std::function<void(const HttpResponse&)> read) {
     const HttpResponse response = co_await Send(verb, urlSuffix, ids, jsonBody);
-    Log::Info("{}Sending request to {}{}{}", LOGGER_PREFIX, baseUrl, urlSuffix, ids.empty() ? "" : ids.front());
+    Log::Info("{}Sending request to {}{}{}", LOGGER_PREFIX, baseUrl, urlSuffix,
+              ids.empty() ? "" : ids.front());
     try {
         RequireSuccess(response);
         read(response);

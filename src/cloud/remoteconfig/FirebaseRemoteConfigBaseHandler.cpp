@@ -3,7 +3,8 @@
 #include "cloud/remoteconfig/FirebaseRemoteConfigManager.h"
 
 void FirebaseRemoteConfigBaseHandler::OnFirstFrame() {
-    FirebaseRemoteConfigManager::Instance().Subscribe(this, &FirebaseRemoteConfigBaseHandler::OnRemoteConfigLoaded);
+    FirebaseRemoteConfigManager::Instance().Subscribe(this,
+                                                      &FirebaseRemoteConfigBaseHandler::OnRemoteConfigLoaded);
 }
 
 void FirebaseRemoteConfigBaseHandler::OnRemoteConfigLoaded() {

@@ -15,8 +15,8 @@ constexpr double CACHE_SECONDS = 12 * 3600;
 
 RemoteConfigClient::Values Defaults(const std::string& appVersion) {
     RemoteConfigClient::Values defaults;
-    for (const auto key : {update_button_version_android, update_message_version_android, update_button_version_ios,
-                           update_message_version_ios}) {
+    for (const auto key : {update_button_version_android, update_message_version_android,
+                           update_button_version_ios, update_message_version_ios}) {
         defaults[NameOf(key)] = appVersion;
     }
     for (const auto key : {show_christmas_stuff, is_sock_matching_christmas}) defaults[NameOf(key)] = "false";
@@ -29,7 +29,8 @@ RemoteConfigClient::Values Defaults(const std::string& appVersion) {
 
 }  // namespace
 
-FirebaseRemoteConfigManager::FirebaseRemoteConfigManager(FirebaseInitializer& initializer, std::string appVersion)
+FirebaseRemoteConfigManager::FirebaseRemoteConfigManager(FirebaseInitializer& initializer,
+                                                         std::string appVersion)
     : firebaseInitializer(initializer), appVersion(std::move(appVersion)) {
     PerRun<Ref<FirebaseRemoteConfigManager>>() = this;
 }
@@ -58,7 +59,8 @@ void FirebaseRemoteConfigManager::InitializeRemoteConfig() {
 Task<> FirebaseRemoteConfigManager::FetchRemoteConfigAsync() {
     try {
         co_await PerRun<RemoteConfigClient>().FetchAndActivate(CACHE_SECONDS);
-        Log::Info("{}Fetching firebase remote config data successful. Activated RanToCompletion", LOGGER_PREFIX);
+        Log::Info("{}Fetching firebase remote config data successful. Activated RanToCompletion",
+                  LOGGER_PREFIX);
     } catch (const std::exception& error) {
         Log::Error("{}Fetching firebase remote config data failed. {}", LOGGER_PREFIX, error.what());
     }

@@ -42,8 +42,10 @@ Json WriteProfile(const PlayerProfile& profile) {
 std::string PlayerProfile::ToString() const {
     using Utils::NameOf;
     return fmt::format(
-        "id: {}, avatar: {}, playerName: {}, gender: {}, language: {}, birthDate: {}, type: {}, isAnonymous: {}", id,
-        avatar, playerName, NameOf(gender), NameOf(language), birthDate, NameOf(type), isAnonymous ? "True" : "False");
+        "id: {}, avatar: {}, playerName: {}, gender: {}, language: {}, birthDate: {}, type: {}, isAnonymous: "
+        "{}",
+        id, avatar, playerName, NameOf(gender), NameOf(language), birthDate, NameOf(type),
+        isAnonymous ? "True" : "False");
 }
 
 bool IsSameChild(const ProfilePtr& first, const ProfilePtr& second) {

@@ -9,14 +9,27 @@
 
 // The numbers of these values are stored in the profile list; their names go to the backend.
 enum class Gender { Male, Female, Unknown };
-enum class Language { Danish, English, Estonian, Finnish, Russian, Swedish, Latvian, Other, Lithuanian, Ukrainian, Polish };
+enum class Language {
+    Danish,
+    English,
+    Estonian,
+    Finnish,
+    Russian,
+    Swedish,
+    Latvian,
+    Other,
+    Lithuanian,
+    Ukrainian,
+    Polish
+};
 enum class ProfileType { Home, School, Anonymous };
 
 constexpr auto ValueNames(Gender) {
     return std::array{"Male", "Female", "Unknown"};
 }
 constexpr auto ValueNames(Language) {
-    return std::array{"Danish", "English", "Estonian", "Finnish", "Russian", "Swedish", "Latvian", "Other", "Lithuanian", "Ukrainian", "Polish"};
+    return std::array{"Danish",  "English", "Estonian",   "Finnish",   "Russian", "Swedish",
+                      "Latvian", "Other",   "Lithuanian", "Ukrainian", "Polish"};
 }
 constexpr auto ValueNames(ProfileType) {
     return std::array{"Home", "School", "Anonymous"};

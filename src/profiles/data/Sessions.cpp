@@ -11,7 +11,8 @@ std::vector<std::string> ByFrequency(const std::vector<std::string>& answers) {
     for (const std::string& answer : answers) {
         if (++counts[answer] == 1) distinct.push_back(answer);
     }
-    std::ranges::stable_sort(distinct, std::greater(), [&](const std::string& answer) { return counts[answer]; });
+    std::ranges::stable_sort(distinct, std::greater(),
+                             [&](const std::string& answer) { return counts[answer]; });
     return distinct;
 }
 

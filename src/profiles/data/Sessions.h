@@ -33,7 +33,7 @@ struct GameSession {
     std::string currentProfileId;
     std::vector<GameSessionRound> rounds;
     std::vector<std::string> incorrectAnswerList;  // Distinct, the most frequent first.
-    std::string appSessionId;  // The backend's to fill.
+    std::string appSessionId;                      // The backend's to fill.
 };
 
 using GameSessions = std::vector<std::shared_ptr<GameSession>>;

@@ -13,9 +13,11 @@ bool IsSent(const std::shared_ptr<GameSession>& session) {
 
 void Trim(const AppSessions& appSessions, int limit) {
     std::ptrdiff_t surplus = -limit;
-    for (const auto& appSession : appSessions) surplus += std::ranges::count_if(appSession->gameSessions, IsSent);
+    for (const auto& appSession : appSessions)
+        surplus += std::ranges::count_if(appSession->gameSessions, IsSent);
     for (const auto& appSession : appSessions) {
-        std::erase_if(appSession->gameSessions, [&](const auto& session) { return IsSent(session) && surplus-- > 0; });
+        std::erase_if(appSession->gameSessions,
+                      [&](const auto& session) { return IsSent(session) && surplus-- > 0; });
     }
 }
 
@@ -23,8 +25,8 @@ void Trim(const AppSessions& appSessions, int limit) {
 
 std::shared_ptr<AppSession> StatisticsSender::NewAppSession() {
     const DeviceInfo device = Platform::Current().desktop->Device();
-    return std::make_shared<AppSession>(
-        AppSession{.deviceModel = device.model, .deviceType = device.type, .operatingSystem = device.operatingSystem});
+    return std::make_shared<AppSession>(AppSession{
+        .deviceModel = device.model, .deviceType = device.type, .operatingSystem = device.operatingSystem});
 }
 
 Task<> StatisticsSender::PostAppSession(StatisticsPtr data, std::shared_ptr<AppSession> session) {
@@ -47,7 +49,8 @@ Task<> StatisticsSender::PostGameSession(StatisticsPtr data, std::string appSess
 }
 
 Task<> StatisticsSender::SendUnsentAndTrim(StatisticsPtr data) {
-    std::erase_if(data->localAppSessions, [](const auto& appSession) { return appSession->gameSessions.empty(); });
+    std::erase_if(data->localAppSessions,
+                  [](const auto& appSession) { return appSession->gameSessions.empty(); });
     const AppSessions earlier = data->localAppSessions;
     for (const auto& appSession : earlier) {
         co_await RepostAppSession(data, appSession);

@@ -13,13 +13,15 @@ class StatisticsSender : public Tracked {
 public:
     static constexpr int LOCALLY_SAVED_GAME_SESSION_LIMIT = 50;
 
-    StatisticsSender(StatisticsStore& store, AWS::UserDataApiGateway& gateway) : store(store), gateway(gateway) {}
+    StatisticsSender(StatisticsStore& store, AWS::UserDataApiGateway& gateway)
+        : store(store), gateway(gateway) {}
 
     // An app session with this device's description.
     static std::shared_ptr<AppSession> NewAppSession();
 
     Task<> PostAppSession(StatisticsPtr data, std::shared_ptr<AppSession> session);
-    Task<> PostGameSession(StatisticsPtr data, std::string appSessionId, std::shared_ptr<GameSession> session);
+    Task<> PostGameSession(StatisticsPtr data, std::string appSessionId,
+                           std::shared_ptr<GameSession> session);
 
     // Sends, one at a time, what earlier app sessions left unsent; then drops the oldest of the sent game
     // sessions beyond the limit. Call it while the child has no open app session.
