@@ -49,7 +49,8 @@ Task<bool> AwsAudioUploader::CheckFileExistsAsync(std::string path) {
     }
 }
 
-Task<bool> AwsAudioUploader::DeleteFilesByUUIDAsync(std::string uuid) {
+Task<bool> AwsAudioUploader::DeleteFilesByUUIDAsync(std::string uuid,
+                                                    std::function<bool(const std::string&)> spare) {
     try {
         if (uuid.empty()) throw std::invalid_argument("An empty prefix would delete everything");
         // The whole listing comes first, so that deleting cannot shift the pages.
@@ -62,6 +63,7 @@ Task<bool> AwsAudioUploader::DeleteFilesByUUIDAsync(std::string uuid) {
             Log::Info("Listed {} objects.", page.keys.size());
             keys.insert(keys.end(), page.keys.begin(), page.keys.end());
         } while (tokensSeen.insert(page.continuationToken).second);
+        if (spare) std::erase_if(keys, spare);
         co_return co_await DeleteAll(std::move(keys), uuid) && page.continuationToken.empty();
     } catch (const CloudError& error) {
         Log::Error("Amazon S3 error encountered. Message: '{}' when trying to list or delete objects",

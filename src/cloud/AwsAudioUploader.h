@@ -24,7 +24,8 @@ public:
     // False for any refusal; fails when the store cannot be reached.
     Task<bool> CheckFileExistsAsync(std::string path);
     // Deletes every object whose key begins with `uuid`, and answers whether none is left. Never fails.
-    Task<bool> DeleteFilesByUUIDAsync(std::string uuid);
+    // Keys for which `spare` answers true are left alone.
+    Task<bool> DeleteFilesByUUIDAsync(std::string uuid, std::function<bool(const std::string&)> spare = {});
 
     static std::string SanitizeS3ObjectName(std::string_view input);
 

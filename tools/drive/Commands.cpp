@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "drive/Driver.h"
+#include "engine/audio/Microphone.h"
 #include "platform/Json.h"
 
 namespace {
@@ -38,7 +39,8 @@ Json Listed(const std::vector<Seen>& things, const char* label) {
     Json list = Json::array();
     for (const Seen& seen : things) {
         const Vec2 corner = seen.rect.min, size = seen.rect.Size();
-        list.push_back({{label, seen.name}, {"rect", {Round(corner.x), Round(corner.y), Round(size.x), Round(size.y)}}});
+        list.push_back(
+            {{label, seen.name}, {"rect", {Round(corner.x), Round(corner.y), Round(size.x), Round(size.y)}}});
     }
     return list;
 }
@@ -70,7 +72,8 @@ Json Execute(Driver& driver, Arguments& arguments) {
     if (command == "games") return Games(driver);
     if (command == "wait") {
         const float seconds = arguments.Number();
-        if (seconds < 0 || seconds > LONGEST_WAIT) throw std::runtime_error("wait takes from 0 seconds to a day");
+        if (seconds < 0 || seconds > LONGEST_WAIT)
+            throw std::runtime_error("wait takes from 0 seconds to a day");
         driver.Wait(seconds);
     } else if (command == "tap") {
         driver.Tap(arguments.Point());
@@ -89,6 +92,8 @@ Json Execute(Driver& driver, Arguments& arguments) {
         driver.app.engine.SetPaused(command == "pause");
     } else if (command == "link") {
         driver.app.platform.desktop->ReceiveLink(arguments.Rest());
+    } else if (command == "mic") {
+        Mic().UseFile(arguments.Rest());
     } else if (command != "quit") {
         throw std::runtime_error("unknown command '" + command + "'");
     }
