@@ -1,10 +1,40 @@
 #include "app/MainScene.h"
 
-#include "engine/scene/Scene.h"
+#include "devtools/DevTestTool.h"
 #include "framework/utils/CoroutineController.h"
 #include "framework/utils/MainThreadQueue.h"
+#include "shell/ChromeScene.h"
+#include "shell/MainGameManager.h"
+#include "shell/background/BackgroundScene.h"
+#include "shell/feedback/FeedbackScene.h"
 
-void BuildMainScene(Scene& scene, const std::string&) {
-    CoroutineController::CreateIn(scene.root);
-    scene.root.Add<MainThreadQueue>();
+namespace {
+
+MainSoundManager& AddSoundService(Object& root, MainGameManager& gm) {
+    Object& object = root.AddChild("sound");
+    object.tag = MainSoundManager::TAG;
+    auto& sm = object.Add<MainSoundManager>();
+    sm.gm = gm;
+    sm.natureSoundSource = object.Add<AudioSource>();
+    sm.natureSoundSource->loop = true;
+    sm.speechAudioSource = object.Add<AudioSource>();
+    sm.BtnClickClip = Sound("ui/click");
+    sm.BubblePopClip = Sound("ui/pop");
+    return sm;
+}
+
+}  // namespace
+
+// Components are created in the order in which they are added here.
+void BuildMainScene(Scene& scene, const std::string& edition) {
+    Object& root = scene.root;
+    CoroutineController::CreateIn(root);
+    root.Add<MainThreadQueue>();
+    auto& gm = root.AddChild("shell").Add<MainGameManager>(LoadBuildSettings(edition));
+    gm.object().tag = MainGameManager::TAG;
+    gm.sm = AddSoundService(root, gm);
+    AddBackground(root, gm);
+    AddChrome(root, gm);
+    AddFeedback(root, gm);
+    gm.dtt = AddDevTestTool(root);
 }

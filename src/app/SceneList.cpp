@@ -1,7 +1,15 @@
 #include "app/SceneList.h"
 
 #include "engine/scene/World.h"
+#include "games/language/tapletter/TapLetterScene.h"
+#include "games/logic/pairs/PairsScene.h"
 
 void RegisterScenes(World& world) {
     world.Register("Menu", [](Scene&) {});
+    world.Register("TapLetter", BuildTapLetterScene);
+    world.Register("TapNumber", BuildTapNumberScene);
+    world.Register("PairsEgg", [](Scene& scene) { BuildPairsScene(scene, 0); });
+    world.Register("PairsChick", [](Scene& scene) { BuildPairsScene(scene, 1); });
+    world.Register("PairsChicken", [](Scene& scene) { BuildPairsScene(scene, 2); });
+    world.Register("PairsBookChicken", [](Scene& scene) { BuildPairsScene(scene, 3); });
 }

@@ -5,6 +5,7 @@
 #include "drive/Driver.h"
 #include "engine/audio/Microphone.h"
 #include "platform/Json.h"
+#include "shell/catalogue/GameSettings.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ Json Look(Driver& driver) {
 Json Games(const Driver& driver) {
     Json games = Json::array();
     for (const GameSettings* game : driver.Games()) {
-        (void)game;
+        games.push_back({{"id", game->productId}, {"scene", game->sceneName}, {"level", game->GetLevel()}});
     }
     return {{"games", games}};
 }

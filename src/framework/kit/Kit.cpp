@@ -95,14 +95,18 @@ Button& Card(Object& parent, std::string name, const Placement& placement, Color
     return MakePressable(card);
 }
 
-Button& RoundButton(Object& parent, std::string name, Picture icon, Placement placement, Color color) {
+Object& Disc(Object& parent, std::string name, Picture icon, Placement placement, Color color) {
     if (placement.size == Vec2{}) placement.size = Vec2{BUTTON_SIZE};
     Object& disc = parent.AddChild(std::move(name), placement);
     disc.Add<Shape>(color, Shape::ROUND, std::clamp(placement.size.y / 14, 1.0f, 1.7f * LIP));
     const bool isGlyph = icon.Name().starts_with("ui/");
     const Color tint = isGlyph && IsPale(color) ? Palette::INK : Palette::WHITE;
     disc.AddChild("icon", {.stretch = Vec2{isGlyph ? ICON_SHARE : 1.2f * ICON_SHARE}}).Add<Sprite>(std::move(icon), tint);
-    Button& button = MakePressable(disc);
+    return disc;
+}
+
+Button& RoundButton(Object& parent, std::string name, Picture icon, Placement placement, Color color) {
+    Button& button = MakePressable(Disc(parent, std::move(name), std::move(icon), placement, color));
     button.padding = EDGE_MARGIN;
     return button;
 }

@@ -1,0 +1,37 @@
+#include "devtools/DevTestTool.h"
+#include "framework/kit/Kit.h"
+
+// Only developers see the panel, so its texts are not translated.
+DevTestTool& AddDevTestTool(Object& root) {
+    Object& holder = root.AddChild("developer tools", {.stretch = {1, 1}, .layer = Layer::Dialog});
+    auto& tool = holder.Add<DevTestTool>();
+    Button& launcher = Kit::RoundButton(holder, "dev", Picture("emoji/wrench"), Kit::Corner(Anchor::BOTTOM_RIGHT));
+    launcher.onClick.Add(&tool, &DevTestTool::TogglePanel);
+    tool.devLauncher = launcher.object();
+    tool.devLauncher->SetActive(false);
+
+    tool.roundCounterHolder = holder.AddChild("round counter", Kit::Corner(Anchor::BOTTOM_RIGHT, 1));
+    tool.roundCounterText = Kit::Label(*tool.roundCounterHolder, "", {.active = false}, {.outline = 1});
+    tool.roundCounterObject = tool.roundCounterText->object();
+
+    Object& panel = Kit::Panel(holder, "dev panel", {.at = {-6, 38}, .anchor = Anchor::BOTTOM_RIGHT, .pivot = Anchor::BOTTOM_RIGHT, .active = false});
+    panel.Add<Layout>(LayoutStyle{.columns = 2, .gap = {4, 5}, .padding = {7, 7}, .fitsSize = true});
+    tool.devPanel = panel;
+    const Placement cell{.size = {58, 18}};
+    const auto add = [&](const char* text, std::function<void()> action) -> Button& {
+        Button& button = Kit::TextButton(panel, text, text, cell);
+        button.onClick.Add(&tool, std::move(action));
+        return button;
+    };
+    tool.inGameBtns = {
+        add("End round", [&tool] { tool.EndCurrentGameSession(); }),
+        add("End game", [&tool] { tool.EndCurrentGame(); }),
+        add("Rounds -", [&tool] { tool.ChangeSessionCount(-1); }),
+        add("Rounds +", [&tool] { tool.ChangeSessionCount(1); }),
+        add("Restart", [&tool] { tool.RestartGame(); }),
+    };
+    tool.SessionCountValue = Kit::Label(panel, "", cell);
+    add("Pause", [&tool] { tool.PauseGame(); });
+    add("Hide", [&tool] { tool.HideDevTool(); });
+    return tool;
+}

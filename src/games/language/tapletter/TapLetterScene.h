@@ -1,0 +1,6 @@
+#pragma once
+
+class Scene;
+
+void BuildTapLetterScene(Scene& scene);
+void BuildTapNumberScene(Scene& scene);

@@ -1,0 +1,118 @@
+// The shell's start, end and chrome; its scene flow is in MainGameManagerFlow.cpp.
+#include "shell/MainGameManager.h"
+
+#include "cloud/FirebaseEventLogger.h"
+#include "localization/LocaleHelper.h"
+#include "localization/LocalizationService.h"
+#include "platform/Platform.h"
+#include "profiles/PlayerProfileDataManager.h"
+#include "shell/BackButton.h"
+#include "shell/IToggleableButton.h"
+#include "shell/background/BackgroundChanger.h"
+
+namespace {
+
+bool OffersSharing(AppLocaleLanguage language) {
+    using enum AppLocaleLanguage;
+    return language == Ukraine || language == Estonian || language == Latvia || language == Lithuania ||
+           language == English;
+}
+
+}  // namespace
+
+MainGameManager::MainGameManager(std::unique_ptr<BuildSettings> edition)
+    : buildSettings(std::move(edition)), appSettings(&buildSettings->appLocaleSettings) {
+    Instance = this;
+    SetCurrentLanguageSettings();
+    LocalizationService::Instance().LanguageWasChangedEvent.Add(this, &MainGameManager::SetCurrentLanguageSettings);
+    if (appSettings->appLocale == AppLocale::Estonian) {
+        appSettings->profileLocaleSettings.hasAWSAuthenticationEnabled = true;
+    }
+}
+
+void MainGameManager::SetCurrentLanguageSettings() {
+    appSettings->GetCurrentLanguageSettings(LocaleHelper::GetCurrentAppLocaleLanguage(*appSettings));
+}
+
+void MainGameManager::OnFirstFrame() {
+    //PROVIDERS
+    firstLoadStartTime = Time::Now();
+    LoadScene(MENU_SCENE, false);
+    readyToActivateLoadedScene = true;
+    bc->SetMainSceneBackground();
+    dimmerDefaultColor = dimmer->Get<Shape>().color;
+}
+
+void MainGameManager::Update() {
+    if (inputBlocked && (blockFor -= Time::Delta()) <= 0) UnblockInput();
+    if (loadingScene && sceneLoaded && readyToActivateLoadedScene) {
+        loadingScene = false;
+        StartRoutine(ActivateLoadedScene());
+    }
+}
+
+void MainGameManager::OnAppQuit() {
+    Log::Info("Application ending after {:.1f} seconds", Time::Now());
+}
+
+void MainGameManager::OnDestroyed() {
+    //UNPROVIDERS
+    ppdm->EndAppSession();
+}
+
+void MainGameManager::BlockInputFor(float seconds) {
+    blockObject->SetActive(true);
+    inputBlocked = true;
+    blockFor = seconds;
+}
+
+void MainGameManager::UnblockInput() {
+    blockObject->SetActive(false);
+    inputBlocked = false;
+}
+
+void MainGameManager::SetBackBtnOnClickEvent(std::function<void()> action) {
+    backBtn->SetOnClickEvent(std::move(action));
+}
+
+void MainGameManager::TriggerBackBtnEnabled() {
+    backBtn->TriggerEnabled();
+}
+
+void MainGameManager::TriggerSettingsBtnEnabled() {
+    settingsBtn->TriggerEnabled();
+}
+
+void MainGameManager::TriggerSkipTutorialBtnEnabled() {
+    skipTutorial->TriggerEnabled();
+}
+
+void MainGameManager::TogglePrintablesButton(bool enable) {
+    if (printablesButton) printablesButton->SetActive(enable);
+}
+
+void MainGameManager::ToggleButtons(bool show, Ref<Object> container) {
+    const bool canUnlockBySharing = OffersSharing(appSettings->currentLanguageSettings->language) && !Prefs().HasKey("Shared");
+    const int slot = show && canUnlockBySharing ? Random::Range(0, 2) : 0;
+    for (IToggleableButton* button : container->AllBelow<IToggleableButton>()) {
+        button->ToggleButton(show && button->GetButtonMenuAppearFrequency() == slot);
+    }
+}
+
+void MainGameManager::ActivateProfileStatsBtn() {}
+
+void MainGameManager::SetDimmerTransparency(float value) {
+    dimmer->Get<Shape>().color = dimmerDefaultColor.WithAlpha(value);
+}
+
+void MainGameManager::SetDimmerDefaultColor() {
+    if (dimmer) dimmer->Get<Shape>().color = dimmerDefaultColor;
+}
+
+std::string MainGameManager::GetCurrentGameName() const {
+    return currentGameSettings ? currentGameSettings->gameName : currentScene;
+}
+
+std::string MainGameManager::GetCurrentGameProductId() const {
+    return currentGameSettings ? currentGameSettings->productId : currentScene;
+}

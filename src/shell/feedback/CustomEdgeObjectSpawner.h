@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Game.h"
+#include "engine/audio/AudioSource.h"
+
+// From its creation, makes objects appear along a line for a while; they stay on as its children.
+class CustomEdgeObjectSpawner final : public Component {
+public:
+    std::function<Object&(Object& parent)> spawnableTemplate;
+    std::vector<Picture> sprites;  // Each copy shows one of these, if there are any.
+    Ref<Object> minPoint, maxPoint;
+    Ref<AudioSource> audioSource;
+    float spawnRate = 1;  // Objects a second.
+    float duration = 1;
+    bool useAudioClipDuration = false;
+
+private:
+    void OnCreated() override;
+    Routine Spawn();
+};

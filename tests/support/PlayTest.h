@@ -1,0 +1,52 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "drive/Driver.h"
+#include "framework/BaseSessionedGameManager.h"
+#include "support/LogRecorder.h"
+#include "support/TemporaryFolder.h"
+
+// Plays the whole app in a fresh folder. A step that cannot be taken throws, which ends the test with
+// what was on the screen; any problem in the log fails it.
+class PlayTest : public testing::Test {
+protected:
+    // Starts the app, or quits and starts it again on the same data, and waits for the menu.
+    Driver& Start(const std::string& edition = "English");
+    void Quit() { driver.reset(); }
+
+    // Starts the app if need be, opens a tile and answers its game.
+    template <class Game = BaseSessionedGameManager>
+    Game& Open(const std::string& productId) {
+        (driver ? *driver : Start()).Open(productId);
+        return Running<Game>();
+    }
+    template <class Game = BaseSessionedGameManager>
+    Game& Running() const {
+        return *Ref<Game>(Scenes().FindWithTag<Game>(BaseSessionedGameManager::TAG));
+    }
+    MainGameManager& Shell() const { return *MainGameManager::Instance; }
+
+    void Wait(float seconds) { driver->Wait(seconds); }
+    void Await(const std::string& what, const std::function<bool()>& condition, float limit = 60);
+
+    // Each waits until a target of that name can be reached.
+    Seen Target(const std::string& name);
+    void Tap(const std::string& name) { driver->Tap(Target(name).Center()); }
+    void Tap(const Object& object) { driver->Tap(PixelOf(object)); }
+
+    bool CanPress(const std::string& name) const;
+    bool ShowsText(const std::string& text) const;
+    bool ShowsPicture(const std::string& name) const;
+    bool HasHeard(const std::string& clip) const;
+    static Vec2 PixelOf(const Object& object);
+
+    void AwaitEndScreen() { Target("restart"); }
+    // Holds the back button of a game until the menu is there.
+    void LeaveGame();
+
+    TemporaryFolder data;
+    LogRecorder log;
+    AppOptions options;  // Set before Start for another seed, size or settings file.
+    std::unique_ptr<Driver> driver;
+};
