@@ -1,8 +1,10 @@
 #include "app/MainScene.h"
 
+#include "cloud/remoteconfig/FirebaseRemoteConfigManager.h"
 #include "devtools/DevTestTool.h"
 #include "framework/utils/CoroutineController.h"
 #include "framework/utils/MainThreadQueue.h"
+#include "profiles/PlayerProfileDataManager.h"
 #include "shell/ChromeScene.h"
 #include "shell/MainGameManager.h"
 #include "shell/background/BackgroundScene.h"
@@ -33,6 +35,9 @@ void BuildMainScene(Scene& scene, const std::string& edition) {
     auto& gm = root.AddChild("shell").Add<MainGameManager>(LoadBuildSettings(edition));
     gm.object().tag = MainGameManager::TAG;
     gm.sm = AddSoundService(root, gm);
+    gm.rcm =
+        root.Add<FirebaseRemoteConfigManager>(root.Add<FirebaseInitializer>(), gm.appSettings->bundleVersion);
+    gm.ppdm = root.AddChild("profiles").Add<PlayerProfileDataManager>(*gm.appSettings);
     AddBackground(root, gm);
     AddChrome(root, gm);
     AddFeedback(root, gm);

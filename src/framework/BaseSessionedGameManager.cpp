@@ -63,7 +63,9 @@ void BaseSessionedGameManager::StartGame() {
 }
 
 void BaseSessionedGameManager::StartDataCollectionGameSession() {
-    //STARTSESSION
+    const GameSettings* previous = gm->previousGameSettings;
+    gm->ppdm->StartGameSession(*gameSettings, previous ? previous->productId : "", gm->isRecommendedGame,
+                               GetSubGroupId());
 }
 
 Routine BaseSessionedGameManager::StartNewSessionWithDelay(float delay) {
@@ -102,7 +104,8 @@ void BaseSessionedGameManager::EndSession() {
 
     if (!isProgressBarDisabled) gm->pbm->UpdateProgressBar(sessionCounter);
     gm->gameTimeDisplay->PauseTiming();
-    gm->ppdm->EndGameSessionRound(correctAnswerCountForRound, incorrectAnswerCountForRound, roundTotalClicksCount);
+    gm->ppdm->EndGameSessionRound(correctAnswerCountForRound, incorrectAnswerCountForRound,
+                                  roundTotalClicksCount);
     if (!disableDimmer) ActivateObject(gm->dimmer);
     canPlay = false;
     if (hideEndSessionStars || !starParticleSystem) {
@@ -113,7 +116,8 @@ void BaseSessionedGameManager::EndSession() {
     roundEnded.Raise();
 
     if (sessionCounter >= SESSION_COUNT) return EndGame();
-    if (PLAY_END_CLIP_ON_SESSION == -1 || PLAY_END_CLIP_ON_SESSION == sessionCounter) SpeakRoundClip(sessionEndClip);
+    if (PLAY_END_CLIP_ON_SESSION == -1 || PLAY_END_CLIP_ON_SESSION == sessionCounter)
+        SpeakRoundClip(sessionEndClip);
     StartRoutine(StartNewSessionWithDelay(SESSION_START_DELAY));
 }
 
@@ -125,7 +129,8 @@ void BaseSessionedGameManager::OnCorrectAnswer(Ref<Object> element) {
 void BaseSessionedGameManager::OnIncorrectAnswer(Ref<Object> element) {
     ++wrongAnswerCounter;
     ++incorrectAnswerCountForRound;
-    if (!sm->PlaySoundEffect(incorrectSound)) Log::Error("incorrectSound not assigned in: {}", Scenes().Active().name);
+    if (!sm->PlaySoundEffect(incorrectSound))
+        Log::Error("incorrectSound not assigned in: {}", Scenes().Active().name);
     PlayState(element, "item_clicked2");
 }
 

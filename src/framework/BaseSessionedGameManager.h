@@ -69,6 +69,8 @@ protected:
     virtual void Setup();
     virtual void StartGame();
     virtual void StartDataCollectionGameSession();
+    // Names the part of the game being played, such as a letter group, in the statistics.
+    virtual std::string GetSubGroupId() const { return {}; }
     virtual Routine StartNewSessionWithDelay(float delay);
     virtual void StartNewSession();
     virtual void SetCanPlay();

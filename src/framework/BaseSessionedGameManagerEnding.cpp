@@ -1,5 +1,5 @@
 // A game's end screen: praise, the time, balloons, a call to action, and what to play next.
-#include "cloud/FirebaseEventLogger.h"
+#include "cloud/analytics/FirebaseEventLogger.h"
 #include "framework/BaseSessionedGameManager.h"
 #include "profiles/PlayerProfileDataManager.h"
 #include "shell/feedback/CallToActionManager.h"
@@ -17,8 +17,12 @@ void BaseSessionedGameManager::EndGame() {
 }
 
 void BaseSessionedGameManager::CloseGameSession() {
-    const GameSessionStatus status = std::exchange(gm->currentGameSessionStatus, GameSessionStatus::Undefined);
-    //CLOSESESSION
+    const GameSessionStatus status =
+        std::exchange(gm->currentGameSessionStatus, GameSessionStatus::Undefined);
+    if (!gm->appSettings->profileLocaleSettings.hasDataCollectionEnabled || !gm->ppdm->ActiveProfileData())
+        return;
+    gm->ppdm->SortAndSaveWrongAnswersList(incorrectAnswerList);
+    gm->ppdm->EndGameSession(status == GameSessionStatus::Undefined ? GameSessionStatus::Finished : status);
 }
 
 Routine BaseSessionedGameManager::ShowTimeDisplay() {

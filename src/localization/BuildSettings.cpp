@@ -49,6 +49,10 @@ Picture ReadPicture(const Json& name) {
     return name.is_null() ? Picture() : Picture(name.get<std::string>());
 }
 
+AudioClip ReadSpeech(const Json& key) {
+    return key.is_null() ? AudioClip() : Speech(key);
+}
+
 AudioClip ReadSound(const Json& name) {
     return name.is_null() ? AudioClip() : Sound(name.get<std::string>());
 }
@@ -149,7 +153,7 @@ void ReadEdition(const Json& record, AppLocaleSettings& settings) {
     settings.bundleId = record.at("bundleId");
     settings.bundleVersion = record.at("bundleVersion");
     settings.menuFontAsset = record.at("menuFontAsset");
-    settings.recordSound = ReadSound(record.at("recordSound"));
+    settings.recordSound = ReadSpeech(record.at("recordSound"));
     settings.mainSceneLocaleSettings = ReadMainScene(record);
     settings.tutorialLocaleSettings = ReadTutorial(record);
     settings.profileLocaleSettings = ReadProfiles(record);

@@ -1,6 +1,6 @@
 #include "shell/BackButton.h"
 
-#include "cloud/FirebaseEventLogger.h"
+#include "cloud/analytics/FirebaseEventLogger.h"
 #include "framework/utils/StaticFuncs.h"
 #include "platform/Platform.h"
 #include "shell/MainSoundManager.h"
@@ -55,7 +55,8 @@ void BackButton::Update() {
 void BackButton::CompleteHold() {
     isPressedDown = false;
     ShowCountdown(false);
-    if (blockShowAndStayTimesLeft > 0) Prefs().SetInt(BLOCK_SHOW_AND_STAY_TIMES_LEFT_NAME, --blockShowAndStayTimesLeft);
+    if (blockShowAndStayTimesLeft > 0)
+        Prefs().SetInt(BLOCK_SHOW_AND_STAY_TIMES_LEFT_NAME, --blockShowAndStayTimesLeft);
     Act();
 }
 

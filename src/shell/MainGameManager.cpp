@@ -1,11 +1,11 @@
 // The shell's start, end and chrome; its scene flow is in MainGameManagerFlow.cpp.
 #include "shell/MainGameManager.h"
 
-#include "cloud/FirebaseEventLogger.h"
+#include "cloud/analytics/FirebaseEventLogger.h"
 #include "localization/LocaleHelper.h"
 #include "localization/LocalizationService.h"
 #include "platform/Platform.h"
-#include "profiles/PlayerProfileDataManager.h"
+
 #include "shell/BackButton.h"
 #include "shell/IToggleableButton.h"
 #include "shell/background/BackgroundChanger.h"
@@ -24,7 +24,8 @@ MainGameManager::MainGameManager(std::unique_ptr<BuildSettings> edition)
     : buildSettings(std::move(edition)), appSettings(&buildSettings->appLocaleSettings) {
     Instance = this;
     SetCurrentLanguageSettings();
-    LocalizationService::Instance().LanguageWasChangedEvent.Add(this, &MainGameManager::SetCurrentLanguageSettings);
+    LocalizationService::Instance().LanguageWasChangedEvent.Add(this,
+                                                                &MainGameManager::SetCurrentLanguageSettings);
     if (appSettings->appLocale == AppLocale::Estonian) {
         appSettings->profileLocaleSettings.hasAWSAuthenticationEnabled = true;
     }
@@ -35,7 +36,9 @@ void MainGameManager::SetCurrentLanguageSettings() {
 }
 
 void MainGameManager::OnFirstFrame() {
-    //PROVIDERS
+    FirebaseEventLogger::OnGetCurrentGameName().Add(this, [this] { return GetCurrentGameName(); });
+    FirebaseEventLogger::OnGetCurrentGameProductId().Add(this, [this] { return GetCurrentGameProductId(); });
+    FirebaseEventLogger::OnGetAppSettings().Add(this, [this] { return appSettings; });
     firstLoadStartTime = Time::Now();
     LoadScene(MENU_SCENE, false);
     readyToActivateLoadedScene = true;
@@ -53,11 +56,6 @@ void MainGameManager::Update() {
 
 void MainGameManager::OnAppQuit() {
     Log::Info("Application ending after {:.1f} seconds", Time::Now());
-}
-
-void MainGameManager::OnDestroyed() {
-    //UNPROVIDERS
-    ppdm->EndAppSession();
 }
 
 void MainGameManager::BlockInputFor(float seconds) {
@@ -92,7 +90,8 @@ void MainGameManager::TogglePrintablesButton(bool enable) {
 }
 
 void MainGameManager::ToggleButtons(bool show, Ref<Object> container) {
-    const bool canUnlockBySharing = OffersSharing(appSettings->currentLanguageSettings->language) && !Prefs().HasKey("Shared");
+    const bool canUnlockBySharing =
+        OffersSharing(appSettings->currentLanguageSettings->language) && !Prefs().HasKey("Shared");
     const int slot = show && canUnlockBySharing ? Random::Range(0, 2) : 0;
     for (IToggleableButton* button : container->AllBelow<IToggleableButton>()) {
         button->ToggleButton(show && button->GetButtonMenuAppearFrequency() == slot);

@@ -3,7 +3,7 @@
 #include "engine/Game.h"
 #include "framework/GameManager.h"
 #include "localization/BuildSettings.h"
-#include "profiles/GameSessionStatus.h"
+#include "profiles/data/GameSessionStatus.h"
 #include "shell/MainSoundManager.h"
 
 class AudioReplayButtonGeneric;
@@ -134,7 +134,6 @@ private:
     void OnFirstFrame() override;
     void Update() override;
     void OnAppQuit() override;
-    void OnDestroyed() override;
 
     void SetCurrentLanguageSettings();
     void SetCurrentGameSettings(GameSettings* gameSettings);

@@ -1,5 +1,5 @@
 // How the shell moves between the menu and the games.
-#include "cloud/FirebaseEventLogger.h"
+#include "cloud/analytics/FirebaseEventLogger.h"
 #include "framework/utils/StaticFuncs.h"
 #include "platform/Platform.h"
 #include "profiles/PlayerProfileDataManager.h"
@@ -38,7 +38,8 @@ void MainGameManager::SwitchSoundtrackOnLoad(void (MainSoundManager::*play)()) {
 void MainGameManager::LoadGame(GameSettings* gameSettings) {
     SetCurrentGameSettings(gameSettings);
     isRecommendedGame = false;
-    if (!gameSettings->hasMenuBackgroundSound) SwitchSoundtrackOnLoad(&MainSoundManager::PlayIngameSoundtrack);
+    if (!gameSettings->hasMenuBackgroundSound)
+        SwitchSoundtrackOnLoad(&MainSoundManager::PlayIngameSoundtrack);
     onGameLoad.Raise();
     backBtnReturn = After(BACK_BUTTON_DELAY, [this] { backBtnObject->SetActive(true); });
     if (Animator* cloudLayer = Scenes().FindWithTag<Animator>("Clouds")) {
@@ -158,7 +159,8 @@ Routine MainGameManager::AwaitLoad(bool useLoadingBar) {
 Routine MainGameManager::FillBarByTime() {
     loadingBar->SetToShow(true);
     loadingBar->TriggerShowWithoutAnimation();
-    const float expected = std::max(Time::Delta(), Prefs().GetFloat(FIRST_LOAD_TIME_KEY, MAX_FIRST_LOAD_TIME));
+    const float expected =
+        std::max(Time::Delta(), Prefs().GetFloat(FIRST_LOAD_TIME_KEY, MAX_FIRST_LOAD_TIME));
     while (!isFirstLoadDone) {
         loadingBar->SetProgress(Clamp01((Time::Now() - firstLoadStartTime) / expected));
         co_await NextFrame{};
@@ -180,7 +182,8 @@ Routine MainGameManager::ActivateLoadedScene() {
         TriggerBackBtnEnabled();
     }
     BlockInputFor(blockTimeFadeout);
-    if (std::exchange(unloadPrevScene, false)) StartRoutine(UnloadPrevScene(prevScene, isMenu ? 0 : MENU_UNLOAD_DELAY));
+    if (std::exchange(unloadPrevScene, false))
+        StartRoutine(UnloadPrevScene(prevScene, isMenu ? 0 : MENU_UNLOAD_DELAY));
 }
 
 void MainGameManager::RevealMenu() {

@@ -1,6 +1,6 @@
 #include "shell/background/BackgroundChanger.h"
 
-#include "cloud/FirebaseRemoteConfigManager.h"
+#include "cloud/remoteconfig/FirebaseRemoteConfigManager.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -26,9 +26,8 @@ int TakeNextTurn() {
 }  // namespace
 
 void BackgroundChanger::OnFirstFrame() {
-    gm->rcm->onConfigLoaded.AddOnce(this, &BackgroundChanger::SetChristmasBackground);
     SetFlagSprite();
-    if (gm->rcm->AreValuesLoaded) SetChristmasBackground();
+    gm->rcm->Subscribe(this, &BackgroundChanger::SetChristmasBackground);
 }
 
 void BackgroundChanger::SetMainSceneBackground() {
@@ -41,11 +40,12 @@ void BackgroundChanger::ShuffleBackgrounds() {
     const int turn = TakeNextTurn();
     areWhiteButtonsEnabled = false;
     if (turn == 0 && gm->appSettings->appLocale == AppLocale::Hindi) SetWhiteSprites();
-    currentBackground->FindBelow<Sprite>()->picture = gm->appSettings->mainSceneLocaleSettings.backgroundSprites[turn];
+    currentBackground->FindBelow<Sprite>()->picture =
+        gm->appSettings->mainSceneLocaleSettings.backgroundSprites[turn];
 }
 
 void BackgroundChanger::SetChristmasBackground() {
-    if (!gm->rcm->GetValue("show_winter_bg_2023").BooleanValue) return;
+    if (!gm->rcm->GetValue(FirebaseRemoteConfigKeys::show_winter_bg_2023).BooleanValue()) return;
     // Flags that arrive during a game must not put the menu's background over it.
     WinterBackground->SetActive(!gm->isInGame || gm->currentScene == MainGameManager::MENU_SCENE);
     backgroundTemplateHolder->SetActive(false);

@@ -26,27 +26,32 @@ Animator& AddLeaving(Object& object) {
 }
 
 Object& AddMeadow(Object& parent, Picture picture) {
-    Object& meadow = parent.AddChild("meadow", {.stretch = {1, 1}, .layer = Layer::Backdrop, .order = MEADOW_ORDER});
+    Object& meadow =
+        parent.AddChild("meadow", {.stretch = {1, 1}, .layer = Layer::Backdrop, .order = MEADOW_ORDER});
     Kit::Backdrop(meadow, std::move(picture));
     AddLeaving(meadow);
     return meadow;
 }
 
 Sprite& AddFlag(Object& meadow) {
-    Object& pole = Kit::Box(meadow, "flagpole", {.at = {122, -28}, .size = {1.3f, 38}, .pivot = Anchor::BOTTOM},
-                            Palette::CREAM, Shape::ROUND).object();
+    Object& pole =
+        Kit::Box(meadow, "flagpole", {.at = {-122, -30}, .size = {1.3f, 38}, .pivot = Anchor::BOTTOM},
+                 Palette::CREAM, Shape::ROUND)
+            .object();
     return Kit::Image(pole, Picture("meadow/flag_kuvo"),
                       {.at = {9.5f, -7}, .size = {18, 12}, .anchor = Anchor::TOP});
 }
 
 Object& AddClouds(Object& root) {
-    Object& layer = root.AddChild("clouds", {.stretch = {1, 1}, .layer = Layer::Backdrop, .order = MEADOW_ORDER + 1});
+    Object& layer =
+        root.AddChild("clouds", {.stretch = {1, 1}, .layer = Layer::Backdrop, .order = MEADOW_ORDER + 1});
     layer.tag = "Clouds";
     AddLeaving(layer);
     // Each is a width and a height in the sky.
     for (const Vec2 cloud : {Vec2{30, 84}, Vec2{38, 42}, Vec2{46, 112}, Vec2{54, 64}}) {
         Object& puff = Kit::Image(layer, Picture("meadow/cloud"), {.at = {0, cloud.y}, .size = Vec2{cloud.x}},
-                                  Palette::WHITE.WithAlpha(0.88f)).object();
+                                  Palette::WHITE.WithAlpha(0.88f))
+                           .object();
         puff.Add<Animator>()
             .AddState("cloud_fly", CLOUD_CROSSING_TIME)
             .Animate(Prop::X(puff), {-CLOUD_REACH, CLOUD_REACH}, Ease::Linear)
@@ -74,10 +79,14 @@ void AddBackground(Object& root, MainGameManager& gm) {
     changer.WinterBackground->Add<BackgroundFadeIn>();
     changer.WinterBackground->SetActive(false);
     changer.flagSprites = {
-        {AppLocale::Estonian, Picture("meadow/flag_estonia")},    {AppLocale::Latvia, Picture("meadow/flag_latvia")},
-        {AppLocale::Lithuania, Picture("meadow/flag_lithuania")}, {AppLocale::Denmark, Picture("meadow/flag_denmark")},
-        {AppLocale::Sweden, Picture("meadow/flag_sweden")},       {AppLocale::Ukraine, Picture("meadow/flag_ukraine")},
-        {AppLocale::Poland, Picture("meadow/flag_poland")},       {AppLocale::English, Picture("meadow/flag_uk")},
+        {AppLocale::Estonian, Picture("meadow/flag_estonia")},
+        {AppLocale::Latvia, Picture("meadow/flag_latvia")},
+        {AppLocale::Lithuania, Picture("meadow/flag_lithuania")},
+        {AppLocale::Denmark, Picture("meadow/flag_denmark")},
+        {AppLocale::Sweden, Picture("meadow/flag_sweden")},
+        {AppLocale::Ukraine, Picture("meadow/flag_ukraine")},
+        {AppLocale::Poland, Picture("meadow/flag_poland")},
+        {AppLocale::English, Picture("meadow/flag_uk")},
     };
     gm.clouds = AddClouds(root);
 }

@@ -1,6 +1,6 @@
 #include "shell/feedback/AudioReplayButtonGeneric.h"
 
-#include "cloud/FirebaseEventLogger.h"
+#include "cloud/analytics/FirebaseEventLogger.h"
 #include "shell/MainSoundManager.h"
 
 void AudioReplayButtonGeneric::ReplayAudio() {
