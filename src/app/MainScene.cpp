@@ -4,7 +4,7 @@
 #include "devtools/DevTestTool.h"
 #include "framework/utils/CoroutineController.h"
 #include "framework/utils/MainThreadQueue.h"
-#include "profiles/PlayerProfileDataManager.h"
+#include "profiles/ProfilesScene.h"
 #include "shell/ChromeScene.h"
 #include "shell/MainGameManager.h"
 #include "shell/background/BackgroundScene.h"
@@ -37,9 +37,9 @@ void BuildMainScene(Scene& scene, const std::string& edition) {
     gm.sm = AddSoundService(root, gm);
     gm.rcm =
         root.Add<FirebaseRemoteConfigManager>(root.Add<FirebaseInitializer>(), gm.appSettings->bundleVersion);
-    gm.ppdm = root.AddChild("profiles").Add<PlayerProfileDataManager>(*gm.appSettings);
     AddBackground(root, gm);
     AddChrome(root, gm);
     AddFeedback(root, gm);
+    AddProfiles(root, gm);
     gm.dtt = AddDevTestTool(root);
 }

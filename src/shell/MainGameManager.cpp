@@ -5,7 +5,8 @@
 #include "localization/LocaleHelper.h"
 #include "localization/LocalizationService.h"
 #include "platform/Platform.h"
-
+#include "profiles/PlayerProfileDataManager.h"
+#include "profiles/PlayerProfileManager.h"
 #include "shell/BackButton.h"
 #include "shell/IToggleableButton.h"
 #include "shell/background/BackgroundChanger.h"
@@ -98,7 +99,17 @@ void MainGameManager::ToggleButtons(bool show, Ref<Object> container) {
     }
 }
 
-void MainGameManager::ActivateProfileStatsBtn() {}
+// Not under the child lock, because the statistics are a profile view.
+void MainGameManager::ActivateProfileStatsBtn() {
+    const bool wasRecorded =
+        appSettings->profileLocaleSettings.hasDataCollectionEnabled && ppdm->ActiveProfileData();
+    ProfileStatsBtn->SetActive(wasRecorded && !ppm->isChildLockEnabled);
+}
+
+void MainGameManager::GoToMenuAndOpenProfileStats() {
+    ReturnToMenu();
+    ppm->OpenStatsView();
+}
 
 void MainGameManager::SetDimmerTransparency(float value) {
     dimmer->Get<Shape>().color = dimmerDefaultColor.WithAlpha(value);

@@ -119,6 +119,7 @@ public:
     void ToggleLeftButtons(bool show) { ToggleButtons(show, leftButtons); }
     void ToggleTopButtons(bool show) { ToggleButtons(show, topButtons); }
     void ActivateProfileStatsBtn();
+    void GoToMenuAndOpenProfileStats();
 
     void SetDimmerTransparency(float value);
     void SetDimmerDefaultColor();

@@ -13,7 +13,7 @@ using testing::HasSubstr;
 
 namespace {
 
-const std::string PEERS = KUVO_SOURCE_DIR "/tests/peers/";
+const std::string PEERS = KUVO_SOURCE_DIR "/tools/peers/";
 
 struct Peers : CloudTest {
     // Answers the settings that the peer prints.

@@ -1,5 +1,8 @@
 #include "support/PlayTest.h"
 
+#include "profiles/PlayerProfileDataManager.h"
+#include "profiles/PlayerProfileManager.h"
+
 namespace {
 
 bool Lists(const std::vector<Seen>& things, const std::string& name) {
@@ -19,15 +22,16 @@ Driver& PlayTest::Start(const std::string& edition) {
     options.edition = edition;
     options.dataFolder = data.path;
     driver = std::make_unique<Driver>(options);
-    Await("the menu", [this] { return driver->SceneName() == MainGameManager::MENU_SCENE && !Shell().inputBlocked; });
+    Await("the menu",
+          [this] { return driver->SceneName() == MainGameManager::MENU_SCENE && !Shell().inputBlocked; });
     return *driver;
 }
 
 void PlayTest::Await(const std::string& what, const std::function<bool()>& condition, float limit) {
     if (driver->WaitUntil(condition, limit)) return;
     const Sight sight = Sight::Take();
-    throw std::runtime_error(fmt::format("waited in vain for {} in {}\n targets:{}\n texts:{}", what, driver->SceneName(),
-                                         Names(sight.targets), Names(sight.texts)));
+    throw std::runtime_error(fmt::format("waited in vain for {} in {}\n targets:{}\n texts:{}", what,
+                                         driver->SceneName(), Names(sight.targets), Names(sight.texts)));
 }
 
 Seen PlayTest::Target(const std::string& name) {
@@ -36,7 +40,8 @@ Seen PlayTest::Target(const std::string& name) {
     Await("the target '" + name + "'", [&] {
         const std::vector<Seen> targets = Sight::Take().targets;
         const auto target = std::ranges::find(targets, name, &Seen::name);
-        const std::optional<Seen> before = std::exchange(found, target == targets.end() ? std::nullopt : std::optional(*target));
+        const std::optional<Seen> before =
+            std::exchange(found, target == targets.end() ? std::nullopt : std::optional(*target));
         return before && found && Distance(before->Center(), found->Center()) < found->rect.Size().y / 4;
     });
     return *found;
@@ -64,5 +69,22 @@ Vec2 PlayTest::PixelOf(const Object& object) {
 
 void PlayTest::LeaveGame() {
     driver->Hold(Target("back").Center(), 0.6f);
-    Await("the menu", [this] { return driver->SceneName() == MainGameManager::MENU_SCENE && !Shell().inputBlocked; });
+    Await("the menu",
+          [this] { return driver->SceneName() == MainGameManager::MENU_SCENE && !Shell().inputBlocked; });
+}
+
+std::string PlayTest::AddChild(const std::string& name) {
+    if (!driver) Start();
+    const auto child = std::make_shared<Kuvo::Profile::PlayerProfile>(Kuvo::Profile::PlayerProfile{
+        .playerName = name, .language = Language::English, .birthDate = "01/02/2020"});
+    Await("the child's profile",
+          [selected = Shell().ppm->SelectProfile(child)] { return selected.IsDone(); });
+    if (child->id.empty()) throw std::runtime_error("the child was not saved; this edition needs a sign-in");
+    return child->id;
+}
+
+Kuvo::Profile::GameSessions PlayTest::FiledSessions() const {
+    Kuvo::Profile::PlayerProfileDataCache filed(Shell().ppm->context.activeProfile->id);
+    filed.LoadFromJson(data.Read(filed.FileNameToUseForData()));
+    return filed.GetLatestGameSessions(1000);
 }

@@ -4,6 +4,7 @@
 
 #include "drive/Driver.h"
 #include "framework/BaseSessionedGameManager.h"
+#include "profiles/data/Sessions.h"
 #include "support/LogRecorder.h"
 #include "support/TemporaryFolder.h"
 
@@ -44,6 +45,11 @@ protected:
     void AwaitEndScreen() { Target("restart"); }
     // Holds the back button of a game until the menu is there.
     void LeaveGame();
+
+    // Starts the app if need be, and makes a new child the one who plays; answers the profile's id.
+    std::string AddChild(const std::string& name = "Mia");
+    // The plays in the active child's statistics file, newest first.
+    Kuvo::Profile::GameSessions FiledSessions() const;
 
     TemporaryFolder data;
     LogRecorder log;
