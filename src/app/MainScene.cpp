@@ -9,6 +9,7 @@
 #include "shell/MainGameManager.h"
 #include "shell/background/BackgroundScene.h"
 #include "shell/feedback/FeedbackScene.h"
+#include "shell/settings/ParentalLockYear.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ void BuildMainScene(Scene& scene, const std::string& edition) {
     AddBackground(root, gm);
     AddChrome(root, gm);
     AddFeedback(root, gm);
+    gm.parentalLock = BuildParentalLock(root);
     AddProfiles(root, gm);
     gm.dtt = AddDevTestTool(root);
 }

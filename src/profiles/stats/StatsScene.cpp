@@ -94,7 +94,7 @@ Text& AddFigure(Object& parent, float x, Picture icon, const char* captionKey) {
     Object& tile = AddTile(parent, {.at = {x, 12}, .size = {79, 54}});
     Kit::Image(tile, std::move(icon), {.at = {0, 15}, .size = Vec2{15}});
     Kit::Label(tile, I18n::GetText(captionKey), {.at = {0, -18}, .size = {73, 13}}, NOTE);
-    return Kit::Label(tile, "", {.at = {0, -3}, .size = {73, 18}}, {.size = 12});
+    return Kit::Label(tile, "", {.at = {0, -3}, .size = {69, 18}}, {.size = 12});
 }
 
 PlayerProfileStatsDetailedPopup& BuildDetails(Object& sheet) {
@@ -121,7 +121,7 @@ PlayerProfileStatsDetailedPopup& BuildDetails(Object& sheet) {
                {.size = 8.5f, .color = Palette::SOFT_INK, .align = Align::Left});
     // The text ends in a line break, so its box reaches one line below the tile.
     details.topIncorrectAnswerText = Kit::Label(mistakes, "", {.at = {64, -7}, .size = {106, 66}},
-                                                {.size = 9, .color = Palette::LETTERS.Darker(0.15f)});
+                                                {.size = 11, .color = Palette::LETTERS.Darker(0.15f)});
     details.topIncorrectAnswerHolder = mistakes;
     return details;
 }

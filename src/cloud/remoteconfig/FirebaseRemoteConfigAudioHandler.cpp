@@ -1,0 +1,17 @@
+#include "cloud/remoteconfig/FirebaseRemoteConfigAudioHandler.h"
+
+#include "cloud/remoteconfig/FirebaseRemoteConfigManager.h"
+#include "shell/MainGameManager.h"
+
+void FirebaseRemoteConfigAudioHandler::OnFirstFrame() {
+    FirebaseRemoteConfigManager::Instance().Subscribe(
+        this, &FirebaseRemoteConfigAudioHandler::OnRemoteConfigLoaded);
+}
+
+void FirebaseRemoteConfigAudioHandler::OnRemoteConfigLoaded() {
+    if (!FirebaseRemoteConfigManager::GetValue(remoteConfigKey).BooleanValue()) return;
+    Log::Info("SM changing default menu soundtrack");
+    MainSoundManager& sm = MainSoundManager::Get();
+    sm.MenuSoundtrack = clip;
+    if (!MainGameManager::Instance->isInGame) sm.PlayMenuSoundtrack();  // A slow fetch may end during a game.
+}
