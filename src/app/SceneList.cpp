@@ -1,11 +1,15 @@
 #include "app/SceneList.h"
 
 #include "engine/scene/World.h"
+#include "games/creative/coloring/ColoringScene.h"
+#include "games/creative/drawing/DrawingScene.h"
 #include "games/language/tapletter/TapLetterScene.h"
 #include "games/logic/pairs/PairsScene.h"
 
 void RegisterScenes(World& world) {
     world.Register("Menu", [](Scene&) {});
+    world.Register("Coloring", BuildColoringScene);
+    world.Register("Drawing", BuildDrawingScene);
     world.Register("TapLetter", BuildTapLetterScene);
     world.Register("TapNumber", BuildTapNumberScene);
     world.Register("PairsEgg", [](Scene& scene) { BuildPairsScene(scene, 0); });

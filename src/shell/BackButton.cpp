@@ -27,12 +27,13 @@ void BackButton::OnDisabled() {
 
 void BackButton::OnPointerDown(const PointerEvent& event) {
     ChromeButton::OnPointerDown(event);
+    pressWasCancelled = false;
     BackButtonPressed.Raise();
     FirebaseEventLogger::LogButtonPress("back_button");
     pressWasGuarded = blockEnabled;
     if (!interactable) return;
     MainSoundManager::Get().BtnClickSound();
-    if (!blockEnabled) return;
+    if (!blockEnabled || pressWasCancelled) return;
     isPressedDown = true;
     blockShowAndStaySecondsLeft = BLOCK_SHOW_AND_STAY_SECONDS;
     blockTimeLeft = BLOCK_TIME;
@@ -72,7 +73,7 @@ void BackButton::OnPointerUp(const PointerEvent& event) {
 
 // The finger that completed a hold must not also tap whatever the button has come to mean since.
 void BackButton::OnPointerClick(const PointerEvent&) {
-    if (!blockEnabled && !pressWasGuarded && interactable) Act();
+    if (!blockEnabled && !pressWasGuarded && !pressWasCancelled && interactable) Act();
 }
 
 void BackButton::ShowCountdown(bool show) {

@@ -19,6 +19,8 @@ public:
 
     void SetEnableBlock(bool enabled) { blockEnabled = enabled; }
     void SetOnClickEvent(std::function<void()> action) { OnClickEvent = std::move(action); }
+    // For a listener of BackButtonPressed: the press being announced comes to nothing.
+    void CancelPress() { pressWasCancelled = true; }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
@@ -35,6 +37,7 @@ private:
 
     bool isPressedDown = false;
     bool pressWasGuarded = false;
+    bool pressWasCancelled = false;
     int blockShowAndStayTimesLeft = 0;  // Until three holds were completed, the hint outstays a tap.
     float blockShowAndStaySecondsLeft = 0;
     float blockTimeLeft = BLOCK_TIME;

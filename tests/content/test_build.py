@@ -1,4 +1,5 @@
 """Runs the content build over small source trees."""
+import json
 import tempfile
 import unittest
 from pathlib import Path
@@ -94,6 +95,27 @@ class ContentBuildTest(unittest.TestCase):
             with self.subTest(message), self.assertRaisesRegex(ContentError, message):
                 self.setUp()
                 self.build({**TWO_LANGUAGES, file: text})
+
+    def test_colouring_pictures_get_markers_and_must_be_sound(self):
+        plugin = (Path(__file__).parents[2] / "content/games/creative/coloring/build.py").read_text()
+        page = (
+            '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 900 600" stroke="#000" stroke-width="6">'
+            '<path fill="#f00" d="M0 0h900v600H0z"/><circle fill="#0f0" cx="200" cy="200" r="60"/>{}</svg>'
+        )
+
+        def build_with(shape):
+            files = {"content/coloring/build.py": plugin, "content/coloring/pictures/pages/a.svg": page.format(shape)}
+            self.build(files)
+            return json.loads((self.built / "data/coloring/catalogue.json").read_text())[0]["imagePieces"]
+
+        pieces = build_with('<circle fill="#00f" cx="650" cy="400" r="40"/>')
+        self.assertEqual([piece["color"]["b"] for piece in pieces], [0, 0, 255])
+        self.assertAlmostEqual(pieces[2]["position"]["x"], 3, delta=0.05)
+        self.assertAlmostEqual(pieces[2]["position"]["y"], -1.5, delta=0.05)
+        with self.assertRaisesRegex(ContentError, "a.svg: .* leaking outline"):
+            build_with('<path fill="#00f" d="M500 300h200v200H500V310"/>')
+        with self.assertRaisesRegex(ContentError, "a.svg: .* too small for a finger"):
+            build_with('<circle fill="#00f" cx="650" cy="400" r="20"/>')
 
     def test_ukrainian_follows_stress_marks_and_softens(self):
         self.assertEqual(ukrainian.to_phonemes("Молоко́, кінь! 5 м'ячів"), "[[mOlOk'O]], [[k'in;]]! 5 [[mj'atSiv]]")

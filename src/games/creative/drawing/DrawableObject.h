@@ -1,0 +1,37 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/Game.h"
+#include "games/creative/common/Pixels.h"
+
+// The canvas: the picture being drawn on, and its undo history.
+class DrawableObject final : public Component {
+public:
+    static constexpr std::size_t MOST_STEPS = 11;
+    static constexpr int FLOOD_FILL_TOLERANCE = 15;
+
+    Event<> onStepSaved;
+
+    // Takes over the texture and starts a new history with it.
+    void SetSprite(std::shared_ptr<Texture> picture);
+    Texture& GetTexture() const { return *texture; }
+    PixelPoint WorldToPixelCoordinates(Vec2 world) const;
+
+    // Ends an action: the picture as it is now becomes the latest step.
+    void saveStep();
+    // Undoes the latest action; the oldest step stays.
+    void stepBack();
+    // Goes back to the picture as it was loaded, leaving the history as it is.
+    void ClearImage() { Restore(initial); }
+    bool HasActions() const { return steps.size() >= 2; }
+
+private:
+    using Snapshot = std::vector<Pixel>;
+
+    void Restore(const Snapshot& snapshot);
+
+    std::shared_ptr<Texture> texture;
+    Snapshot initial;
+    std::deque<Snapshot> steps;  // Oldest first.
+};

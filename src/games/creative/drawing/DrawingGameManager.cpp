@@ -1,0 +1,74 @@
+#include "games/creative/drawing/DrawingGameManager.h"
+
+#include "games/creative/common/Studio.h"
+#include "games/creative/drawing/DrawingPixels.h"
+#include "platform/Platform.h"
+
+namespace {
+
+constexpr int PAGE_SIZE = 900;
+constexpr int STAMP_TUTORIAL_PLAYS = 2;
+constexpr const char* STAMP_TUTORIAL_KEY = "stampTutorialWasPlayedTimes";
+
+}  // namespace
+
+void DrawingGameManager::Setup() {
+    Input().multiTouch = false;
+    BaseSessionedGameManager::Setup();
+    music->Begin();
+    canvas->onStepSaved.Add(this, [this] { askUserForSave = true; });
+    canvas->SetSprite(std::make_shared<Texture>(Studio::PAPER_WIDTH, Studio::PAPER_HEIGHT, Pixels::WHITE));
+}
+
+void DrawingGameManager::OnDestroyed() {
+    Input().multiTouch = true;
+    BaseSessionedGameManager::OnDestroyed();
+}
+
+void DrawingGameManager::TakeTool(Color color, bool fills) {
+    PlayBubblePop();
+    currentColor = Pixel::From(color);
+    drawingOrFilling = fills;
+    canDraw = true;
+    onToolChanged.Raise();
+}
+
+void DrawingGameManager::SetAsCurrentDrawingImage(const DrawingCatalogue::Entry& page) {
+    const std::shared_ptr<Texture> layer = Pixels::TextureResizer(*page.Load(), PAGE_SIZE);
+    SetCurrentDrawingImage(DrawingPixels::MergeOntoSheet(*layer, Studio::PAPER_WIDTH, Studio::PAPER_HEIGHT));
+}
+
+void DrawingGameManager::SetAsCurrentBigDrawingImage(const DrawingCatalogue::Entry& picture) {
+    SetCurrentDrawingImage(picture.file == shownBigImage ? nullptr : picture.Load());
+    shownBigImage = picture.file;
+}
+
+void DrawingGameManager::SetCurrentDrawingImage(std::shared_ptr<Texture> image) {
+    PlayBubblePop();
+    if (image) canvas->SetSprite(std::move(image));
+    shownBigImage.clear();
+    canDraw = true;
+    onToolChanged.Raise();
+}
+
+void DrawingGameManager::Undo() {
+    PlayBubblePop();
+    canvas->stepBack();
+}
+
+void DrawingGameManager::Clear() {
+    PlayBubblePop();
+    canvas->ClearImage();
+}
+
+bool DrawingGameManager::IsPictureChanged() {
+    if (canvas->HasActions()) gm->currentGameSessionStatus = GameSessionStatus::Finished;
+    return canvas->HasActions();
+}
+
+void DrawingGameManager::PlayStampTutorial() {
+    const int played = Prefs().GetInt(STAMP_TUTORIAL_KEY);
+    if (played >= STAMP_TUTORIAL_PLAYS) return;
+    PlayAudioClipWithKuvo(stampTutorialAudio);
+    Prefs().SetInt(STAMP_TUTORIAL_KEY, played + 1);
+}

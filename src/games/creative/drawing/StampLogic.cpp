@@ -1,0 +1,38 @@
+#include "games/creative/drawing/StampLogic.h"
+
+#include "games/creative/drawing/DrawingPixels.h"
+
+void StampLogic::OnCreated() {
+    Button& button = object().Get<Button>();
+    button.onDown.Add(this, [this] {
+        if (!movableStamp) selecting = StartRoutine(SelectStamp());
+    });
+    button.onUp.Add(this, [this] {
+        if (!movableStamp) selecting.Stop();
+    });
+}
+
+void StampLogic::OnDisabled() {
+    if (movableStamp) movableStamp->Destroy();
+}
+
+Routine StampLogic::SelectStamp() {
+    co_await Seconds{HOLD_TIME};
+    game->canDraw = false;
+    game->onToolChanged.Raise();
+
+    const Ref<DrawableObject> canvas = game->canvas;
+    movableStamp = canvas->object().AddChild(
+        "stamp", {.size = Vec2{STAMP_SIZE / Pixels::PER_UNIT}, .layer = Layer::Foreground});
+    movableStamp->Add<Sprite>(stamp.picture);
+    do {
+        movableStamp->SetWorldPosition(Input().Position());
+        co_await NextFrame{};
+    } while (Input().IsHeld());
+
+    DrawingPixels::Stamp(canvas->GetTexture(), *Pixels::TextureResizer(*stamp.Load(), STAMP_SIZE),
+                         canvas->WorldToPixelCoordinates(Input().Position()));
+    canvas->saveStep();
+    game->PlayBubblePop();
+    movableStamp->Destroy();
+}
