@@ -3,7 +3,7 @@
 namespace StandIn {
 
 Json Call::Body() const {
-    Json body = Json::parse(request.body, nullptr, false);
+    Json body = TryParseJson(request.body);
     if (!body.is_object()) throw Refusal{400, "SerializationException"};
     return body;
 }

@@ -39,6 +39,7 @@ HttpResponse TakePushMessages(const fs::path& file) {
 }
 
 HttpResponse LogEvents(const Call& call, Database& database) {
+    database.Run("PRAGMA synchronous = NORMAL");  // No event is worth a wait for the disc.
     database.Run("INSERT INTO events (body) SELECT value FROM json_each(?)",
                  {JsonText(call.Body().at("events"))});
     database.Run("DELETE FROM events WHERE number <= (SELECT max(number) FROM events) - ?", {KEPT_EVENTS});
@@ -73,12 +74,13 @@ struct LocalCloud::Services {
           hostedLogin(accounts, tokens, cloud.redirectUrl) {}
 
     HttpResponse Handle(std::string_view service, const Call& call) {
+        if (service == "analytics") return LogEvents(call, database);
+        database.Run("PRAGMA synchronous = FULL");
         if (service == "api") return BackendService(database, tokens).Handle(call);
         if (service == "store") return ObjectStoreService(database, tokens).Handle(call);
         if (service == "user-pool") return userPool.Handle(call);
         if (service == "identity-pool") return HandleIdentityPool(call, tokens);
         if (service == "auth") return hostedLogin.Handle(call);
-        if (service == "analytics") return LogEvents(call, database);
         throw Refusal{404, "NotFound"};
     }
 

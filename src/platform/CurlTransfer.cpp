@@ -9,6 +9,7 @@ namespace {
 
 constexpr long CONNECT_TIMEOUT_SECONDS = 10;
 constexpr long STALL_TIMEOUT_SECONDS = 20;
+constexpr long CALL_TIMEOUT_SECONDS = 45;
 constexpr int STOP_CHECK_MILLISECONDS = 50;
 constexpr size_t MAX_REPLY_BYTES = 512 << 20;
 
@@ -89,6 +90,8 @@ private:
         Set(CURLOPT_CONNECTTIMEOUT, CONNECT_TIMEOUT_SECONDS);
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         Set(CURLOPT_LOW_SPEED_TIME, STALL_TIMEOUT_SECONDS);
+        // Only an upload, or a download whose progress is shown, may take as long as it keeps moving.
+        if (request.method != "PUT" && !request.bytesReceived) Set(CURLOPT_TIMEOUT, CALL_TIMEOUT_SECONDS);
     }
 
     void SetHeaders() {

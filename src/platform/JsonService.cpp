@@ -14,7 +14,7 @@ Task<HttpResponse> Send(const std::string& url, const std::string& target, const
 }
 
 Json Read(const HttpResponse& response) {
-    Json reply = response.body.empty() ? Json::object() : Json::parse(response.body, nullptr, false);
+    Json reply = response.body.empty() ? Json::object() : TryParseJson(response.body);
     if (response.Succeeded()) {
         if (!reply.is_object()) throw CloudError("UnreadableReply", response.status);
         return reply;

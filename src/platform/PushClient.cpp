@@ -8,7 +8,7 @@ namespace PushClient {
 Task<Delivery> Collect() {
     const HttpResponse response =
         co_await Platform::Current().http.Send({.url = Platform::Current().cloud.pushUrl});
-    Json reply = Json::parse(response.body, nullptr, false);
+    Json reply = TryParseJson(response.body);
     if (!response.Succeeded() || !reply.is_object()) co_return {};
     Delivery delivery{.hasToken = reply.contains("token")};
     for (const Json& message : reply["messages"]) {

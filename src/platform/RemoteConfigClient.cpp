@@ -27,7 +27,7 @@ bool ConfigValue::BooleanValue() const {
 void RemoteConfigClient::SetDefaults(Values values) {
     defaults = std::move(values);
     const std::string& url = Platform::Current().cloud.remoteConfigUrl;
-    const Json cache = Json::parse(Prefs().GetString(CACHE_KEY), nullptr, false);
+    const Json cache = TryParseJson(Prefs().GetString(CACHE_KEY));
     if (TextAt(cache, "url") != url || !cache.value("values", Json()).is_object()) return;
     fetched = ReadValues(cache["values"]);
     // The stand-in's flags are a file on this device: asking at every start costs nothing.

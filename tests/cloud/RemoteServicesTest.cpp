@@ -30,7 +30,8 @@ struct RemoteServices : CloudTest {
 };
 
 TEST_F(RemoteServices, FlagsOverrideDefaultsAndOutlastTheNetwork) {
-    wire.Answer("remote-config", {.status = 200, .body = "[garbage"});
+    const std::string bottomless = R"({"a":)" + std::string(500'000, '[') + std::string(500'000, ']') + "}";
+    wire.Answer("remote-config", {.status = 200, .body = bottomless});
     StartServices();
     EXPECT_EQ(loads, 1);
     EXPECT_FALSE(hat->IsActive());
