@@ -5,6 +5,7 @@
 #include "framework/utils/CoroutineController.h"
 #include "framework/utils/MainThreadQueue.h"
 #include "profiles/ProfilesScene.h"
+#include "localization/views/LanguageViewsScene.h"
 #include "shell/ChromeScene.h"
 #include "shell/MainGameManager.h"
 #include "shell/background/BackgroundScene.h"
@@ -42,6 +43,7 @@ void BuildMainScene(Scene& scene, const std::string& edition) {
     AddChrome(root, gm);
     AddFeedback(root, gm);
     gm.parentalLock = BuildParentalLock(root);
+AddLanguageViews(root, gm);
     AddProfiles(root, gm);
     gm.dtt = AddDevTestTool(root);
 }

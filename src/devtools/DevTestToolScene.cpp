@@ -1,4 +1,5 @@
 #include "devtools/DevTestTool.h"
+#include "devtools/ScriptDemo.h"
 #include "framework/kit/Kit.h"
 
 // Only developers see the panel, so its texts are not translated.
@@ -32,6 +33,7 @@ DevTestTool& AddDevTestTool(Object& root) {
     };
     tool.SessionCountValue = Kit::Label(panel, "", cell);
     add("Pause", [&tool] { tool.PauseGame(); });
-    add("Hide", [&tool] { tool.HideDevTool(); });
+    add("Scripts", [&demo = AddScriptDemo(holder)] { demo.SetActive(true); });
+add("Hide", [&tool] { tool.HideDevTool(); });
     return tool;
 }

@@ -1,10 +1,19 @@
 // How a game comes by its language's content and reaches Setup.
 #include "framework/BaseSessionedGameManager.h"
 #include "localization/LocaleHelper.h"
+#include "localization/packs/ContentPackLoader.h"
 
 namespace {
 
 constexpr const char* LOGGER_PREFIX = "BaseSessionedGameManager ";
+
+std::vector<AudioClip> ClipsOf(const ContentAssets& assets) {
+std::vector<AudioClip> clips;
+for (const ContentAsset& asset : assets) {
+if (asset.Clip()) clips.push_back(asset.Clip());
+}
+return clips;
+}
 
 }  // namespace
 
@@ -21,14 +30,21 @@ void BaseSessionedGameManager::OnFirstFrame() {
 }
 
 bool BaseSessionedGameManager::ShouldLoadAssets() const {
-    return false;
+    return LocaleHelper::ShouldLoadAssets(*gm->appSettings);
 }
 
 std::vector<std::string> BaseSessionedGameManager::GetAssetLabels() const {
     return gameSettings->contentPackLabels;
 }
 
-void BaseSessionedGameManager::LoadAssets() {}
+void BaseSessionedGameManager::LoadAssets() {
+using Callback = void (BaseSessionedGameManager::*)(const std::vector<AudioClip>&);
+const auto load = [this](std::vector<std::string> labels, Callback onLoaded) {
+ContentPackLoader::LoadAssetList(*this, ContentPackLoader::InCurrentLanguage(std::move(labels)), [this, onLoaded](const ContentAssets& assets) { (this->*onLoaded)(ClipsOf(assets)); }, true);
+};
+load(GetAssetLabels(), &BaseSessionedGameManager::OnAssetsLoadedBase);
+load({"CheeringClips"}, &BaseSessionedGameManager::OnAssetsLoadedBaseCheeringClips);
+}
 
 void BaseSessionedGameManager::OnAssetsLoaded(const std::vector<AudioClip>&) {
     Log::Info("{}Assets loaded for {}", LOGGER_PREFIX, gameSettings->gameName);

@@ -27,6 +27,8 @@ class Module:
         settings = self.read_json("module.json") if (path / "module.json").exists() else {}
         self.languages = settings.get("languages", LANGUAGES)
         raise_if_any([f"{path}/module.json: no language '{x}'" for x in self.languages if x not in LANGUAGES])
+        self.labels = settings.get("labels", [])
+        self.is_shared = settings.get("shared", False)
         self._script = path / "build.py"
         self._plugin = self._load_plugin() if self._script.exists() else None
 
@@ -56,6 +58,10 @@ class Module:
     def add_data(self, name, data):
         """Writes data/<module>/<name> from bytes, a text, or anything else as JSON."""
         self.project.output.write(f"data/{self.name}/{name}", data)
+
+    def add_packed_file(self, name, file, labels):
+        """Offers a file, such as a video, in the content store."""
+        self.project.packed_files.append((name, file, labels))
 
     def cached(self, inputs, produce):
         """The folder that `produce(folder)` filled; it runs again when the inputs or build.py change."""

@@ -1,7 +1,7 @@
 """The whole build: gathers every module's assets, checks them, and writes the built folder."""
 from pathlib import Path
 
-from . import clips, packages, references, svg
+from . import clips, packages, packs, references, svg
 from .errors import ContentError, raise_if_any
 from .languages import LANGUAGES, languages_of
 from .lines import LineTable
@@ -25,6 +25,7 @@ class Project:
         self.speech = LineTable()
         self.texts = LineTable()
         self.recordings = {}  # (language, key) -> file
+        self.packed_files = []  # (name, file, labels)
         self.speech_clips = {}  # language -> key -> (file in the cache, seconds); filled before `finish`
 
     def build(self):
@@ -36,6 +37,7 @@ class Project:
         self._write_texts()
         self._write_fonts_and_credits()
         self._run_hooks("finish")
+        packs.write(self)
         self.output.close([*self.editions, *self.languages])
 
     def has_picture(self, name):

@@ -51,10 +51,9 @@ AssetIndex::ClipTable AssetIndex::ReadClips(const std::string& table) const {
     return clips;
 }
 
-AssetIndex::ClipTable& AssetIndex::SpeechIn(const std::string& speechLanguage) {
-    const auto [entry, isNew] = speech.try_emplace(speechLanguage);
-    if (isNew) entry->second = ReadClips("speech/" + speechLanguage + ".tsv");
-    return entry->second;
+void AssetIndex::ReadSpeech(const std::string& code, bool builtInOnly) {
+language = code;
+speech = ReadClips("speech/" + code + (builtInOnly ? ".built-in.tsv" : ".tsv"));
 }
 
 const AssetIndex::PictureFile* AssetIndex::FindPicture(std::string_view name) const {
@@ -65,12 +64,8 @@ const Assets::ClipFile* AssetIndex::FindSound(const std::string& name) const {
     return Lookup(sounds, name);
 }
 
-const Assets::ClipFile* AssetIndex::FindSpeech(const std::string& key) {
-    return Lookup(SpeechIn(language), key);
-}
-
-void AssetIndex::MountSpeech(const std::string& speechLanguage, const std::string& key, Assets::ClipFile clip) {
-    SpeechIn(speechLanguage)[key] = std::move(clip);
+const Assets::ClipFile* AssetIndex::FindSpeech(const std::string& key) const {
+    return Lookup(speech, key);
 }
 
 void AssetIndex::ReportMissing(std::string_view kind, std::string_view name) {

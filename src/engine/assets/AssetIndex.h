@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <set>
 #include <unordered_map>
 
@@ -21,21 +20,22 @@ public:
 
     const PictureFile* FindPicture(std::string_view name) const;
     const Assets::ClipFile* FindSound(const std::string& name) const;
-    const Assets::ClipFile* FindSpeech(const std::string& key);
-    void MountSpeech(const std::string& speechLanguage, const std::string& key, Assets::ClipFile clip);
+    const Assets::ClipFile* FindSpeech(const std::string& key) const;
+void ReadSpeech(const std::string& code, bool builtInOnly);
+void MountSpeech(const std::string& key, Assets::ClipFile clip) { speech[key] = std::move(clip); }
     void ReportMissing(std::string_view kind, std::string_view name);
 
     const std::filesystem::path folder;
-    std::string language = "en";
+    std::string language;
 
 private:
     using ClipTable = std::unordered_map<std::string, Assets::ClipFile>;
 
     ClipTable ReadClips(const std::string& table) const;
-    ClipTable& SpeechIn(const std::string& speechLanguage);
+    
 
     std::unordered_map<std::string, PictureFile> pictures;
     ClipTable sounds;
-    std::map<std::string, ClipTable> speech;
+    ClipTable speech;
     std::set<std::string> reported;
 };

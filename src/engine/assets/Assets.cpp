@@ -34,16 +34,14 @@ std::string ReadText(std::string_view path) {
     throw std::runtime_error("missing content file " + std::string(path));
 }
 
-void SetSpeechLanguage(const std::string& code) {
-    Index().language = code;
+void SetSpeechLanguage(const std::string& code, bool builtInOnly) { Index().ReadSpeech(code, builtInOnly);
 }
 
 const std::string& SpeechLanguage() {
     return Index().language;
 }
 
-void MountSpeech(const std::string& language, const std::string& key, ClipFile clip) {
-    Index().MountSpeech(language, key, std::move(clip));
+void MountSpeech(const std::string& key, ClipFile clip) { Index().MountSpeech(key, std::move(clip));
 }
 
 void ReleaseUnused() {

@@ -19,7 +19,8 @@ public:
     bool HasEnded() const { return ended; }
 
 private:
-    struct Frame {
+    struct Slice;
+struct Frame {
         float left = 0;
         float right = 0;
     };
@@ -27,7 +28,8 @@ private:
     Frame NextFrame(bool loop);
     bool Refill(bool fromStart);
 
-    sf_private_tag* file = nullptr;
+    std::unique_ptr<Slice> slice;
+sf_private_tag* file = nullptr;
     std::shared_ptr<const Samples> samples;
     int rate = 1;
     int channels = 1;

@@ -1,5 +1,8 @@
 #include "shell/feedback/GameTimeDisplay.h"
 
+#include "localization/LocaleHelper.h"
+#include "localization/LocalizationService.h"
+#include "localization/packs/ContentPackLoader.h"
 #include "platform/Platform.h"
 #include "shell/MainGameManager.h"
 
@@ -15,6 +18,16 @@ void WriteTime(Text& minutes, Text& seconds, int total) {
 void GameTimeDisplay::OnFirstFrame() {
     Hide();
     if (const AudioClip& editionSound = MainGameManager::Instance->appSettings->recordSound) recordSound = editionSound;
+LocalizationService::Instance().LanguageWasChangedEvent.Add(this, &GameTimeDisplay::LoadAssets);
+MainGameManager::Instance->onGameLoad.Add(this, &GameTimeDisplay::LoadAssets);
+LoadAssets();
+}
+
+// The record is announced in the current language, or not at all: a missing pack is no reason to
+// interrupt anyone, and it is asked for again with the next game.
+void GameTimeDisplay::LoadAssets() {
+if (!LocaleHelper::IsIndian(*MainGameManager::Instance->appSettings) || recordSound.Exists()) return;
+ContentPackLoader::LoadAssetList(*this, ContentPackLoader::InCurrentLanguage({"HighScore"}), [](const ContentAssets&) {}, false);
 }
 
 void GameTimeDisplay::StartTiming() {

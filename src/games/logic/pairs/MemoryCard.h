@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Game.h"
+#include "localization/scripts/LanguageReplacer.h"
 
 // One pair that the game can deal.
 struct CardSet {
@@ -22,8 +23,8 @@ public:
         set = dealt;
         picture->picture = showsWord ? Picture() : dealt.cardSprite;
         word->text = showsWord ? dealt.cardWord : "";
-        isOpen = false;
-        animator->Play("deal");
+        word->object().Get<LanguageReplacer>().UpdateInputfield();
+isOpen = false; animator->Play("deal");
     }
     void Turn(bool open) {
         isOpen = open;

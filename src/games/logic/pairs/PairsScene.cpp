@@ -62,7 +62,8 @@ MemoryCard& AddCard(Object& board, Vec2 size, int place) {
     Object& face = body.AddChild("face", FILL).Add<Shape>(Palette::WHITE, Kit::CORNER_RADIUS, Kit::LIP).object();
     card.picture = Kit::Image(face, {}, {.stretch = {0.8f, 0.8f}});
     card.word = Kit::Label(face, "", {.size = {-6, -6}, .stretch = {1, 1}}, {.size = 16, .minScale = 0.35f});
-    Animate(card, body, face, back, place);
+    card.word->object().Add<LanguageReplacer>();
+Animate(card, body, face, back, place);
     return card;
 }
 

@@ -1,0 +1,115 @@
+// What the engine draws and sounds.
+#include "engine/audio/AudioSource.h"
+#include "engine/draw/Compositor.h"
+#include "engine/draw/Mask.h"
+#include "engine/draw/Screenshot.h"
+#include "engine/draw/Stage.h"
+#include "framework/kit/Kit.h"
+#include "support/EngineTest.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+using OutputTest = EngineTest;
+
+TEST_F(OutputTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsRedrawingAll) {
+    Kit::Backdrop(root, Picture("meadow/morning"));
+    Object& panel = Kit::Panel(root, "panel", {.size = {120, 90}});
+    panel.Add<Mask>(10.0f);
+    Object& cow = Kit::Image(panel, Picture("emoji/cow"), {.size = {60, 60}}).object();
+    Text& label = Kit::Label(root, "Moo", {}, {.size = 30});
+
+    const Raster screen(1280, 720);
+    Compositor compositor;
+    const auto draw = [&] {
+        Step();
+        return compositor.Update(screen.Surface(), Scenes().screenSize, CollectDrawItems(true));
+    };
+    draw();
+    EXPECT_TRUE(draw().empty());
+
+    const std::function<void()> changes[] = {
+        [&] { cow.position = {50, 35}; },     [&] { cow.rotation = 30; },  [&] { label.text = "Ammuu"; },
+        [&] { label.object().order = -1; }, [&] { cow.grey = true; },    [&] { panel.alpha = 0.5f; },
+        [&] { panel.SetActive(false); },
+    };
+    for (const auto& change : changes) {
+        change();
+        const std::vector<Rect> redrawn = draw();
+        ASSERT_FALSE(redrawn.empty());
+        EXPECT_LT(redrawn.front().Size().x, 640);
+        const auto kept = Texture::FromRaster(screen), fresh = TakeScreenshot();
+        const auto isClose = [](::Pixel a, ::Pixel b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 24; };
+        EXPECT_TRUE(std::ranges::equal(kept->Pixels(), fresh->Pixels(), isClose)) << "change " << &change - changes;
+    }
+}
+
+TEST_F(OutputTest, TextShrinksToFitAndReportsWhatItCannotShow) {
+    Text& text = Kit::Label(root, "Elephant", {.size = {30, 12}});
+    EXPECT_GT(text.PreferredSize().x, 30);
+    EXPECT_LE(text.BlockRect().Size().x, 30.1f);
+    text.text = "Hippopotamuses everywhere and nowhere";
+    Step();
+    text.text = "象";
+    Step();
+    EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr("overflows"), HasSubstr("missing glyph")));
+}
+
+TEST_F(OutputTest, IndianScriptsAreShapedIntoConjuncts) {
+    // Each pair is a conjunct, and the same letters kept apart by a zero-width non-joiner.
+    const std::pair<const char*, const char*> cases[] = {{"क्ष", "क्\u200Cष"}, {"ક્ષ", "ક્\u200Cષ"}, {"ಕ್ಷ", "ಕ್\u200Cಷ"}, {"ਪ੍ਰ", "ਪ੍\u200Cਰ"}, {"ஸ்ரீ", "ஸ்\u200Cரீ"}};
+    const auto width = [&](const char* text) { return Kit::Label(root, text, {}).PreferredSize().x; };
+    for (const auto& [joined, apart] : cases) EXPECT_LT(width(joined), 0.95f * width(apart)) << joined;
+    Step();
+}
+
+TEST_F(OutputTest, ATextureKeepsItsPixelsThroughAPngWithRowZeroAtTheBottom) {
+    const ::Pixel red{255, 0, 0, 255};
+    Texture texture(2, 2, {0, 0, 255, 255});
+    texture.At(0, 0) = texture.At(1, 0) = red;
+    const auto decoded = Texture::Decode(texture.EncodePng());
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(std::ranges::equal(decoded->Pixels(), texture.Pixels()));
+    EXPECT_FALSE(Texture::Decode(texture.EncodePng().substr(0, 30)));
+
+    Kit::Image(root, Picture(decoded, "flag"), {.size = {200, 200}});
+    EXPECT_GT(TakeScreenshot()->At(640, 170).r, 240);
+}
+
+TEST_F(OutputTest, ASourcesClockFollowsGameTimeWithNoDevice) {
+    auto& source = root.Add<AudioSource>(AudioClip(std::make_shared<Samples>(Samples{std::vector<float>(8000), 8000}), "second"));
+    source.tempo = 0.5f;
+    source.mute = true;
+    source.Play();
+    Wait(1);
+    source.Pause();
+    Wait(5);
+    source.UnPause();
+    EXPECT_NEAR(source.Position(), 0.5f, 0.02f);
+    Wait(0.9f);
+    EXPECT_TRUE(source.IsPlaying());
+    Wait(0.2f);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(OutputTest, SlowSpeechLastsLongerAtTheSamePitch) {
+    constexpr int HERTZ = 220;
+    Samples tone{std::vector<float>(16000), 16000};
+    for (int i = 0; i < 16000; ++i) tone.values[i] = 0.5f * std::sin(2 * PI * HERTZ * static_cast<float>(i) / 16000);
+    Audio().ConnectOutput();
+    Audio().Play(AudioClip(std::make_shared<Samples>(tone), "tone"), {.tempo = 0.8f});
+
+    int cycles = 0;
+    float last = 0;
+    std::vector<float> out(AudioEffect::RATE / 60 * AudioEffect::CHANNELS);
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        Audio().Mix(out);
+        for (const float sample : out) cycles += std::exchange(last, sample) < 0.2f && sample >= 0.2f;
+    }
+    EXPECT_NEAR(cycles, HERTZ / 0.8, 10);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include "play/FirstGames.h"
+
+#include "games/language/tapletter/Alphabet2Manager.h"
+#include "platform/Platform.h"
+#include "shell/feedback/GameTimeDisplay.h"
+
+using testing::ElementsAre;
+using testing::Le;
+using testing::SizeIs;
+
+namespace {
+
+struct TapGame : FirstGames, testing::WithParamInterface<const char*> {};
+
+TEST_P(TapGame, IsPlayedFromTheStartPageToItsEndAndBack) {
+    Start();
+    AddChild();
+    OpenByTaps(GetParam());
+    Answer(false);
+    const std::string missed = Asked();
+    EXPECT_FALSE(Running().canPlay);
+    std::string before;
+    for (int round = 0; round < 6; ++round) {
+        Answer(true);
+        EXPECT_NE(std::exchange(before, Asked()), Asked());
+    }
+    AwaitEndScreen();
+    LeaveGame();
+
+    const auto sessions = FiledSessions();
+    ASSERT_THAT(sessions, SizeIs(1));
+    //SESSIONS
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiles, TapGame, testing::Values("tap_letter", "tap_number"));
+
+struct Pairs : FirstGames, testing::WithParamInterface<const char*> {};
+
+TEST_P(Pairs, IsPlayedFromTheStartPageToItsEndAndBack) {
+    Start();
+    OpenByTaps(GetParam());
+    auto& game = Running<MemoryManager>();
+    EXPECT_GE(game.cardSets.size(), 16u);
+    for (int round = 0; round < game.SESSION_COUNT; ++round) {
+        Await("the round", [&] { return game.canPlay && game.sessionCounter == round + 1; });
+        const auto words = std::ranges::count_if(game.cards, [](const auto& card) { return !card->word->text.empty(); });
+        EXPECT_EQ(words, game.difficulty == 3 ? game.numberOfSets : 0);
+        TurnTwo(false);
+        EXPECT_TRUE(std::ranges::none_of(game.cards, [](const auto& card) { return card->IsOpen(); }));
+        for (int pair = 0; pair < game.numberOfSets; ++pair) TurnTwo(true);
+    }
+    EXPECT_EQ(HasHeard(game.cards[0]->Set().cardAudio.Name()), game.difficulty == 0);
+    EXPECT_TRUE(HasHeard("ui/wrong"));
+    AwaitEndScreen();
+    LeaveGame();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiles, Pairs, testing::Values("pairs_egg", "pairs_chick", "pairs_chicken", "pairs_words"));
+
+TEST_F(FirstGames, AnAlphabetTooSmallToVaryStillPlays) {
+    for (const std::vector<std::string> letters : {std::vector<std::string>{"A"}, {"M", "N"}}) {
+        Start();
+        Shell().appSettings->languageSettings[0].alphabet.letters = letters;
+        Open("tap_letter");
+        Answer(true);
+        Answer(true);
+        EXPECT_EQ(Running().sessionCounter, 2);
+    }
+}
+
+TEST_F(FirstGames, TheEndScreenKeepsTheBestTimeAndItsBalloonsPop) {
+    Open("tap_number");
+    AwaitTurn();
+    Wait(65);
+    AnswerEveryRound();
+    Await("the record", [this] { return HasHeard("highscore"); });
+    Wait(0.5f);
+    EXPECT_TRUE(ShowsText("1") && ShowsText("5") && ShowsPicture("emoji/trophy"));
+    EXPECT_EQ(Prefs().GetInt("tap_numberbestTime"), 65) << "only the time in which the child could play counts";
+
+    const Ref<Object> balloon = Target("balloon").object;
+    Tap("balloon");
+    Wait(0.3f);
+    EXPECT_FALSE(balloon);
+
+    // A second tap on the button that is already restarting changes nothing.
+    const Ref<BaseSessionedGameManager> first = Running();
+    Tap("restart");
+    Tap("restart");
+    Await("a fresh game", [&] { return !first; });
+    AwaitTurn();
+    EXPECT_THAT(Scenes().All(), SizeIs(2));
+    EXPECT_TRUE(Shell().IsFromRestart);
+    Wait(70);
+    AnswerEveryRound();
+    Await("the time", [this] { return ShowsPicture("emoji/stopwatch"); });
+    EXPECT_EQ(Prefs().GetInt("tap_numberbestTime"), 65);
+}
+
+TEST_F(FirstGames, ReplayRepeatsTheQuestionButNeverOverSpeech) {
+    Open("tap_letter");
+    AwaitTurn();
+    const std::string clip = "letter." + Asked();
+    driver->TakeHeard();
+    const Vec2 replay = Target("replay").Center();
+    driver->Tap(replay);
+    driver->Tap(replay);
+    EXPECT_EQ(std::ranges::count(driver->HeardSoFar(), clip, &Heard::clip), 1);
+}
+
+TEST_F(FirstGames, BackNeedsAHoldAndLeavingAtAnyMomentOfTheEndingIsClean) {
+    Open("tap_number");
+    driver->Hold(Target("back").Center(), 0.3f);
+    Wait(2);
+    EXPECT_EQ(driver->SceneName(), "TapNumber");
+    LeaveGame();
+
+    for (const float delay : {0.0f, 2.4f, 4.0f, 7.0f, 15.0f}) {
+        Open("tap_number");
+        AnswerEveryRound();
+        Wait(delay);
+        LeaveGame();
+        Wait(12);
+        EXPECT_EQ(driver->SceneName(), "Menu");
+        EXPECT_FALSE(CanPress("restart") || Shell().dimmer->IsActive() || Shell().gameTimeDisplay->uiElements->IsActive()) << delay;
+        EXPECT_TRUE(CanPress("back") && CanPress("settings")) << delay;
+    }
+    EXPECT_EQ(Prefs().GetInt("ingame_block_show_and_stay_times_left", -1), 0);
+}
+
+TEST_F(FirstGames, TheDeveloperPanelEndsARoundEarlyAndItIsRecordedOnce) {
+    Start();
+    AddChild();
+    Shell().appSettings->isDevTestModeEnabled = true;
+    Open("tap_number");
+    LeaveGame();
+    auto& game = Open("tap_number");
+    EXPECT_EQ(game.SESSION_COUNT, 10);
+    Tap("dev");
+    const Vec2 endRound = Target("End round").Center();
+    Await("the question", [&] { return game.sessionCounter == 1; });
+    ASSERT_FALSE(game.canPlay);
+    driver->Tap(endRound);
+    Wait(2);
+    EXPECT_FALSE(game.canPlay) << "the round that ended is not opened after all";
+
+    Tap("Rounds -");
+    EXPECT_EQ(game.SESSION_COUNT, 9);
+    Tap("Scripts");
+    Tap("Tamil");
+    Tap("convert");
+    EXPECT_TRUE(ShowsText("भक्त"));
+    Tap("ScriptsClose");
+    Tap("End game");
+    Await("the end", [&] { return game.isGameEnded; });
+    //DEVROUNDS
+}
+
+TEST_F(FirstGames, TheMeadowChangesFromStartToStart) {
+    for (const char* picture : {"meadow/morning", "meadow/rainbow", "meadow/evening", "meadow/morning"}) {
+        Start().Wait(1);
+        EXPECT_TRUE(ShowsPicture(picture)) << picture;
+    }
+}
+
+}  // namespace
