@@ -35,13 +35,15 @@ struct Packs : FirstGames {
 TEST_F(Packs, ALanguageFromARealStorePlaysAfterARestartWithTheStoreGone) {
     TemporaryFolder serverData;
     LocalCloud cloud(serverData.path, Engine::FindContentFolder() / "packs", "kuvo://signin");
-    auto server = std::make_unique<LoopbackServer>(0, [&](const HttpRequest& request) { return cloud.Handle(request); });
+    auto server = std::make_unique<LoopbackServer>(
+        0, [&](const HttpRequest& request) { return cloud.Handle(request); });
     options.configFile = serverData.Write("kuvo.conf", "content.url = " + server->BaseUrl() + "/packs\n");
     StartHindi();
     Tap("language");
     Tap("download ta");
     std::int64_t bytes = 0;
-    for (const Json& pack : Json::parse(Assets::ReadText("packs/ta.json"))) bytes += pack.at("size").get<std::int64_t>();
+    for (const Json& pack : Json::parse(Assets::ReadText("packs/ta.json")))
+        bytes += pack.at("size").get<std::int64_t>();
     ASSERT_GE(bytes, 1'000'000);
     Target("DownloadConfirm");
     EXPECT_TRUE(ShowsText(fmt::format("It can be more than {}.00MB", bytes / 1'000'000)));
@@ -93,7 +95,8 @@ TEST_F(Packs, ABadDownloadShowsTheFailureAndLeavesTheCacheSound) {
 
     // A cached pack that has rotted is fetched again.
     wire.Restore();
-    for (const auto& file : starterPacks) data.Write(file, std::string(std::filesystem::file_size(file), 'x'));
+    for (const auto& file : starterPacks)
+        data.Write(file, std::string(std::filesystem::file_size(file), 'x'));
     Open("tap_number");
     Answer(false);
     EXPECT_TRUE(HasHeard("nope"));
@@ -119,12 +122,13 @@ TEST_F(Packs, ACatalogueThatIsMissingOrReachesOutOfTheCacheIsAFailure) {
         const Json pack{{"file", file}, {"size", 1}, {"sha256", hash}, {"labels", {"Punjabi", "FreeGame"}}};
         return HttpResponse{.status = 200, .body = Json{{"packs", {pack}}}.dump()};
     };
-    for (const HttpResponse& reply : {HttpResponse{.status = 404}, HttpResponse{.status = 200, .body = "<html>"},
-                                      listing("../evil", std::string(64, 'a')), listing("a", "../../" + std::string(58, 'a'))}) {
+    for (const HttpResponse& reply :
+         {HttpResponse{.status = 404}, HttpResponse{.status = 200, .body = "<html>"},
+          listing("../evil", std::string(64, 'a')), listing("a", "../../" + std::string(58, 'a'))}) {
         TemporaryFolder store;
         LoopbackServer server(0, [&](const HttpRequest&) { return reply; });
         options.configFile = store.Write("kuvo.conf", "content.url = " + server.BaseUrl() + "\n");
-        Prefer("ContentLanguage", "hi");
+
         StartHindi();
         Choose("pa");
         Tap("OfflineOk");
@@ -136,7 +140,8 @@ TEST_F(Packs, ACatalogueThatIsMissingOrReachesOutOfTheCacheIsAFailure) {
 }
 
 TEST(ContentSigning, OnlyRequestsToTheConfiguredHostAndBucketAreSigned) {
-    const Config config = Config::Parse("content.bucket = packs\ncontent.accessKey = KEY\ncontent.secretKey = SECRET");
+    const Config config =
+        Config::Parse("content.bucket = packs\ncontent.accessKey = KEY\ncontent.secretKey = SECRET");
     const struct {
         const char* store;
         const char* url;
@@ -157,8 +162,10 @@ TEST(ContentSigning, OnlyRequestsToTheConfiguredHostAndBucketAreSigned) {
             EXPECT_THAT(names, IsEmpty()) << c.url;
             continue;
         }
-        EXPECT_THAT(names, ElementsAre("X-Amz-Content-SHA256", "content-type", "X-Amz-Date", "Authorization"));
-        EXPECT_THAT(request.headers.back().second, HasSubstr("SignedHeaders=content-type;host;x-amz-content-sha256;x-amz-date,"));
+        EXPECT_THAT(names,
+                    ElementsAre("X-Amz-Content-SHA256", "content-type", "X-Amz-Date", "Authorization"));
+        EXPECT_THAT(request.headers.back().second,
+                    HasSubstr("SignedHeaders=content-type;host;x-amz-content-sha256;x-amz-date,"));
     }
 }
 

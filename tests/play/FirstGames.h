@@ -6,6 +6,7 @@
 
 class FirstGames : public PlayTest {
 protected:
+    void OpenByTaps(const std::string& id) { Open(id); }
     void AwaitTurn() {
         Await("a turn", [this] { return Running().canPlay; });
     }
@@ -17,7 +18,9 @@ protected:
             return h.clip.starts_with("letter.") || h.clip.starts_with("number.");
         });
         const std::string name = last->clip.substr(last->clip.find('.') + 1);
-        return last->clip[0] == 'l' ? name : Shell().appSettings->currentLanguageSettings->numbers.at(std::stoi(name));
+        return last->clip[0] == 'l'
+                   ? name
+                   : Shell().appSettings->currentLanguageSettings->numbers.at(std::stoi(name));
     }
 
     void Answer(bool rightly) {
@@ -38,7 +41,8 @@ protected:
         const auto& cards = Running<MemoryManager>().cards;
         const auto first = *std::ranges::find_if(cards, [](const auto& card) { return !card->IsOpen(); });
         const auto second = *std::ranges::find_if(cards, [&](const auto& card) {
-            return card != first && !card->IsOpen() && (card->Set().setIdx == first->Set().setIdx) == matching;
+            return card != first && !card->IsOpen() &&
+                   (card->Set().setIdx == first->Set().setIdx) == matching;
         });
         Tap(first->object());
         Wait(0.3f);

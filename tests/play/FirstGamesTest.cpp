@@ -5,7 +5,7 @@
 #include "shell/feedback/GameTimeDisplay.h"
 
 using testing::ElementsAre;
-using testing::Le;
+
 using testing::SizeIs;
 
 namespace {
@@ -29,7 +29,12 @@ TEST_P(TapGame, IsPlayedFromTheStartPageToItsEndAndBack) {
 
     const auto sessions = FiledSessions();
     ASSERT_THAT(sessions, SizeIs(1));
-    //SESSIONS
+    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
+    EXPECT_THAT(sessions[0]->incorrectAnswerList, ElementsAre(missed));
+    ASSERT_THAT(sessions[0]->rounds, SizeIs(6));
+    EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 1);
+    EXPECT_EQ(sessions[0]->rounds[0].totalClicksCount, 2);
+    EXPECT_EQ(sessions[0]->rounds[1].incorrectAnswersCount, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, TapGame, testing::Values("tap_letter", "tap_number"));
@@ -43,7 +48,8 @@ TEST_P(Pairs, IsPlayedFromTheStartPageToItsEndAndBack) {
     EXPECT_GE(game.cardSets.size(), 16u);
     for (int round = 0; round < game.SESSION_COUNT; ++round) {
         Await("the round", [&] { return game.canPlay && game.sessionCounter == round + 1; });
-        const auto words = std::ranges::count_if(game.cards, [](const auto& card) { return !card->word->text.empty(); });
+        const auto words =
+            std::ranges::count_if(game.cards, [](const auto& card) { return !card->word->text.empty(); });
         EXPECT_EQ(words, game.difficulty == 3 ? game.numberOfSets : 0);
         TurnTwo(false);
         EXPECT_TRUE(std::ranges::none_of(game.cards, [](const auto& card) { return card->IsOpen(); }));
@@ -55,10 +61,11 @@ TEST_P(Pairs, IsPlayedFromTheStartPageToItsEndAndBack) {
     LeaveGame();
 }
 
-INSTANTIATE_TEST_SUITE_P(Tiles, Pairs, testing::Values("pairs_egg", "pairs_chick", "pairs_chicken", "pairs_words"));
+INSTANTIATE_TEST_SUITE_P(Tiles, Pairs,
+                         testing::Values("pairs_egg", "pairs_chick", "pairs_chicken", "pairs_words"));
 
 TEST_F(FirstGames, AnAlphabetTooSmallToVaryStillPlays) {
-    for (const std::vector<std::string> letters : {std::vector<std::string>{"A"}, {"M", "N"}}) {
+    for (const auto& letters : {std::vector<std::string>{"A"}, {"M", "N"}}) {
         Start();
         Shell().appSettings->languageSettings[0].alphabet.letters = letters;
         Open("tap_letter");
@@ -76,7 +83,8 @@ TEST_F(FirstGames, TheEndScreenKeepsTheBestTimeAndItsBalloonsPop) {
     Await("the record", [this] { return HasHeard("highscore"); });
     Wait(0.5f);
     EXPECT_TRUE(ShowsText("1") && ShowsText("5") && ShowsPicture("emoji/trophy"));
-    EXPECT_EQ(Prefs().GetInt("tap_numberbestTime"), 65) << "only the time in which the child could play counts";
+    EXPECT_EQ(Prefs().GetInt("tap_numberbestTime"), 65)
+        << "only the time in which the child could play counts";
 
     const Ref<Object> balloon = Target("balloon").object;
     Tap("balloon");
@@ -122,7 +130,9 @@ TEST_F(FirstGames, BackNeedsAHoldAndLeavingAtAnyMomentOfTheEndingIsClean) {
         LeaveGame();
         Wait(12);
         EXPECT_EQ(driver->SceneName(), "Menu");
-        EXPECT_FALSE(CanPress("restart") || Shell().dimmer->IsActive() || Shell().gameTimeDisplay->uiElements->IsActive()) << delay;
+        EXPECT_FALSE(CanPress("restart") || Shell().dimmer->IsActive() ||
+                     Shell().gameTimeDisplay->uiElements->IsActive())
+            << delay;
         EXPECT_TRUE(CanPress("back") && CanPress("settings")) << delay;
     }
     EXPECT_EQ(Prefs().GetInt("ingame_block_show_and_stay_times_left", -1), 0);
@@ -153,7 +163,8 @@ TEST_F(FirstGames, TheDeveloperPanelEndsARoundEarlyAndItIsRecordedOnce) {
     Tap("ScriptsClose");
     Tap("End game");
     Await("the end", [&] { return game.isGameEnded; });
-    //DEVROUNDS
+    EXPECT_THAT(FiledSessions().at(0)->rounds, SizeIs(1));
+    EXPECT_EQ(FiledSessions().at(1)->status, GameSessionStatus::Unfinished);
 }
 
 TEST_F(FirstGames, TheMeadowChangesFromStartToStart) {

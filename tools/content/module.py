@@ -28,6 +28,7 @@ class Module:
         self.languages = settings.get("languages", LANGUAGES)
         raise_if_any([f"{path}/module.json: no language '{x}'" for x in self.languages if x not in LANGUAGES])
         self.labels = settings.get("labels", [])
+        self.is_built_in = settings.get("builtIn", False)
         self.is_shared = settings.get("shared", False)
         self._script = path / "build.py"
         self._plugin = self._load_plugin() if self._script.exists() else None

@@ -48,7 +48,7 @@ def _write_speech(project, edition, language, language_name, labels):
         line = project.speech[language][key]
         if labels[line.module]:
             keys_by_module.setdefault(line.module, []).append(key)
-        else:
+        if not labels[line.module] or project.modules[line.module].is_built_in:
             built_in.append(f"{key}\tspeech/{language}/{key}.ogg\t{seconds}\t{line.text}\n")
     project.output.write(f"speech/{language}.built-in.tsv", "".join(built_in), edition)
 
