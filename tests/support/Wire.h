@@ -8,7 +8,9 @@ public:
     // Call it after each start of the app.
     void Attach() {
         RenewLifetime();
-        Platform::Current().http.interceptor = std::bind_front(&Wire::Carry, this);
+        Platform::Current().http.interceptor = [wire = Ref(*this)](HttpRequest request) {
+            return wire ? wire->Carry(request) : Answered(HttpResponse::NoConnection("the test is over"));
+        };
     }
 
     void GoOffline() {
