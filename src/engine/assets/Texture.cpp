@@ -13,21 +13,25 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Pixel* RowOf(SDL_Surface& surface, int rowFromBottom) {
     auto* bytes = static_cast<std::byte*>(surface.pixels);
-    return reinterpret_cast<Pixel*>(bytes + static_cast<std::size_t>(surface.h - 1 - rowFromBottom) * surface.pitch);
+    return reinterpret_cast<Pixel*>(bytes +
+                                    static_cast<std::size_t>(surface.h - 1 - rowFromBottom) * surface.pitch);
 }
 
 std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
-    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    static_cast<std::string*>(stream->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
     return count;
 }
 
 std::string Encode(const Texture& texture, const std::function<int(SDL_Surface*, SDL_RWops*)>& save) {
     const int width = texture.Width();
-    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, texture.Height(), 32, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, texture.Height(), 32, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
     if (!surface) throw std::runtime_error(SDL_GetError());
     for (int y = 0; y < texture.Height(); ++y) {
-        std::ranges::copy(texture.Pixels().subspan(static_cast<std::size_t>(y) * width, width), RowOf(*surface, y));
+        std::ranges::copy(texture.Pixels().subspan(static_cast<std::size_t>(y) * width, width),
+                          RowOf(*surface, y));
     }
     std::string bytes;
     SDL_RWops stream{};
@@ -39,6 +43,7 @@ std::string Encode(const Texture& texture, const std::function<int(SDL_Surface*,
 }
 
 std::uint32_t Premultiplied(Pixel p) {
+    if (p.a == 255) return 0xFF000000 | p.r << 16 | p.g << 8 | p.b;
     const auto scaled = [&p](std::uint32_t channel) { return (channel * p.a + 127) / 255; };
     return std::uint32_t{p.a} << 24 | scaled(p.r) << 16 | scaled(p.g) << 8 | scaled(p.b);
 }
@@ -46,7 +51,9 @@ std::uint32_t Premultiplied(Pixel p) {
 Pixel Straight(std::uint32_t argb) {
     const std::uint32_t alpha = argb >> 24;
     if (alpha == 0) return {};
-    const auto channel = [&](int shift) { return static_cast<std::uint8_t>((argb >> shift & 255) * 255 / alpha); };
+    const auto channel = [&](int shift) {
+        return static_cast<std::uint8_t>((argb >> shift & 255) * 255 / alpha);
+    };
     return {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(alpha)};
 }
 
@@ -87,7 +94,8 @@ std::shared_ptr<Texture> Texture::FromRaster(const Raster& raster) {
 }
 
 std::string Texture::EncodePng() const {
-    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* out) { return IMG_SavePNG_RW(surface, out, 0); });
+    return Encode(*this,
+                  [](SDL_Surface* surface, SDL_RWops* out) { return IMG_SavePNG_RW(surface, out, 0); });
 }
 
 std::string Texture::EncodeJpeg(int quality) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -17,7 +18,10 @@ struct Pixel {
 
     static Pixel From(Color color);
     Color ToColor() const { return Color::Bytes(r, g, b, a); }
-    bool operator==(const Pixel&) const = default;
+    // As one word: paint loops compare millions.
+    bool operator==(const Pixel& other) const {
+        return std::bit_cast<std::uint32_t>(*this) == std::bit_cast<std::uint32_t>(other);
+    }
 };
 
 // Pixels that code reads and paints: straight RGBA8 with row 0 at the bottom. Show one through a

@@ -11,7 +11,7 @@ from content import ContentError, raster
 
 WIDTH, HEIGHT = 1350, 900
 PIXELS_PER_UNIT = 100
-FINGER_RADIUS = 42  # pixels here, 28 on a 1280x720 screen
+FINGER_RADIUS = 44  # pixels here, 28 on a 1280x720 screen
 SLIVER_RADIUS = 4  # where outlines nearly meet; inked over
 FEWEST_COLOURS, MOST_COLOURS = 3, 8
 WHITE = (255, 255, 255)

@@ -6,7 +6,7 @@
 namespace Studio {
 namespace {
 
-constexpr Vec2 PAPER_CENTER{0, 14};
+constexpr Vec2 PAPER_CENTER{0, 16};
 constexpr Vec2 PAPER_SIZE = Vec2{PAPER_WIDTH, PAPER_HEIGHT} / Pixels::PER_UNIT;
 constexpr Vec2 SHEET_SIZE{284, 184};
 constexpr float MOUNT = 2;
@@ -16,7 +16,7 @@ constexpr float MOUNT = 2;
 void MoveMascotAside(Scene& scene) {
     Object& corner = *Ref(scene.root.FindChild("mascot"));
     corner.SetScale(0.8f);
-    corner.position = {-35, 4};
+    corner.position = {-35, 6};
 }
 
 Object& Paper(Object& parent) {

@@ -7,8 +7,8 @@ namespace Studio {
 
 constexpr int PAPER_WIDTH = 1350;  // In pixels.
 constexpr int PAPER_HEIGHT = 900;
-constexpr float PAPER_SCALE = 246 / 13.5f;  // From the paper's space, of 100 pixels a unit, to the world.
-constexpr float TOOLS_Y = -85;              // The middle of the row under the paper.
+constexpr float PAPER_SCALE = 240 / 13.5f;  // From the paper's space, of 100 pixels a unit, to the world.
+constexpr float TOOLS_Y = -82.5f;           // The middle of the row under the paper.
 
 // Below the back button and the mascot.
 constexpr Layer SHEET_LAYER = Layer::Foreground;

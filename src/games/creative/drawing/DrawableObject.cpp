@@ -3,9 +3,9 @@
 void DrawableObject::SetSprite(std::shared_ptr<Texture> picture) {
     texture = std::move(picture);
     object().Get<Sprite>().picture = Picture(texture, "canvas");
-    initial.assign(texture->Pixels().begin(), texture->Pixels().end());
     steps.clear();
     saveStep();
+    initial = steps.front();
 }
 
 PixelPoint DrawableObject::WorldToPixelCoordinates(Vec2 world) const {
@@ -13,13 +13,8 @@ PixelPoint DrawableObject::WorldToPixelCoordinates(Vec2 world) const {
 }
 
 void DrawableObject::saveStep() {
-    Snapshot step;
-    if (steps.size() == MOST_STEPS) {
-        step = std::move(steps.front());  // Its memory serves again.
-        steps.pop_front();
-    }
-    step.assign(texture->Pixels().begin(), texture->Pixels().end());
-    steps.push_back(std::move(step));
+    if (steps.size() == MOST_STEPS) steps.pop_front();
+    steps.push_back(TakeSnapshot());
     onStepSaved.Raise();
 }
 
@@ -29,7 +24,20 @@ void DrawableObject::stepBack() {
     Restore(steps.back());
 }
 
+DrawableObject::Snapshot DrawableObject::TakeSnapshot() const {
+    Snapshot runs;
+    const std::span<const Pixel> pixels = texture->Pixels();
+    for (const Pixel *start = pixels.data(), *end = start + pixels.size(); start != end;) {
+        const Pixel* next = start + 1;
+        while (next != end && *next == *start) ++next;
+        runs.push_back({*start, static_cast<int>(next - start)});
+        start = next;
+    }
+    return runs;
+}
+
 void DrawableObject::Restore(const Snapshot& snapshot) {
-    std::ranges::copy(snapshot, texture->Pixels().begin());
+    Pixel* next = texture->Pixels().data();
+    for (const Run& run : snapshot) next = std::fill_n(next, run.length, run.color);
     texture->Apply();
 }

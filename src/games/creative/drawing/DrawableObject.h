@@ -27,8 +27,14 @@ public:
     bool HasActions() const { return steps.size() >= 2; }
 
 private:
-    using Snapshot = std::vector<Pixel>;
+    // A drawing is mostly flat colour, so its runs take a small part of the memory that its pixels would.
+    struct Run {
+        Pixel color;
+        int length;
+    };
+    using Snapshot = std::vector<Run>;
 
+    Snapshot TakeSnapshot() const;
     void Restore(const Snapshot& snapshot);
 
     std::shared_ptr<Texture> texture;
