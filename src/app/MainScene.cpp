@@ -4,8 +4,9 @@
 #include "devtools/DevTestTool.h"
 #include "framework/utils/CoroutineController.h"
 #include "framework/utils/MainThreadQueue.h"
-#include "profiles/ProfilesScene.h"
+#include "games/creative/storydice/DiceGameTermsAgreementPopup.h"
 #include "localization/views/LanguageViewsScene.h"
+#include "profiles/ProfilesScene.h"
 #include "shell/ChromeScene.h"
 #include "shell/MainGameManager.h"
 #include "shell/background/BackgroundScene.h"
@@ -43,7 +44,8 @@ void BuildMainScene(Scene& scene, const std::string& edition) {
     AddChrome(root, gm);
     AddFeedback(root, gm);
     gm.parentalLock = BuildParentalLock(root);
-AddLanguageViews(root, gm);
+    DiceGameTermsAgreementPopup::Build(root, Layer::Popup, 100);
+    AddLanguageViews(root, gm);
     AddProfiles(root, gm);
     gm.dtt = AddDevTestTool(root);
 }

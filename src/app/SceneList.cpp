@@ -3,6 +3,7 @@
 #include "engine/scene/World.h"
 #include "games/creative/coloring/ColoringScene.h"
 #include "games/creative/drawing/DrawingScene.h"
+#include "games/creative/storydice/StoryDiceScene.h"
 #include "games/language/tapletter/TapLetterScene.h"
 #include "games/logic/pairs/PairsScene.h"
 
@@ -10,6 +11,7 @@ void RegisterScenes(World& world) {
     world.Register("Menu", [](Scene&) {});
     world.Register("Coloring", BuildColoringScene);
     world.Register("Drawing", BuildDrawingScene);
+    world.Register("StoryDice", BuildStoryDiceScene);
     world.Register("TapLetter", BuildTapLetterScene);
     world.Register("TapNumber", BuildTapNumberScene);
     world.Register("PairsEgg", [](Scene& scene) { BuildPairsScene(scene, 0); });

@@ -24,12 +24,14 @@ Control& AddChromeButton(Object& parent, std::string name, Picture icon, const P
 
 // The hint beside the back button, which fills while the button is held.
 void AddHoldCountdown(BackButton& back) {
-    Shape& pill = Kit::Box(back.object(), "countdown", {.at = {4, 0}, .size = {76, 16}, .anchor = Anchor::RIGHT, .pivot = Anchor::LEFT},
+    Shape& pill = Kit::Box(back.object(), "countdown",
+                           {.at = {4, 0}, .size = {76, 16}, .anchor = Anchor::RIGHT, .pivot = Anchor::LEFT},
                            Palette::WHITE, Shape::ROUND);
     pill.lip = 1.2f;
     Object& hint = pill.object();
     back.countdownBar = Kit::Box(hint, "bar", FILL, Palette::SUN, Shape::ROUND);
-    back.countdownNumbers = Kit::Label(hint, "1", {.at = {9, 0}, .anchor = Anchor::LEFT}, {.size = 10, .color = Palette::LETTERS});
+    back.countdownNumbers = Kit::Label(hint, "1", {.at = {9, 0}, .anchor = Anchor::LEFT},
+                                       {.size = 10, .color = Palette::LETTERS});
     Kit::Label(hint, I18n::GetText("back.hold"), {.at = {5, 0}, .size = {56, 14}}, {.size = 7.5f});
 
     back.blockCountdown = hint.Add<Animator>();
@@ -45,7 +47,9 @@ Button& AddSwirlButton(Object& parent, std::string name, Picture icon, Placement
     const Property turn = Prop::Rotation(button.object().Child(0));
     auto& animator = button.object().Add<Animator>();
     animator.AddState("appear", 0.35f).To(turn, 0).Animate(Prop::Scale(button.object()), {0, 1}, Ease::Back);
-    animator.AddState("restart_button_swirl", SWIRL_TIME).Animate(turn, {0, -360}).To(Prop::Scale(button.object()), 1);
+    animator.AddState("restart_button_swirl", SWIRL_TIME)
+        .Animate(turn, {0, -360})
+        .To(Prop::Scale(button.object()), 1);
     return button;
 }
 
@@ -55,14 +59,21 @@ void AddCornerButtons(Object& hud, MainGameManager& gm) {
     gm.backBtnObject = gm.backBtn->object();
     AddHoldCountdown(*gm.backBtn);
 
-    gm.settingsBtn = AddChromeButton<ChromeButton>(hud, "settings", Picture("ui/gear"), Kit::Corner(Anchor::TOP_RIGHT));
+    gm.settingsBtn =
+        AddChromeButton<ChromeButton>(hud, "settings", Picture("ui/gear"), Kit::Corner(Anchor::TOP_RIGHT));
     gm.settingsButton = gm.settingsBtn->object();
-    gm.skipTutorial = AddChromeButton<ChromeButton>(hud, "skip", Picture("ui/close"), Kit::Corner(Anchor::TOP_RIGHT));
+    gm.skipTutorial =
+        AddChromeButton<ChromeButton>(hud, "skip", Picture("ui/close"), Kit::Corner(Anchor::TOP_RIGHT));
     gm.skipTutorial->interactable = false;
 
-    Button& replay = AddSwirlButton(hud, "replay", Picture("ui/speaker"), Kit::Corner(Anchor::TOP_RIGHT), Palette::SUN);
-    replay.onClick.Add(&replay.object().Add<AudioReplayButtonGeneric>(), &AudioReplayButtonGeneric::ReplayAudio);
+    Button& replay =
+        AddSwirlButton(hud, "replay", Picture("ui/speaker"), Kit::Corner(Anchor::TOP_RIGHT), Palette::SUN);
+    replay.onClick.Add(&replay.object().Add<AudioReplayButtonGeneric>(),
+                       &AudioReplayButtonGeneric::ReplayAudio);
     gm.soundReplayButton = replay.object();
+    gm.restartGameStateButton =
+        AddSwirlButton(hud, "start over", Picture("ui/restart"), Kit::Corner(Anchor::TOP_RIGHT), Palette::SUN)
+            .object();
 
     gm.leftBtnContainer = hud.AddChild("left container", FILL);
     gm.leftButtons = gm.leftBtnContainer->AddChild("left buttons", FILL);
@@ -70,15 +81,19 @@ void AddCornerButtons(Object& hud, MainGameManager& gm) {
 }
 
 void AddEndScreenButtons(Object& hud, MainGameManager& gm) {
-    Button& restart = AddSwirlButton(hud, "restart", Picture("ui/restart"), {.at = {-118, 0}, .size = {54, 54}}, Palette::SUN);
+    Button& restart = AddSwirlButton(hud, "restart", Picture("ui/restart"),
+                                     {.at = {-118, 0}, .size = {54, 54}}, Palette::SUN);
     restart.onClick.Add(&gm, [&gm] { gm.RestartGame(SWIRL_TIME); });
     gm.RestartGameBtn = restart.object();
-    gm.ProfileStatsBtn = AddSwirlButton(hud, "game statistics", Picture("emoji/bar-chart"), Kit::Corner(Anchor::TOP_RIGHT), Palette::WHITE).object();
+    gm.ProfileStatsBtn = AddSwirlButton(hud, "game statistics", Picture("emoji/bar-chart"),
+                                        Kit::Corner(Anchor::TOP_RIGHT), Palette::WHITE)
+                             .object();
 }
 
 Object& AddDimmer(Object& root) {
     Object& dimmer = Kit::Box(root, "dimmer", {.stretch = {1, 1}, .layer = Layer::Dimmer, .active = false},
-                              Palette::INK.WithAlpha(0.22f)).object();
+                              Palette::INK.WithAlpha(0.22f))
+                         .object();
     dimmer.Add<Animator>().AddState("appear", FADE_TIME).Animate(Prop::Alpha(dimmer), {0, 1});
     return dimmer;
 }
@@ -92,17 +107,25 @@ Animator& AddFader(Object& overlay) {
     const Property alpha = Prop::Alpha(cover);
     animator.AddState("covered").To(alpha, 1).OnTrigger("trigger", "fade out");
     animator.AddState("fade out", FADE_TIME).To(alpha, 0).OnTrigger("trigger", "fade in");
-    animator.AddState("fade in", FADE_TIME).To(alpha, 1).AtEnd([&fader] { fader.OnFadedIn(); }).Then("covered");
+    animator.AddState("fade in", FADE_TIME)
+        .To(alpha, 1)
+        .AtEnd([&fader] { fader.OnFadedIn(); })
+        .Then("covered");
     return animator;
 }
 
 LoadingBar& AddLoadingBar(Object& overlay) {
     Object& holder = overlay.AddChild("loading bar", {.at = {0, -48}});
-    Object& track = Kit::Box(holder, "track", {.size = LOADING_BAR_SIZE + 14.0f, .scale = 0.25f}, Palette::WHITE, Shape::ROUND).object();
+    Object& track = Kit::Box(holder, "track", {.size = LOADING_BAR_SIZE + 14.0f, .scale = 0.25f},
+                             Palette::WHITE, Shape::ROUND)
+                        .object();
     Kit::ShowAndHide(holder);
     auto& bar = holder.Add<LoadingBar>();
-    bar.slider = Kit::Box(track, "slider", {.at = {-LOADING_BAR_SIZE.x / 2, 0}, .size = LOADING_BAR_SIZE, .pivot = Anchor::LEFT},
-                          Palette::SUN, Shape::ROUND).object();
+    bar.slider =
+        Kit::Box(track, "slider",
+                 {.at = {-LOADING_BAR_SIZE.x / 2, 0}, .size = LOADING_BAR_SIZE, .pivot = Anchor::LEFT},
+                 Palette::SUN, Shape::ROUND)
+            .object();
     return bar;
 }
 

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class RecordingState { None, ReadyToPlayAudio, Recording, Playing, Blocked };
