@@ -74,7 +74,8 @@ void Window::OpenAudio() {
 void Window::Run() {
     engine.Step();
     Draw();
-    OpenAudio();  // After the first picture: a sound server can take its time.
+Log::Info("The first picture is on the screen");
+OpenAudio();  // After the first picture: a sound server can take its time.
     auto nextStep = SteadyClock::now();
     while (!isClosing) {
         WaitForEvents(engine.IsPaused() ? PAUSED_WAIT_MILLISECONDS : 0);

@@ -82,7 +82,7 @@ void FurnishGame(BaseSessionedGameManager& game, Picture backdrop, MascotPresenc
     game.SESSION_START_DELAY = 3;
     game.ENDGAME_DISPLAY_DELAY = 3;
     game.CALL_TO_ACTION_DELAY = 5;
-    game.RESTART_DISPLAY_DELAY = 8;
+    game.RESTART_DISPLAY_DELAY = 7;
     game.hasWhiteBackButton = true;
     game.correctSound = Sound("ui/correct");
     game.incorrectSound = Sound("ui/wrong");

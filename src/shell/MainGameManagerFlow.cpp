@@ -188,7 +188,8 @@ Routine MainGameManager::ActivateLoadedScene() {
 
 void MainGameManager::RevealMenu() {
     if (!std::exchange(isFirstLoadDone, true)) {
-        Prefs().SetFloat(FIRST_LOAD_TIME_KEY, Time::Now() - firstLoadStartTime);
+        Log::Info("The menu is on the screen");
+Prefs().SetFloat(FIRST_LOAD_TIME_KEY, Time::Now() - firstLoadStartTime);
         loadingBar->SetProgress(1);
         loadingBar->SetToShow(false);
         loadingBar->TriggerShowWithoutAnimation();

@@ -14,35 +14,40 @@ int FramesIn(float seconds) {
 
 Driver::Driver(const AppOptions& options) : app(options) {
     app.engine.audio.clipStarted.Add([this](const AudioClip& clip) { heard.push_back({clip.Name(), clip.Words()}); });
-    app.engine.Step();
+    Step();
+}
+
+void Driver::Step() {
+if (frameRunner) return frameRunner();
+app.engine.Step();
 }
 
 void Driver::Wait(float seconds) {
-    for (int frames = FramesIn(seconds); frames > 0; --frames) app.engine.Step();
+    for (int frames = FramesIn(seconds); frames > 0; --frames) Step();
 }
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, float limit) {
     constexpr int FRAMES_BETWEEN_LOOKS = 6;
     for (int frames = FramesIn(limit); frames > 0; --frames) {
         if (frames % FRAMES_BETWEEN_LOOKS == 0 && condition()) return true;
-        app.engine.Step();
+        Step();
     }
     return condition();
 }
 
 void Driver::Down(Vec2 pixel, int finger) {
     app.engine.input.QueueDown(finger, pixel);
-    app.engine.Step();
+    Step();
 }
 
 void Driver::Move(Vec2 pixel, int finger) {
     app.engine.input.QueueMove(finger, pixel);
-    app.engine.Step();
+    Step();
 }
 
 void Driver::Up(int finger) {
     app.engine.input.QueueUp(finger);
-    app.engine.Step();
+    Step();
 }
 
 void Driver::Tap(Vec2 pixel) {
@@ -64,7 +69,7 @@ void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
 
 void Driver::Type(std::string_view text) {
     app.engine.input.Type(text);
-    app.engine.Step();
+    Step();
 }
 
 void Driver::Shot(const std::filesystem::path& file) const {

@@ -18,7 +18,10 @@ class Driver {
 public:
     explicit Driver(const AppOptions& options);
 
-    void Wait(float seconds);
+    // When set, runs each frame in the driver's place: to draw or to time it.
+std::function<void()> frameRunner;
+
+void Wait(float seconds);
     // Runs until the condition holds; false if it still doesn't after `limit` seconds of game time.
     bool WaitUntil(const std::function<bool()>& condition, float limit = 60);
 
@@ -44,7 +47,8 @@ public:
     void Open(const std::string& productId);
 
 private:
-    void NoteProblem(Log::Level level, std::string_view line);
+    void Step();
+void NoteProblem(Log::Level level, std::string_view line);
 
     std::vector<Heard> heard;
     std::mutex problemsMutex;

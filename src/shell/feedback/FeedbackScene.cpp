@@ -15,6 +15,8 @@ const std::vector<Color> CONFETTI = {Palette::LETTERS, Palette::NUMBERS, Palette
                                      Palette::WORLD,   Palette::ART,     Palette::SUN};
 constexpr int BALLOON_COUNT = 15;
 constexpr float BEYOND_SCREEN = 170;
+constexpr float BALLOON_START = 158;
+constexpr float BALLOON_SPACING = 15;
 
 ProgressBarManager& AddProgressBar(Object& root) {
     constexpr float HIDDEN_Y = 14, SHOWN_Y = -16;
@@ -92,7 +94,7 @@ GameTimeDisplay& AddTimeDisplay(Object& root, Object& dimmer) {
 
     for (const float side : {-1.0f, 1.0f}) {
         display.pss.emplace_back(
-            panel.AddChild("confetti", {.at = {side * 70, 20}})
+            display.object().AddChild("confetti", {.at = {side * 78, 10}})
                 .Add<ParticleSystem>(ParticleStyle{.colors = CONFETTI,
                                                    .burst = 36,
                                                    .size = {4, 7},
@@ -107,11 +109,11 @@ GameTimeDisplay& AddTimeDisplay(Object& root, Object& dimmer) {
 }
 
 void AddBalloon(Object& balloons, int index) {
-    const Vec2 start(index * 3 % 5 * 62 - 124, -BEYOND_SCREEN - static_cast<float>(index) * 13);
+    const Vec2 start(index * 3 % 5 * 62 - 124, -BALLOON_START - static_cast<float>(index) * BALLOON_SPACING);
     Object& flight = balloons.AddChild("flight", {.at = start});
     flight.Add<AudioSource>(Sound("ui/pop"));
     flight.Add<Animator>()
-        .AddState("rise", Random::Range(9.0f, 12.0f))
+        .AddState("rise", (BEYOND_SCREEN - start.y) / Random::Range(52.0f, 64.0f))
         .To(Prop::Y(flight), BEYOND_SCREEN, Ease::Linear);
 
     auto& setup = flight.Add<BalloonSetup>();

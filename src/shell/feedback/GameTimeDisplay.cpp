@@ -89,5 +89,6 @@ void GameTimeDisplay::Hide() {
     StopAllRoutines();
     bestMinutesText->text = bestSecondsText->text = "";
     uiElements->SetActive(false);
-    sw.Reset();
+for (const Ref<ParticleSystem>& confetti : pss) confetti->Clear();
+sw.Reset();
 }

@@ -1,0 +1,72 @@
+#include "bench/Scenarios.h"
+
+#include "bench/Bench.h"
+#include "drive/Monkey.h"
+#include "framework/BaseSessionedGameManager.h"
+
+namespace {
+
+constexpr float PLAY_SECONDS = 25;
+constexpr int TRIPS = 200;
+
+void Press(Driver& app, const std::string& name) {
+    std::vector<Seen> targets;
+    const auto isThere = [&] { return std::ranges::count(targets = Sight::Take().targets, name, &Seen::name) > 0; };
+    if (!app.WaitUntil(isThere, 5)) throw std::runtime_error("nothing named " + name + " can be pressed");
+    app.Tap(std::ranges::find(targets, name, &Seen::name)->Center());
+    app.Wait(0.7f);
+}
+
+}  // namespace
+
+void MeasureMenu(Bench& bench) {
+    Driver& app = bench.App();
+    bench.Measure("start page", [&] { app.PassTutorial(); }, [&] { app.Wait(10); });
+    bench.Measure("level page", [&] { Press(app, "play"); }, [&] { app.Wait(10); });
+    bench.Measure("columns, scrolled", [&] { Press(app, "level 1"); }, [&] {
+        for (const float x : {140, 390, 640, 890, 1140}) {
+            app.Drag({x, 650}, {x, 250});
+            app.Wait(1);
+            app.Drag({x, 250}, {x, 650});
+            app.Wait(1);
+        }
+    });
+}
+
+void MeasureGames(Bench& bench, const std::string& filter) {
+    Driver& app = bench.App();
+    for (const GameSettings* game : app.Games()) {
+        if (game->productId.find(filter) == std::string::npos) continue;
+        Monkey monkey(app, 1);
+        monkey.sparesBackButton = true;
+        monkey.pauses = false;
+        bench.Measure(game->productId, [&] { app.Open(game->productId); }, [&] {
+            for (const float end = Time::Now() + PLAY_SECONDS; Time::Now() < end;) monkey.Act();
+            monkey.LetGo();
+        });
+        bench.ReturnToMenu();
+    }
+}
+
+void MeasureEndScreen(Bench& bench) {
+    Driver& app = bench.App();
+    bench.Measure("end screen", [&] { app.Open("pairs_egg"); }, [&] {
+        Scenes().FindWithTag<BaseSessionedGameManager>(BaseSessionedGameManager::TAG)->DevToolEndGame();
+        app.Wait(20);
+    });
+    bench.ReturnToMenu();
+}
+
+// The first half warms the caches; the second should add nothing.
+void MeasureGrowth(Bench& bench) {
+    const std::vector<GameSettings*> games = bench.App().Games();
+    double peak[2] = {};
+    for (int trip = 0; trip < TRIPS; ++trip) {
+        bench.App().Open(games[trip % games.size()]->productId);
+        bench.ReturnToMenu();
+        double& half = peak[2 * trip / TRIPS];
+        half = std::max(half, Bench::ResidentMebibytes());
+    }
+    fmt::print("\nMost resident at the menu over {} trips into games: {:.1f} MiB in the first half, {:.1f} in the second\n",
+               TRIPS, peak[0], peak[1]);
+}

@@ -1,0 +1,15 @@
+// What the benchmark plays. Each prints its own rows.
+#pragma once
+
+#include <string>
+
+class Bench;
+
+void MeasureMenu(Bench& bench);
+// Every tile whose id holds `filter`, under a monkey's hands.
+void MeasureGames(Bench& bench, const std::string& filter);
+void MeasureEndScreen(Bench& bench);
+void MeasureGrowth(Bench& bench);
+
+// The real program in a real window. Needs a display and xdotool.
+void MeasureWindow();
