@@ -17,6 +17,7 @@ constexpr const char* FIRST_LOAD_TIME_KEY = "firstLoadTime";
 constexpr float MAX_FIRST_LOAD_TIME = 2;
 constexpr float ACTIVATION_DELAY = 0.5f;
 constexpr float MENU_UNLOAD_DELAY = 1;
+constexpr float RELEASE_DELAY = 0.35f;
 constexpr float BACK_BUTTON_DELAY = 2.5f;
 
 void SetShown(Ref<Object> object, bool shown) {
@@ -182,14 +183,14 @@ Routine MainGameManager::ActivateLoadedScene() {
         TriggerBackBtnEnabled();
     }
     BlockInputFor(blockTimeFadeout);
-    if (std::exchange(unloadPrevScene, false))
-        StartRoutine(UnloadPrevScene(prevScene, isMenu ? 0 : MENU_UNLOAD_DELAY));
+    StartRoutine(UnloadPrevScene(std::exchange(unloadPrevScene, false) ? prevScene : nullptr,
+                                 isMenu ? 0 : MENU_UNLOAD_DELAY));
 }
 
 void MainGameManager::RevealMenu() {
     if (!std::exchange(isFirstLoadDone, true)) {
         Log::Info("The menu is on the screen");
-Prefs().SetFloat(FIRST_LOAD_TIME_KEY, Time::Now() - firstLoadStartTime);
+        Prefs().SetFloat(FIRST_LOAD_TIME_KEY, Time::Now() - firstLoadStartTime);
         loadingBar->SetProgress(1);
         loadingBar->SetToShow(false);
         loadingBar->TriggerShowWithoutAnimation();
@@ -202,6 +203,7 @@ Prefs().SetFloat(FIRST_LOAD_TIME_KEY, Time::Now() - firstLoadStartTime);
 Routine MainGameManager::UnloadPrevScene(Ref<Scene> scene, float delay) {
     if (delay > 0) co_await Seconds{delay};
     if (scene) Scenes().Unload(*scene);
-    co_await NextFrame{};
+    // Late enough that the new scene has taken hold of the pictures that it shows.
+    co_await Seconds{RELEASE_DELAY};
     Assets::ReleaseUnused();
 }

@@ -13,7 +13,8 @@ public:
     const std::filesystem::path& DataFolder() const { return dataFolder; }
 
     // Prints a row for the frames that `play` runs. Those of `enter` count only for their longest.
-    void Measure(const std::string& name, const std::function<void()>& enter, const std::function<void()>& play);
+    void Measure(const std::string& name, const std::function<void()>& enter,
+                 const std::function<void()>& play);
     void ReturnToMenu();
 
     static void PrintHeading();
@@ -28,4 +29,5 @@ private:
     Compositor compositor;
     std::vector<double> milliseconds;
     double peakMemory = 0;
+    bool keepsRealTime = false;
 };

@@ -4,16 +4,18 @@
 #include "bench/Scenarios.h"
 
 int main(int count, char** arguments) {
-    const Log::Listener quiet([](Log::Level level, std::string_view line) {
-        if (level == Log::Level::Problem) fmt::print(stderr, "problem: {}\n", line);
-    }, true);
+    const Log::Listener quiet(
+        [](Log::Level level, std::string_view line) {
+            if (level == Log::Level::Problem) fmt::print(stderr, "problem: {}\n", line);
+        },
+        true);
     try {
         const CommandLine line({arguments, arguments + count}, {"--only"});
         const bool isWhole = !line.Has("--only");
         {
             Bench bench;
             Bench::PrintHeading();
-            MeasureMenu(bench);
+            if (isWhole || line.Get("--only") == "menu") MeasureMenu(bench);
             MeasureGames(bench, line.Get("--only"));
             MeasureEndScreen(bench);
             if (isWhole) MeasureGrowth(bench);

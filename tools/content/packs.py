@@ -16,11 +16,10 @@ STARTER_LABEL = "FreeGame"
 def write(project):
     entries = [_file_pack(project, *packed) for packed in project.packed_files]
     labels = _labels_by_module(project)
-    names = project.modules["editions"].read_json("languages.json")
     for edition, languages in EDITIONS.items():
         for language in languages[1:]:
             if edition in project.editions:
-                _write_speech(project, edition, language, names[language]["name"], labels)
+                _write_speech(project, edition, language, labels)
             listing = project.output.root / f"packs/{language}.json"
             entries += json.loads(listing.read_text()) if listing.exists() else []
     project.output.write("packs/catalogue.json", {"packs": entries})
@@ -42,7 +41,7 @@ def _labels_by_module(project):
     }
 
 
-def _write_speech(project, edition, language, language_name, labels):
+def _write_speech(project, edition, language, labels):
     keys_by_module, built_in = {}, []
     for key, (_, seconds) in project.speech_clips[language].items():
         line = project.speech[language][key]
@@ -54,6 +53,7 @@ def _write_speech(project, edition, language, language_name, labels):
 
     entries = []
     for module, keys in sorted(keys_by_module.items()):
+        language_name = project.modules["editions"].read_json("languages.json")[language]["name"]
         data = _speech_pack(project, language, keys)
         entries.append(_place(project, f"{module}.{language}.pack", data, [*labels[module], language_name], edition))
     project.output.write(f"packs/{language}.json", [entry | {"language": language} for entry in entries], edition)

@@ -77,7 +77,7 @@ class Project:
         rows = []
         for name, (_, source) in sorted(self.pictures.items()):
             try:
-                text = self.picture_svg(name)
+                text = svg.without_needless_layers(self.picture_svg(name))
                 svg.check(text)
                 rows.append((name, f"pictures/{name}.svg", *(f"{side:g}" for side in svg.size(text))))
             except ContentError as error:

@@ -62,3 +62,18 @@ def _attributes(text):
 
 def _join(attributes):
     return "".join(f' {key}="{value}"' for key, value in attributes.items())
+
+
+_SHAPE = re.compile(r"<(?:path|circle|ellipse|rect|polygon)\b[^>]*>")
+
+
+def without_needless_layers(text):
+    """Moves a lone shape's opacity to its paint. The renderer gives each `opacity` a whole canvas of its own."""
+
+    def rewrite(match):
+        shape = match[0]
+        if "-opacity" in shape or " stroke=" in shape and 'fill="none"' not in shape:
+            return shape
+        return re.sub(r' opacity=("[^"]*")', r" fill-opacity=\1 stroke-opacity=\1", shape)
+
+    return _SHAPE.sub(rewrite, text)

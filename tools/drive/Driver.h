@@ -19,9 +19,9 @@ public:
     explicit Driver(const AppOptions& options);
 
     // When set, runs each frame in the driver's place: to draw or to time it.
-std::function<void()> frameRunner;
+    std::function<void()> frameRunner;
 
-void Wait(float seconds);
+    void Wait(float seconds);
     // Runs until the condition holds; false if it still doesn't after `limit` seconds of game time.
     bool WaitUntil(const std::function<bool()>& condition, float limit = 60);
 
@@ -41,6 +41,8 @@ void Wait(float seconds);
     const std::vector<Heard>& HeardSoFar() const { return heard; }
     std::vector<std::string> TakeProblems();
 
+    // Waits for the menu, skipping the first start's tutorial.
+    void PassTutorial();
     // The tiles that the current language shows.
     std::vector<GameSettings*> Games() const;
     // From the tutorial or the menu, starts a game as its tile would, and waits until it is shown.
@@ -48,7 +50,7 @@ void Wait(float seconds);
 
 private:
     void Step();
-void NoteProblem(Log::Level level, std::string_view line);
+    void NoteProblem(Log::Level level, std::string_view line);
 
     std::vector<Heard> heard;
     std::mutex problemsMutex;

@@ -12,6 +12,14 @@ std::vector<GameSettings*> Driver::Games() const {
     return games;
 }
 
+void Driver::PassTutorial() {
+    WaitUntil(
+        [&] {
+            return SceneName() == MainGameManager::MENU_SCENE && !MainGameManager::Instance->inputBlocked;
+        },
+        5);
+}
+
 void Driver::Open(const std::string& productId) {
     const std::vector<GameSettings*> games = Games();
     const auto game = std::ranges::find(games, productId, &GameSettings::productId);

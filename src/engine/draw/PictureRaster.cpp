@@ -8,7 +8,18 @@ namespace {
 
 constexpr float LONGEST_SIDE = 6000;
 
+Vec2 WholePixels(Vec2 shape, float longestSide) {
+    const Vec2 pixels = shape * std::min(longestSide, LONGEST_SIDE) / std::max(shape.x, shape.y);
+    return Vec2(std::max(1, Round(pixels.x)), std::max(1, Round(pixels.y)));
+}
+
 }  // namespace
+
+void PictureRaster::Prefetch(const Picture& picture, Vec2 size, float pixelsPerUnit, Color tint) {
+    if (picture.GetTexture()) return;
+    const Vec2 pixels = WholePixels(size, std::max(size.x, size.y) * pixelsPerUnit);
+    PerRun<RasterCache>().Prefetch(picture, Round(pixels.x), Round(pixels.y), tint);
+}
 
 void PictureRaster::Prepare(const Painter& painter, const Picture& picture, Vec2 size, Color tint) {
     if (picture.GetTexture()) {
@@ -17,11 +28,11 @@ void PictureRaster::Prepare(const Painter& painter, const Picture& picture, Vec2
         name.clear();
         return;
     }
-    const float longest = std::max(size.x, size.y);
-    const float pixels = std::min(scale.For(painter, longest * painter.PixelsPerUnit()), LONGEST_SIDE);
-    const Vec2 wanted(std::max(1, Round(pixels * size.x / longest)), std::max(1, Round(pixels * size.y / longest)));
+    const Vec2 wanted =
+        WholePixels(size, scale.For(painter, std::max(size.x, size.y) * painter.PixelsPerUnit()));
     tint.a = 1;
-    if (raster && wanted == pixelSize && name == picture.Name() && shade == tint && grey == painter.grey) return;
+    if (raster && wanted == pixelSize && name == picture.Name() && shade == tint && grey == painter.grey)
+        return;
     pixelSize = wanted;
     name = picture.Name();
     shade = tint;

@@ -8,6 +8,7 @@ class PictureRaster {
 public:
     // Finds the raster for showing the picture at that size, in the painter's units.
     void Prepare(const Painter& painter, const Picture& picture, Vec2 size, Color tint);
+    static void Prefetch(const Picture& picture, Vec2 size, float pixelsPerUnit, Color tint);
     void Release() { raster = nullptr; }
 
     std::shared_ptr<Raster> raster;

@@ -9,7 +9,9 @@
 
 namespace {
 
-constexpr std::size_t SPARE_BYTES = 6 << 20;
+constexpr std::size_t SPARE_BYTES = 7 << 20;
+// Counted before trimming, so what is held comes to much less.
+constexpr std::size_t PREFETCH_BYTES = 40 << 20;
 
 void PaintSvg(cairo_t* canvas, const std::filesystem::path& file, const Picture& picture) {
     Fonts::Install();
@@ -27,6 +29,18 @@ void PaintTexture(cairo_t* canvas, Texture& texture) {
     cairo_set_source_surface(canvas, texture.ToRaster()->Surface(), 0, 0);
     cairo_pattern_set_extend(cairo_get_source(canvas), CAIRO_EXTEND_PAD);
     cairo_paint(canvas);
+}
+
+std::string KeyOf(const Picture& picture, int width, int height, Color tint, bool grey) {
+    const Pixel shade = Pixel::From(tint);
+    return fmt::format("{} {}x{} {},{},{} {}", picture.Name(), width, height, shade.r, shade.g, shade.b,
+                       grey);
+}
+
+std::shared_ptr<Raster> Finished(const Picture& picture, int width, int height, Color tint, bool grey) {
+    const auto raster = Raster::Trimmed(RasterCache::Render(picture, width, height));
+    raster->Tint(tint, grey);
+    return raster;
 }
 
 }  // namespace
@@ -50,18 +64,34 @@ std::shared_ptr<Raster> RasterCache::Render(const Picture& picture, int width, i
     return raster;
 }
 
-std::shared_ptr<Raster> RasterCache::Get(const Picture& picture, int width, int height, Color tint, bool grey) {
-    const Pixel shade = Pixel::From(tint);
-    const std::string key = fmt::format("{} {}x{} {},{},{} {}", picture.Name(), width, height, shade.r, shade.g, shade.b, grey);
+std::shared_ptr<Raster> RasterCache::Get(const Picture& picture, int width, int height, Color tint,
+                                         bool grey) {
+    const std::string key = KeyOf(picture, width, height, tint, grey);
     if (!entries.contains(key)) {
         Shrink(SPARE_BYTES);
-        const auto raster = Raster::Trimmed(Render(picture, width, height));
-        raster->Tint(tint, grey);
-        entries[key].raster = raster;
+        auto early = prefetched.extract(key);
+        entries[key].raster = early ? early.mapped().get() : Finished(picture, width, height, tint, grey);
     }
     Entry& entry = entries[key];
     entry.lastUse = ++uses;
     return entry.raster;
+}
+
+void RasterCache::Prefetch(const Picture& picture, int width, int height, Color tint) {
+    const std::string key = KeyOf(picture, width, height, tint, false);
+    if (entries.contains(key) || prefetched.contains(key) || prefetchedBytes > PREFETCH_BYTES) return;
+    Fonts::Install();
+    prefetchedBytes += sizeof(Pixel) * width * height;
+    const auto work = std::make_shared<std::packaged_task<std::shared_ptr<Raster>()>>(
+        [=] { return Finished(picture, width, height, tint, false); });
+    prefetched[key] = work->get_future();
+    worker.Post([work] { (*work)(); });
+}
+
+void RasterCache::ReleaseUnused() {
+    prefetched.clear();
+    prefetchedBytes = 0;
+    Shrink(0);
 }
 
 void RasterCache::Shrink(std::size_t spareBytes) {

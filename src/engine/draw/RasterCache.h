@@ -1,15 +1,19 @@
 #pragma once
 
+#include <future>
 #include <unordered_map>
 
 #include "engine/assets/Picture.h"
+#include "engine/core/Worker.h"
 #include "engine/draw/Raster.h"
 
 // Pictures rasterised at the sizes shown. What nothing shows is kept only within a small budget.
 class RasterCache {
 public:
     std::shared_ptr<Raster> Get(const Picture& picture, int width, int height, Color tint, bool grey);
-    void ReleaseUnused() { Shrink(0); }
+    // Starts rasterising, on a thread of its own, a picture that is about to be shown.
+    void Prefetch(const Picture& picture, int width, int height, Color tint);
+    void ReleaseUnused();
 
     // Rasterises without caching or trimming.
     static std::shared_ptr<Raster> Render(const Picture& picture, int width, int height);
@@ -24,4 +28,7 @@ private:
 
     std::unordered_map<std::string, Entry> entries;
     std::uint64_t uses = 0;
+    std::unordered_map<std::string, std::future<std::shared_ptr<Raster>>> prefetched;
+    std::size_t prefetchedBytes = 0;
+    Worker worker;
 };

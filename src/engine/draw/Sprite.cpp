@@ -1,5 +1,7 @@
 #include "engine/draw/Sprite.h"
 
+#include "engine/scene/World.h"
+
 Rect Sprite::PictureRect() const {
     const Rect box = object().LocalRect();
     const Vec2 pixels = picture.PixelSize();
@@ -16,4 +18,12 @@ void Sprite::Draw(Painter& painter) {
     shown.Prepare(painter, picture, rect.Size(), color);
     if (flipX) painter.toScreen = painter.toScreen * Affine::From({2 * rect.Center().x, 0}, 0, {-1, 1});
     painter.Image(shown.raster, shown.pixelSize, rect, color.a);
+}
+
+void Sprite::Prefetch() const {
+    const Affine toScreen = object().GetScene().camera.ToScreen() * object().ToWorld();
+    const Rect rect = PictureRect();
+    if (rect.IsEmpty() || toScreen.IsFlat() || !(toScreen * rect).Touches({{0, 0}, Scenes().screenSize}))
+        return;
+    PictureRaster::Prefetch(picture, rect.Size(), std::max(Length(toScreen.x), Length(toScreen.y)), color);
 }

@@ -15,11 +15,14 @@ public:
     Fit fit = Fit::Contain;
     bool flipX = false;
 
-    explicit Sprite(Picture picture = {}, Color color = Colors::WHITE) : picture(std::move(picture)), color(color) {}
+    explicit Sprite(Picture picture = {}, Color color = Colors::WHITE)
+        : picture(std::move(picture)), color(color) {}
 
     // Where the picture lies, in the object's space.
     Rect PictureRect() const;
     void Draw(Painter& painter) override;
+    // Gets the picture ready in the background, for a sprite that is about to be seen.
+    void Prefetch() const;
 
 private:
     void OnDisabled() override { shown.Release(); }

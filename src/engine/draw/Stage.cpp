@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/draw/Drawable.h"
 #include "engine/draw/Mask.h"
+#include "engine/draw/Shape.h"
+#include "engine/draw/Sprite.h"
 #include "engine/scene/World.h"
 
 namespace {
@@ -26,8 +28,29 @@ void Visit(Object& object, const Staged& parent, std::vector<Staged>& stage) {
     };
     if (!object.Components().empty()) stage.push_back(self);
     if (object.ChildCount() == 0) return;
-    if (Mask* mask = object.Find<Mask>(); mask && mask->IsEnabled()) self.clip = mask->Narrow(self.clip, self.drawn);
+    if (Mask* mask = object.Find<Mask>(); mask && mask->IsEnabled())
+        self.clip = mask->Narrow(self.clip, self.drawn);
     for (int i = 0; i < object.ChildCount(); ++i) Visit(object.Child(i), self, stage);
+}
+
+bool CoversScreen(const Staged& staged) {
+    if (staged.layer != Layer::Overlay || staged.alpha < 1) return false;
+    const Shape* shape = staged.object->Find<Shape>();
+    return shape && shape->color.a >= 1 &&
+           (staged.drawn * staged.object->LocalRect())
+               .Grown(0.5f)
+               .Contains(Rect{{0, 0}, Scenes().screenSize});
+}
+
+// What is about to be revealed is rasterised meanwhile, so that the frame that shows it is short.
+void Prefetch(std::span<const Staged> covered) {
+    for (const Staged& staged : covered) {
+        if (const Sprite* sprite = staged.object->Find<Sprite>()) sprite->Prefetch();
+    }
+    for (const auto& scene : Scenes().All()) {
+        if (scene->IsLoaded()) continue;
+        for (const Sprite* sprite : scene->root.AllBelow<Sprite>()) sprite->Prefetch();
+    }
 }
 
 }  // namespace
@@ -36,7 +59,8 @@ std::vector<Staged> StageScenes() {
     std::vector<Staged> stage;
     for (const auto& scene : Scenes().All()) {
         const Affine camera = scene->camera.ToScreen();
-        Visit(scene->root, {.toScreen = camera, .drawn = camera, .clip = {{{0, 0}, Scenes().screenSize}}}, stage);
+        Visit(scene->root, {.toScreen = camera, .drawn = camera, .clip = {{{0, 0}, Scenes().screenSize}}},
+              stage);
     }
     std::ranges::stable_sort(stage, {}, [](const Staged& s) { return std::tuple(s.layer, s.order, -s.z); });
     return stage;
@@ -44,7 +68,11 @@ std::vector<Staged> StageScenes() {
 
 std::vector<DrawItem> CollectDrawItems(bool fullQuality) {
     std::vector<DrawItem> items;
-    for (const Staged& staged : StageScenes()) {
+    const std::vector<Staged> stage = StageScenes();
+    auto first = std::ranges::find_if(stage, CoversScreen);
+    if (first == stage.end()) first = stage.begin();
+    if (!fullQuality) Prefetch({stage.begin(), first});
+    for (const Staged& staged : std::span(first, stage.end())) {
         if (staged.alpha <= 0 || staged.drawn.IsFlat()) continue;
         for (const auto& component : staged.object->Components()) {
             auto* drawable = dynamic_cast<Drawable*>(component.get());
