@@ -14,7 +14,7 @@ AudioRecorderManager& AudioRecorderManager::Build(Object& host, UI_RecordingPane
     recorder.audioVoiceEffects->SetAudioSource(*recorder.playbackSource);
     panel.onRecordPressed.Add(&recorder, &AudioRecorderManager::RecordingSwitchState);
     panel.onPlayPressed.Add(&recorder, &AudioRecorderManager::PlayRecordingSwitchState);
-    panel.onVoiceChosen.Add(recorder.audioVoiceEffects.Get(), &AudioVoiceEffects::ChangeVoice);
+    panel.onVoiceChosen.Add(&recorder, &AudioRecorderManager::ChangeVoice);
     return recorder;
 }
 
@@ -110,6 +110,11 @@ void AudioRecorderManager::PlayRecordingSwitchState() {
         playbackSource->Play();
         SetState(Playing);
     }
+}
+
+void AudioRecorderManager::ChangeVoice(VoiceEffect effect) {
+    audioVoiceEffects->ChangeVoice(effect);
+    Log::Info("ChangeVoice{}", NameOf(effect));
 }
 
 void AudioRecorderManager::RemindThatBlocked() {

@@ -33,6 +33,7 @@ private:
 
     void RecordingSwitchState();
     void PlayRecordingSwitchState();
+    void ChangeVoice(VoiceEffect effect);
     Task<> AskForMicrophone();
     void StartRecordingProcess();
     void StopRecordingProcess();

@@ -118,7 +118,11 @@ Task<> SaveAudioAndData(AudioClip take, std::string fileName, PlayerProfile prof
         co_await aws.UploadFile(folder + fileName, file);
         co_await UploadIfMissing(aws, folder + METADATA_NAME, Describe(profile));
         co_await UploadIfMissing(aws, folder + fileName + ".json", Describe(state));
-        if (FileManager::DeleteFile(file)) Log::Info("File deleted successfully.");
+        if (!FileManager::DoesFileExist(file)) {
+            Log::Info("File does not exist");
+        } else if (FileManager::DeleteFile(file)) {
+            Log::Info("File deleted successfully.");
+        }
         Log::Info("Audio recording completed");
     } catch (const std::exception& error) {
         Log::Error("RecordingStore: The take was not uploaded. {}", error.what());

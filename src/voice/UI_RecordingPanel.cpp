@@ -74,7 +74,9 @@ void UI_RecordingPanel::AddVoiceToggles() {
         toggle.onLookChanged.Add([&shape](bool isOn) { shape.color = isOn ? Palette::SUN : Palette::WHITE; });
         toggle.SetOnSilently(effect == VoiceEffect::Normal);
         toggle.onValueChanged.Add(this, [this, effect](bool isOn) {
-            if (isOn) onVoiceChosen.Raise(effect);
+            if (!isOn) return;
+            onVoiceChosen.Raise(effect);
+            Log::Info("Selected Option: {}, Description: {}", NameOf(effect), PictureOf(effect).Name());
         });
     }
 }

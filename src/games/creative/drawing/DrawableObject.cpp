@@ -5,7 +5,7 @@ void DrawableObject::SetSprite(std::shared_ptr<Texture> picture) {
     object().Get<Sprite>().picture = Picture(texture, "canvas");
     steps.clear();
     saveStep();
-    initial = steps.front();
+    InitialText = steps.front();
 }
 
 PixelPoint DrawableObject::WorldToPixelCoordinates(Vec2 world) const {

@@ -9,7 +9,7 @@
 class DrawableObject final : public Component {
 public:
     static constexpr std::size_t MOST_STEPS = 11;
-    static constexpr int FLOOD_FILL_TOLERANCE = 15;
+    static constexpr int floodFillTolerance = 15;
 
     Event<> onStepSaved;
 
@@ -23,7 +23,7 @@ public:
     // Undoes the latest action; the oldest step stays.
     void stepBack();
     // Goes back to the picture as it was loaded, leaving the history as it is.
-    void ClearImage() { Restore(initial); }
+    void ClearImage() { Restore(InitialText); }
     bool HasActions() const { return steps.size() >= 2; }
 
 private:
@@ -38,6 +38,6 @@ private:
     void Restore(const Snapshot& snapshot);
 
     std::shared_ptr<Texture> texture;
-    Snapshot initial;
+    Snapshot InitialText;
     std::deque<Snapshot> steps;  // Oldest first.
 };

@@ -16,7 +16,7 @@ public:
     Pixel currentColor = Pixels::BLACK;
     bool drawingOrFilling = false;  // False for the pen, true for the bucket.
     bool canDraw = false;
-    int penWidth = 5;  // Half the side of a dab, in pixels.
+    int Pen_Width = 5;  // Half the side of a dab, in pixels.
     bool askUserForSave = true;
     Event<> onToolChanged;
 

@@ -7,12 +7,12 @@ void DrawingHand::OnPress(const PointerEvent& event) {
     const std::optional<PixelPoint> pixel = PixelUnder(event.position);
     if (!game->drawingOrFilling) {
         isStroking = true;
-        startedOffCanvas = !pixel;
-        previous.reset();
+        no_drawing_on_current_drag = !pixel;
+        previous_drag_position.reset();
         PenBrush(event.position);
     } else if (pixel) {
         DrawingPixels::FloodFill(game->canvas->GetTexture(), *pixel, game->currentColor,
-                                 DrawableObject::FLOOD_FILL_TOLERANCE);
+                                 DrawableObject::floodFillTolerance);
         game->canvas->saveStep();
         game->PlayBubblePop();
     }
@@ -35,11 +35,11 @@ std::optional<PixelPoint> DrawingHand::PixelUnder(Vec2 world) const {
 }
 
 void DrawingHand::PenBrush(Vec2 world) {
-    if (startedOffCanvas) return;
+    if (no_drawing_on_current_drag) return;
     const std::optional<PixelPoint> pixel = PixelUnder(world);
-    if (pixel && pixel != previous) {
-        DrawingPixels::ColourBetween(game->canvas->GetTexture(), previous.value_or(*pixel), *pixel,
-                                     game->penWidth, game->currentColor);
+    if (pixel && pixel != previous_drag_position) {
+        DrawingPixels::ColourBetween(game->canvas->GetTexture(), previous_drag_position.value_or(*pixel),
+                                     *pixel, game->Pen_Width, game->currentColor);
     }
-    previous = pixel;
+    previous_drag_position = pixel;
 }

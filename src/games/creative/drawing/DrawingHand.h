@@ -18,6 +18,6 @@ private:
 
     Ref<DrawingGameManager> game;
     bool isStroking = false;
-    bool startedOffCanvas = false;  // Such a stroke paints nothing, wherever it goes.
-    std::optional<PixelPoint> previous;
+    bool no_drawing_on_current_drag = false;  // Such a stroke paints nothing, wherever it goes.
+    std::optional<PixelPoint> previous_drag_position;
 };

@@ -110,7 +110,7 @@ void ToolBar::Open(Object& row) {
 
 void ToolBar::SetMarker() {
     currentBrush = (currentBrush + 1) % BRUSH_SIZES.size();
-    game->penWidth = BRUSH_SIZES[currentBrush];
+    game->Pen_Width = BRUSH_SIZES[currentBrush];
     sizeIcon->picture = BrushIcon(currentBrush);
 }
 
