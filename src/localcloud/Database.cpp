@@ -2,10 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <stdexcept>
-
-#include "platform/Files.h"
-
 namespace StandIn {
 namespace {
 
@@ -54,28 +50,19 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
 }
 
 void Require(int result, int expected = SQLITE_OK) {
+    if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) throw Database::Damaged(sqlite3_errstr(result));
     if (result != expected) throw std::runtime_error(sqlite3_errstr(result));
 }
 
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) {
-    int result = Open(file);
-    if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) {
-        connection.reset();
-        Files::SetAside(file);
-        result = Open(file);
-    }
-    Require(result);
-}
-
-int Database::Open(const std::filesystem::path& file) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     connection.reset(opened, sqlite3_close);
-    if (result != SQLITE_OK) return result;
+    Require(result);
     sqlite3_busy_timeout(opened, BUSY_TIMEOUT_MILLISECONDS);
-    return sqlite3_exec(opened, SCHEMA, nullptr, nullptr, nullptr);
+    Require(sqlite3_exec(opened, SCHEMA, nullptr, nullptr, nullptr));
 }
 
 std::vector<Database::Row> Database::Run(const char* sql, Parameters parameters) {

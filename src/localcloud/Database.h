@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -19,7 +20,11 @@ public:
     using Parameters = std::initializer_list<std::variant<std::string_view, int64_t>>;
     using Row = std::vector<std::string>;
 
-    // Creates the tables that are missing. A file that is no database is set aside.
+    struct Damaged : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    // Creates the tables that are missing.
     explicit Database(const std::filesystem::path& file);
 
     std::vector<Row> Run(const char* sql, Parameters parameters = {});
@@ -27,8 +32,6 @@ public:
     std::optional<std::string> Value(const char* sql, Parameters parameters = {});
 
 private:
-    int Open(const std::filesystem::path& file);
-
     std::shared_ptr<sqlite3> connection;
 };
 

@@ -136,6 +136,17 @@ HttpResponse LocalCloud::Route(const HttpRequest& request) {
     }
     const std::scoped_lock lock(mutex);
     if (service == "push") return TakePushMessages(dataFolder / PUSH_MESSAGES_FILE);
+    try {
+        return OpenServices().Handle(service, call);
+    } catch (const Database::Damaged& error) {
+        Log::Error("LocalCloud: The database is damaged and was set aside. {}", error.what());
+        services.reset();
+        for (const char* part : {"", "-wal", "-shm"}) Files::SetAside((dataFolder / DATABASE_FILE) += part);
+        return OpenServices().Handle(service, call);
+    }
+}
+
+LocalCloud::Services& LocalCloud::OpenServices() {
     if (!services) services = std::make_unique<Services>(*this);
-    return services->Handle(service, call);
+    return *services;
 }

@@ -31,6 +31,7 @@ private:
     struct Services;
 
     HttpResponse Route(const HttpRequest& request);
+    Services& OpenServices();
 
     std::filesystem::path dataFolder;
     std::filesystem::path packsFolder;

@@ -58,7 +58,9 @@ Task<CloudCredentials> IdentityCredentials::GetCredentials() {
         co_await FetchCredentials();
         co_return credentials;
     } catch (const CloudError& error) {
-        if (error.kind != "ResourceNotFoundException" || !idToken.empty()) throw;
+        const bool isUnknown =
+            error.kind == "ResourceNotFoundException" || error.kind == "ValidationException";
+        if (!isUnknown || !idToken.empty()) throw;
     }
     if (Files::Read(GuestFile()) == std::exchange(identityId, {})) std::filesystem::remove(GuestFile());
     co_await FetchIdentityId();

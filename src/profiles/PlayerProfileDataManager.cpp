@@ -1,7 +1,6 @@
 #include "profiles/PlayerProfileDataManager.h"
 
 #include "engine/scene/Object.h"
-#include "framework/utils/FileManager.h"
 #include "localization/AppLocaleSettings.h"
 #include "profiles/data/StatisticsSender.h"
 
@@ -9,6 +8,7 @@ namespace Kuvo::Profile {
 namespace {
 
 constexpr std::string_view LOGGER_PREFIX = "PlayerProfileDataManager: ";
+constexpr float SAVE_RETRY_INTERVAL = 3;
 constexpr int LISTED_GAME_SESSIONS = StatisticsSender::LOCALLY_SAVED_GAME_SESSION_LIMIT;
 
 }  // namespace
@@ -20,7 +20,6 @@ PlayerProfileDataManager::~PlayerProfileDataManager() = default;
 
 void PlayerProfileDataManager::Init() {
     sender = std::make_unique<StatisticsSender>(store, object().Get<AWS::UserDataApiGateway>());
-    Utils::FileManager::CreateDirectory(PlayerProfileDataCache::FolderToUseForData());
 }
 
 void PlayerProfileDataManager::LoadProfileDataToActive(const PlayerProfile& profile) {
@@ -63,7 +62,7 @@ void PlayerProfileDataManager::DeleteProfileData(const std::string& profileId) {
     store.Delete(profileId);
 }
 
-void PlayerProfileDataManager::SaveActiveProfileData() const {
+void PlayerProfileDataManager::SaveActiveProfileData() {
     if (activeProfileData) store.Save(activeProfileData);
 }
 
@@ -160,7 +159,12 @@ GameSessions PlayerProfileDataManager::GetActiveGameSessions() const {
     return {activeAppSession->gameSessions.rbegin(), activeAppSession->gameSessions.rend()};
 }
 
+void PlayerProfileDataManager::OnFirstFrame() {
+    Every(SAVE_RETRY_INTERVAL, SAVE_RETRY_INTERVAL, [this] { store.RetryFailedSaves(); });
+}
+
 void PlayerProfileDataManager::OnAppPause(bool paused) {
+    store.RetryFailedSaves();
     if (paused) {
         lastPauseTime = DateTime::Now();
         return;
@@ -174,6 +178,7 @@ void PlayerProfileDataManager::OnAppPause(bool paused) {
 
 void PlayerProfileDataManager::OnAppQuit() {
     if (activeAppSession) EndAppSession();
+    store.RetryFailedSaves();
 }
 
 bool PlayerProfileDataManager::IsRecordingGames() const {

@@ -30,7 +30,7 @@ public:
     void ClearActiveProfileData();
     void DeleteProfileData(const std::string& profileId);
     const StatisticsPtr& ActiveProfileData() const { return activeProfileData; }
-    void SaveActiveProfileData() const;
+    void SaveActiveProfileData();
 
     void StartAppSession();
     void EndAppSession();
@@ -50,6 +50,7 @@ public:
 private:
     static constexpr double newSessionAfterIdleTime = 30;
 
+    void OnFirstFrame() override;
     void OnAppPause(bool paused) override;
     void OnAppQuit() override;
     bool IsRecordingGames() const;

@@ -144,6 +144,19 @@ TEST_F(StatisticsRecorder, SlowRepliesNeitherMixChildrenNorUndoNewerSaves) {
     EXPECT_EQ(Stored("SELECT count(*) FROM game_sessions"), "2");
 }
 
+TEST_F(StatisticsRecorder, AGameThatAFullDiscRefusedIsWrittenOnceThereIsRoom) {
+    Load(mia);
+    {
+        const Files::WriteFault fullDisc([](const auto&) { return true; });
+        Play("game");
+        ppdm->ClearActiveProfileData();
+        Wait(10);
+    }
+    EXPECT_THAT(Filed(mia), IsEmpty());
+    Wait(4);
+    EXPECT_THAT(Filed(mia), ElementsAre("game"));
+}
+
 TEST_F(StatisticsRecorder, TrimmingKeepsFiftySentGamesAndEveryUnsentOne) {
     PlayerProfileDataCache earlier(mia->id);
     earlier.localAppSessions = {std::make_shared<AppSession>(), std::make_shared<AppSession>()};

@@ -38,6 +38,9 @@ public:
         waitpid(id, nullptr, 0);
     }
 
+    // As if its plug were pulled.
+    void Kill() const { kill(id, SIGKILL); }
+
     // Empty at the end of the output.
     std::string ReadLine() {
         std::string line;

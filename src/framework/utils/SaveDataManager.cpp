@@ -6,16 +6,13 @@
 
 namespace Kuvo::Utils::SaveDataManager {
 
-void SaveJsonData(const ISaveable& saveable, const std::filesystem::path& pathPrefix) {
+bool SaveJsonData(const ISaveable& saveable, const std::filesystem::path& pathPrefix) {
     const auto path = pathPrefix / saveable.FileNameToUseForData();
+    if (!saveable.IsSecret()) return FileManager::WriteToFile(path, saveable.ToJson());
     const KeyStore& keyStore = Platform::Current().keyStore;
-    if (!saveable.IsSecret()) {
-        FileManager::WriteToFile(path, saveable.ToJson());
-    } else if (keyStore.IsUnlocked()) {
-        FileManager::WriteToFile(path, keyStore.Protect(saveable.ToJson()));
-    } else {
-        Log::Error("SaveDataManager: Cannot save {} while the key store is locked.", path.string());
-    }
+    if (keyStore.IsUnlocked()) return FileManager::WriteToFile(path, keyStore.Protect(saveable.ToJson()));
+    Log::Error("SaveDataManager: Cannot save {} while the key store is locked.", path.string());
+    return false;
 }
 
 bool LoadJsonData(ISaveable& saveable, const std::filesystem::path& pathPrefix) {

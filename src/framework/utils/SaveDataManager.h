@@ -7,8 +7,8 @@
 // Saves and loads objects as JSON files under the data folder.
 namespace Kuvo::Utils::SaveDataManager {
 
-// A failed write is logged and leaves the old file.
-void SaveJsonData(const ISaveable& saveable, const std::filesystem::path& pathPrefix = {});
+// A failed write is logged, leaves the old file and is answered with false.
+bool SaveJsonData(const ISaveable& saveable, const std::filesystem::path& pathPrefix = {});
 
 // False, with the object as it was, for a missing or unreadable file. Throws what LoadFromJson throws.
 bool LoadJsonData(ISaveable& saveable, const std::filesystem::path& pathPrefix = {});

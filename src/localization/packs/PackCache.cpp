@@ -47,7 +47,7 @@ ContentAssets PackCache::ListAssets(const PackLocation& pack, std::string_view b
     const std::string_view table = bytes.substr(0, bytes.find('\n'));
     std::int64_t offset = std::ssize(table) + 1;
     ContentAssets assets;
-    for (const Json& row : Json::parse(table)) {
+    for (const Json& row : ParseJson(table)) {
         const std::int64_t size = row.at(1);
         if (size <= 0 || size > pack.size - offset) throw std::runtime_error("a clip lies outside it");
         assets.push_back({row.at(0), pack.language, {PathOf(pack), row.at(2), row.at(3), offset, size}});
@@ -62,7 +62,8 @@ std::optional<PackCatalogue> PackCache::OpenCatalogue() const {
     std::error_code ignored;
     for (const fs::path& path : fs::directory_iterator(folder, ignored)) {
         const auto isListed = [&](const PackLocation& pack) { return PathOf(pack) == path; };
-        if (path.extension() == ".pack" && std::ranges::none_of(catalogue->packs, isListed)) fs::remove(path, ignored);
+        if (path.extension() == ".pack" && std::ranges::none_of(catalogue->packs, isListed))
+            fs::remove(path, ignored);
     }
     return catalogue;
 }
@@ -70,7 +71,8 @@ std::optional<PackCatalogue> PackCache::OpenCatalogue() const {
 void PackCache::KeepCatalogue(std::string_view text) const {
     try {
         fs::create_directories(folder);
-        if (ReadOrEmpty(folder / CATALOGUE_FILE) != text) Files::WriteAtomically(folder / CATALOGUE_FILE, text);
+        if (ReadOrEmpty(folder / CATALOGUE_FILE) != text)
+            Files::WriteAtomically(folder / CATALOGUE_FILE, text);
     } catch (const std::system_error& error) {
         Log::Error("LOCALIZATION AWS The catalogue was not saved: {}", error.what());
     }

@@ -23,9 +23,10 @@ bool PackLocation::Matches(std::string_view bytes) const {
 std::optional<PackCatalogue> PackCatalogue::Parse(std::string_view text) {
     PackCatalogue catalogue;
     try {
-        for (const Json& entry : Json::parse(text).at("packs").get<std::vector<Json>>()) {
-            catalogue.packs.push_back({entry.at("file"), entry.at("size"), entry.at("sha256"), entry.at("labels"),
-                                       entry.value("language", ""), entry.value("asset", "")});
+        for (const Json& entry : TryParseJson(text).at("packs").get<std::vector<Json>>()) {
+            catalogue.packs.push_back({entry.at("file"), entry.at("size"), entry.at("sha256"),
+                                       entry.at("labels"), entry.value("language", ""),
+                                       entry.value("asset", "")});
         }
     } catch (const Json::exception&) {
         return std::nullopt;
@@ -36,7 +37,8 @@ std::optional<PackCatalogue> PackCatalogue::Parse(std::string_view text) {
 std::vector<PackLocation> PackCatalogue::Find(const Labels& labels) const {
     std::vector<PackLocation> found;
     std::ranges::copy_if(packs, std::back_inserter(found), [&](const PackLocation& pack) {
-        return std::ranges::all_of(labels, [&](const auto& label) { return std::ranges::count(pack.labels, label) > 0; });
+        return std::ranges::all_of(
+            labels, [&](const auto& label) { return std::ranges::count(pack.labels, label) > 0; });
     });
     return found;
 }

@@ -35,8 +35,15 @@ StatisticsPtr StatisticsStore::Open(const std::string& profileId) {
     return data;
 }
 
-void StatisticsStore::Save(const StatisticsPtr& data) const {
-    if (IsKept(data)) SaveDataManager::SaveJsonData(*data);
+void StatisticsStore::Save(const StatisticsPtr& data) {
+    unsaved.erase(data);
+    if (!IsKept(data)) return;
+    FileManager::CreateDirectory(PlayerProfileDataCache::FolderToUseForData());
+    if (!SaveDataManager::SaveJsonData(*data)) unsaved.insert(data);
+}
+
+void StatisticsStore::RetryFailedSaves() {
+    for (const StatisticsPtr& data : std::exchange(unsaved, {})) Save(data);
 }
 
 void StatisticsStore::Delete(const std::string& profileId) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "profiles/data/PlayerProfileDataCache.h"
 
@@ -15,13 +16,16 @@ public:
     // Empty for a child without a file; a file that cannot be read is set aside. Null for an id that
     // names no file.
     StatisticsPtr Open(const std::string& profileId);
-    void Save(const StatisticsPtr& data) const;
+    void Save(const StatisticsPtr& data);
+    // Tries again to write the files whose last save failed.
+    void RetryFailedSaves();
     void Delete(const std::string& profileId);
 
     bool IsKept(const StatisticsPtr& data) const;
 
 private:
     std::map<std::string, StatisticsPtr> opened;
+    std::set<StatisticsPtr> unsaved;
 };
 
 }  // namespace Kuvo::Profile
