@@ -73,7 +73,10 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
     if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xFF\xD8")) return nullptr;
     const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
                           SDL_FreeSurface);
-    if (!decoded) return nullptr;
+    if (!decoded) {
+        SDL_TLSCleanup();  // Frees the error text, which SDL keeps for each thread.
+        return nullptr;
+    }
     const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!rgba) return nullptr;
     auto texture = std::make_shared<Texture>(rgba->w, rgba->h);

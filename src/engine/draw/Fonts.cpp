@@ -41,3 +41,12 @@ PangoContext* Context() {
 }
 
 }  // namespace Fonts
+
+// Fontconfig links its patterns by offsets, which the leak checker takes for lost memory.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
