@@ -8,13 +8,33 @@ namespace {
 
 constexpr float PLAY_SECONDS = 25;
 constexpr int TRIPS = 200;
+constexpr int SAVED_DRAWINGS = 200;
 
 void Press(Driver& app, const std::string& name) {
     std::vector<Seen> targets;
-    const auto isThere = [&] { return std::ranges::count(targets = Sight::Take().targets, name, &Seen::name) > 0; };
+    const auto isThere = [&] {
+        return std::ranges::count(targets = Sight::Take().targets, name, &Seen::name) > 0;
+    };
     if (!app.WaitUntil(isThere, 5)) throw std::runtime_error("nothing named " + name + " can be pressed");
     app.Tap(std::ranges::find(targets, name, &Seen::name)->Center());
     app.Wait(0.7f);
+}
+
+void Scribble(Driver& app) {
+    constexpr Vec2 MIDDLE{640, 300};
+    app.Down(MIDDLE);
+    for (float degrees = 0; degrees < 20000; degrees += 41) app.Move(MIDDLE + 260.0f * Direction(degrees));
+    app.Up();
+}
+
+void MultiplySavedDrawing(const std::filesystem::path& folder) {
+    std::filesystem::path drawing;
+    for (const std::filesystem::path& file : std::filesystem::directory_iterator(folder)) {
+        if (file.extension() == ".png") drawing = file;
+    }
+    for (int copy = 1; copy < SAVED_DRAWINGS; ++copy) {
+        std::filesystem::copy(drawing, folder / fmt::format("MyPicture{:032x}.png", copy));
+    }
 }
 
 }  // namespace
@@ -23,14 +43,16 @@ void MeasureMenu(Bench& bench) {
     Driver& app = bench.App();
     bench.Measure("start page", [&] { app.PassTutorial(); }, [&] { app.Wait(10); });
     bench.Measure("level page", [&] { Press(app, "play"); }, [&] { app.Wait(10); });
-    bench.Measure("columns, scrolled", [&] { Press(app, "level 1"); }, [&] {
-        for (const float x : {140, 390, 640, 890, 1140}) {
-            app.Drag({x, 650}, {x, 250});
-            app.Wait(1);
-            app.Drag({x, 250}, {x, 650});
-            app.Wait(1);
-        }
-    });
+    bench.Measure(
+        "columns, scrolled", [&] { Press(app, "level 1"); },
+        [&] {
+            for (const float x : {140, 390, 640, 890, 1140}) {
+                app.Drag({x, 650}, {x, 250});
+                app.Wait(1);
+                app.Drag({x, 250}, {x, 650});
+                app.Wait(1);
+            }
+        });
 }
 
 void MeasureGames(Bench& bench, const std::string& filter) {
@@ -40,20 +62,54 @@ void MeasureGames(Bench& bench, const std::string& filter) {
         Monkey monkey(app, 1);
         monkey.sparesBackButton = true;
         monkey.pauses = false;
-        bench.Measure(game->productId, [&] { app.Open(game->productId); }, [&] {
-            for (const float end = Time::Now() + PLAY_SECONDS; Time::Now() < end;) monkey.Act();
-            monkey.LetGo();
-        });
+        bench.Measure(
+            game->productId, [&] { app.Open(game->productId); },
+            [&] {
+                for (const float end = Time::Now() + PLAY_SECONDS; Time::Now() < end;) monkey.Act();
+                monkey.LetGo();
+            });
         bench.ReturnToMenu();
     }
 }
 
+void MeasureDrawing(Bench& bench) {
+    Driver& app = bench.App();
+    const auto pressEach = [&app](std::initializer_list<const char*> names) {
+        for (const char* name : names) Press(app, name);
+    };
+    app.Open("drawing");
+    bench.Measure(
+        "drawing, fast pen", [&] { pressEach({"Color1", "PenSize", "PenSize", "PenSize"}); },
+        [&] { Scribble(app); });
+    bench.Measure(
+        "drawing, whole fills", [&] { pressEach({"Save", "Accept", "Clear"}); },
+        [&] {
+            for (const char* color : {"Color2", "Color3", "Color4", "Color5", "Color6"}) {
+                pressEach({"Bucket", color});
+                app.Tap({640, 300});
+            }
+        });
+    MultiplySavedDrawing(bench.DataFolder() / "DrawingSavedImages");
+    bench.Measure(
+        "drawing, gallery of 200",
+        [&] {
+            pressEach({"Gallery"});
+            app.Wait(4);
+        },
+        [&] {
+            for (int swipe = 0; swipe < 30; ++swipe) app.Drag({1000, 300}, {200, 300});
+        });
+    bench.ReturnToMenu();
+}
+
 void MeasureEndScreen(Bench& bench) {
     Driver& app = bench.App();
-    bench.Measure("end screen", [&] { app.Open("pairs_egg"); }, [&] {
-        Scenes().FindWithTag<BaseSessionedGameManager>(BaseSessionedGameManager::TAG)->DevToolEndGame();
-        app.Wait(20);
-    });
+    bench.Measure(
+        "end screen", [&] { app.Open("pairs_egg"); },
+        [&] {
+            Scenes().FindWithTag<BaseSessionedGameManager>(BaseSessionedGameManager::TAG)->DevToolEndGame();
+            app.Wait(20);
+        });
     bench.ReturnToMenu();
 }
 
@@ -67,6 +123,8 @@ void MeasureGrowth(Bench& bench) {
         double& half = peak[2 * trip / TRIPS];
         half = std::max(half, Bench::ResidentMebibytes());
     }
-    fmt::print("\nMost resident at the menu over {} trips into games: {:.1f} MiB in the first half, {:.1f} in the second\n",
-               TRIPS, peak[0], peak[1]);
+    fmt::print(
+        "\nMost resident at the menu over {} trips into games: {:.1f} MiB in the first half, {:.1f} in the "
+        "second\n",
+        TRIPS, peak[0], peak[1]);
 }

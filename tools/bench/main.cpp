@@ -17,6 +17,7 @@ int main(int count, char** arguments) {
             Bench::PrintHeading();
             if (isWhole || line.Get("--only") == "menu") MeasureMenu(bench);
             MeasureGames(bench, line.Get("--only"));
+            if (isWhole || line.Get("--only") == "drawing") MeasureDrawing(bench);
             MeasureEndScreen(bench);
             if (isWhole) MeasureGrowth(bench);
         }

@@ -12,6 +12,7 @@ protected:
     void Choose(const std::string& picture) {
         Tap("Pictures");
         Tap("coloring/pages/" + picture);
+        Wait(0.1f);
     }
 
     const auto& Pieces() const { return Running<ColoringGameManager>().colorableImage->Data().imagePieces; }

@@ -29,6 +29,7 @@ protected:
         Wait(0.4f);
         if (CanPress("Cancel")) Tap("Cancel");
         Tap(picture);
+        Wait(0.1f);
     }
 
     void Save() {

@@ -19,6 +19,7 @@ public:
     // Takes over both. With `makeTextureEmpty` the page is whitened and no piece is completed.
     void SetImageData(ColoringImageData data, std::shared_ptr<Texture> page, bool makeTextureEmpty);
     const ColoringImageData& Data() const { return currentColoringImageData; }
+    bool HasPage() const { return texture != nullptr; }
     const Texture& Page() const { return *texture; }
 
     bool IsCompleted() const;

@@ -1,6 +1,5 @@
 #include "games/creative/coloring/ColoringGameManager.h"
 
-#include "engine/assets/Assets.h"
 #include "localization/AppLocaleSettings.h"
 
 namespace {
@@ -27,8 +26,8 @@ Routine ColoringGameManager::PlayIntro() {
     sm->PlaySpeech(intro3);
 }
 
-void ColoringGameManager::SelectImage(ColoringImageData imageData) {
-    const std::shared_ptr<Texture> finished = Texture::Decode(Assets::ReadText(imageData.file));
+Task<> ColoringGameManager::SelectImage(ColoringImageData imageData) {
+    const std::shared_ptr<Texture> finished = co_await Pixels::LoadContent(imageData.file);
     tools->SetupTools(imageData);
     colorableImage->SetImageData(std::move(imageData), finished, true);
 }

@@ -18,7 +18,7 @@ public:
     // Something was painted since the last save or offer to save.
     bool isUserInteractedWithImage = false;
 
-    void SelectImage(ColoringImageData imageData);
+    Task<> SelectImage(ColoringImageData imageData);
     void SelectSavedImage(ColoringImageData imageData, std::shared_ptr<Texture> page);
 
 protected:

@@ -45,6 +45,7 @@ void SaveManager::AskForSaveBeforeExit() {
 }
 
 void SaveManager::AskToSave(Question question) {
+    if (!game->colorableImage->HasPage()) return;
     const Picture thumbnail = Pixels::Thumbnail(game->colorableImage->Page());
     prompt->Ask(question, thumbnail, {.accept = [=, this] { SaveImageToInternalMemory(thumbnail); }});
 }

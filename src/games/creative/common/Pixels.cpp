@@ -1,5 +1,6 @@
 #include "games/creative/common/Pixels.h"
 
+#include "engine/assets/Assets.h"
 #include "platform/Files.h"
 
 namespace Pixels {
@@ -47,6 +48,14 @@ PixelPoint At(Vec2 local, const Texture& texture) {
 std::shared_ptr<Texture> Load(const std::filesystem::path& file) {
     const std::optional<std::string> bytes = Files::Read(file);
     return bytes ? Texture::Decode(*bytes) : nullptr;
+}
+
+Task<std::shared_ptr<Texture>> LoadContent(const std::string& file) {
+    return InBackground([path = Assets::Folder() / file] {
+        std::shared_ptr<Texture> texture = Load(path);
+        if (!texture) throw std::runtime_error(path.string() + " is no picture");
+        return texture;
+    });
 }
 
 std::shared_ptr<Texture> TextureResizer(const Texture& source, int prefSize) {

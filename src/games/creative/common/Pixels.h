@@ -5,6 +5,7 @@
 #include "engine/assets/Picture.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/Math.h"
+#include "engine/core/Task.h"
 
 // A place in a texture, counted from the bottom left.
 struct PixelPoint {
@@ -26,6 +27,9 @@ PixelPoint At(Vec2 local, const Texture& texture);
 
 // Null when the file is missing or no picture; throws std::system_error when it cannot be read.
 std::shared_ptr<Texture> Load(const std::filesystem::path& file);
+
+// Decodes a PNG of the content folder without holding up the frame. Each call gives a fresh copy.
+Task<std::shared_ptr<Texture>> LoadContent(const std::string& file);
 
 // Makes the longer side `prefSize` pixels, sampling bilinearly.
 std::shared_ptr<Texture> TextureResizer(const Texture& source, int prefSize);

@@ -14,12 +14,6 @@ std::vector<DrawingCatalogue::Entry> ReadEntries(const Json& list) {
 
 }  // namespace
 
-std::shared_ptr<Texture> DrawingCatalogue::Entry::Load() const {
-    std::shared_ptr<Texture> texture = Texture::Decode(Assets::ReadText(file));
-    if (!texture) throw std::runtime_error(file + " is no picture");
-    return texture;
-}
-
 DrawingCatalogue DrawingCatalogue::Load() {
     const Json json = ParseJson(Assets::ReadText("data/drawing/catalogue.json"));
     return {ReadEntries(json.at("images")), ReadEntries(json.at("bigImages")),

@@ -3,16 +3,12 @@
 #include <vector>
 
 #include "engine/assets/Picture.h"
-#include "engine/assets/Texture.h"
 
 // The pictures that come with the drawing game.
 struct DrawingCatalogue {
     struct Entry {
         Picture picture;   // For its button.
         std::string file;  // Within the content folder.
-
-        // A fresh copy each time, so that no stroke stays on it.
-        std::shared_ptr<Texture> Load() const;
     };
 
     static DrawingCatalogue Load();

@@ -33,13 +33,18 @@ void DrawingGameManager::TakeTool(Color color, bool fills) {
     onToolChanged.Raise();
 }
 
-void DrawingGameManager::SetAsCurrentDrawingImage(const DrawingCatalogue::Entry& page) {
-    const std::shared_ptr<Texture> layer = Pixels::TextureResizer(*page.Load(), PAGE_SIZE);
-    SetCurrentDrawingImage(DrawingPixels::MergeOntoSheet(*layer, Studio::PAPER_WIDTH, Studio::PAPER_HEIGHT));
+Task<> DrawingGameManager::SetAsCurrentDrawingImage(DrawingCatalogue::Entry page) {
+    const std::shared_ptr<Texture> outlines = co_await Pixels::LoadContent(page.file);
+    SetCurrentDrawingImage(co_await InBackground([outlines] {
+        return DrawingPixels::MergeOntoSheet(*Pixels::TextureResizer(*outlines, PAGE_SIZE),
+                                             Studio::PAPER_WIDTH, Studio::PAPER_HEIGHT);
+    }));
 }
 
-void DrawingGameManager::SetAsCurrentBigDrawingImage(const DrawingCatalogue::Entry& picture) {
-    SetCurrentDrawingImage(picture.file == shownBigImage ? nullptr : picture.Load());
+Task<> DrawingGameManager::SetAsCurrentBigDrawingImage(DrawingCatalogue::Entry picture) {
+    std::shared_ptr<Texture> image;
+    if (picture.file != shownBigImage) image = co_await Pixels::LoadContent(picture.file);
+    SetCurrentDrawingImage(std::move(image));
     shownBigImage = picture.file;
 }
 

@@ -25,8 +25,8 @@ public:
     void SetEraser() { SetAsDrawingColor(Colors::WHITE); }
 
     // A colouring page always starts afresh; a full picture that is already shown is left alone.
-    void SetAsCurrentDrawingImage(const DrawingCatalogue::Entry& page);
-    void SetAsCurrentBigDrawingImage(const DrawingCatalogue::Entry& picture);
+    Task<> SetAsCurrentDrawingImage(DrawingCatalogue::Entry page);
+    Task<> SetAsCurrentBigDrawingImage(DrawingCatalogue::Entry picture);
     // Null keeps the picture.
     void SetCurrentDrawingImage(std::shared_ptr<Texture> image);
 

@@ -17,7 +17,9 @@ void StampLogic::OnDisabled() {
 }
 
 Routine StampLogic::SelectStamp() {
+    const Task<std::shared_ptr<Texture>> loading = Pixels::LoadContent(stamp.file);
     co_await Seconds{HOLD_TIME};
+    const std::shared_ptr<Texture> layer = Pixels::TextureResizer(*co_await loading, STAMP_SIZE);
     game->canDraw = false;
     game->onToolChanged.Raise();
 
@@ -30,8 +32,7 @@ Routine StampLogic::SelectStamp() {
         co_await NextFrame{};
     } while (Input().IsHeld());
 
-    DrawingPixels::Stamp(canvas->GetTexture(), *Pixels::TextureResizer(*stamp.Load(), STAMP_SIZE),
-                         canvas->WorldToPixelCoordinates(Input().Position()));
+    DrawingPixels::Stamp(canvas->GetTexture(), *layer, canvas->WorldToPixelCoordinates(Input().Position()));
     canvas->saveStep();
     game->PlayBubblePop();
     movableStamp->Destroy();
