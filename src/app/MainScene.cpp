@@ -1,6 +1,9 @@
 #include "app/MainScene.h"
 
+#include "cloud/notifications/LocalNotificationManagerAndroid.h"
 #include "cloud/remoteconfig/FirebaseRemoteConfigManager.h"
+#include "cloud/review/InAppReviewManager.h"
+#include "cloud/sharing/AppSharingManager.h"
 #include "devtools/DevTestTool.h"
 #include "framework/utils/CoroutineController.h"
 #include "framework/utils/MainThreadQueue.h"
@@ -28,6 +31,15 @@ MainSoundManager& AddSoundService(Object& root, MainGameManager& gm) {
     return sm;
 }
 
+// The services that reach beyond the app: notifications, the review prompt and sharing.
+void AddOutreach(Object& root, MainGameManager& gm) {
+    auto& notifications = LocalNotificationManagerAndroid::Build(root);
+    root.Get<FirebaseInitializer>().onNotification.Add(
+        &notifications, &LocalNotificationManagerAndroid::SendFirebaseNotification);
+    gm.inAppReviewManager = InAppReviewManager::Build(root, gm);
+    AddAppSharing(root, gm);
+}
+
 }  // namespace
 
 // Components are created in the order in which they are added here.
@@ -47,5 +59,6 @@ void BuildMainScene(Scene& scene, const std::string& edition) {
     DiceGameTermsAgreementPopup::Build(root, Layer::Popup, 100);
     AddLanguageViews(root, gm);
     AddProfiles(root, gm);
+    AddOutreach(root, gm);
     gm.dtt = AddDevTestTool(root);
 }

@@ -18,4 +18,5 @@ void RegisterScenes(World& world) {
     world.Register("PairsChick", [](Scene& scene) { BuildPairsScene(scene, 1); });
     world.Register("PairsChicken", [](Scene& scene) { BuildPairsScene(scene, 2); });
     world.Register("PairsBookChicken", [](Scene& scene) { BuildPairsScene(scene, 3); });
+    world.Register("PairsBugs", [](Scene& scene) { BuildPairsScene(scene, 4); });
 }

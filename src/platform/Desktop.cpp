@@ -21,6 +21,11 @@ std::optional<fs::path> Desktop::SaveToGallery(const std::string& album, const s
     }
 }
 
+Task<std::optional<std::string>> Desktop::Share(std::string message) {
+    SetClipboard(message);
+    co_return "clipboard";
+}
+
 void Desktop::ReceiveLink(std::string url) {
     const std::scoped_lock lock(linksMutex);
     links.push_back(std::move(url));

@@ -26,6 +26,9 @@ public:
     virtual void OpenLink(const std::string& url) = 0;
     virtual void OpenSystemSettings(SystemSettings page) = 0;
     virtual void SetClipboard(const std::string& text) = 0;
+    // Offers a message for sending on, and answers where it went; nothing when the user backed out.
+    // A desktop has no share sheet, so it goes to the clipboard.
+    virtual Task<std::optional<std::string>> Share(std::string message);
     virtual void KeepScreenAwake(bool awake) = 0;
     virtual bool IsNetworkReachable() const = 0;
     virtual DeviceInfo Device() const = 0;

@@ -50,6 +50,12 @@ void Preferences::Set(const std::string& key, Value value) {
     QueueWrite();
 }
 
+int Preferences::Increment(const std::string& key) {
+    const int count = std::clamp(GetInt(key), 0, std::numeric_limits<int>::max() - 1) + 1;
+    SetInt(key, count);
+    return count;
+}
+
 void Preferences::DeleteKey(const std::string& key) {
     if (values.erase(key) > 0) QueueWrite();
 }

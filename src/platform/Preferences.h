@@ -25,6 +25,8 @@ public:
     void SetInt(const std::string& key, int value) { Set(key, value); }
     void SetFloat(const std::string& key, float value) { Set(key, value); }
     void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+    // Adds one to a counter, which starts at 0, and answers it.
+    int Increment(const std::string& key);
     void DeleteKey(const std::string& key);
 
     // Returns once every change is on the disc, or could not be written.

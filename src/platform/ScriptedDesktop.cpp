@@ -15,3 +15,8 @@ Task<PermissionAnswer> ScriptedDesktop::RequestPermission(Permission permission)
     if (answers[permission] == PermissionAnswer::Granted) missingPermissions.erase(permission);
     co_return answers[permission];
 }
+
+Task<std::optional<std::string>> ScriptedDesktop::Share(std::string message) {
+    if (cancelsSharing) co_return std::nullopt;
+    co_return co_await Desktop::Share(message);
+}

@@ -2,6 +2,8 @@
 #include "shell/MainGameManager.h"
 
 #include "cloud/analytics/FirebaseEventLogger.h"
+#include "cloud/review/InAppReviewManager.h"
+#include "cloud/sharing/AppSharingManager.h"
 #include "localization/LocaleHelper.h"
 #include "localization/LocalizationService.h"
 #include "platform/Platform.h"
@@ -44,6 +46,7 @@ void MainGameManager::OnFirstFrame() {
     LoadScene(MENU_SCENE, false);
     readyToActivateLoadedScene = true;
     bc->SetMainSceneBackground();
+    inAppReviewManager->StartInAppReview();
     dimmerDefaultColor = dimmer->Get<Shape>().color;
 }
 
@@ -91,8 +94,8 @@ void MainGameManager::TogglePrintablesButton(bool enable) {
 }
 
 void MainGameManager::ToggleButtons(bool show, Ref<Object> container) {
-    const bool canUnlockBySharing =
-        OffersSharing(appSettings->currentLanguageSettings->language) && !Prefs().HasKey("Shared");
+    const bool canUnlockBySharing = OffersSharing(appSettings->currentLanguageSettings->language) &&
+                                    !AppSharingManager::IsSecretGameOpen();
     const int slot = show && canUnlockBySharing ? Random::Range(0, 2) : 0;
     for (IToggleableButton* button : container->AllBelow<IToggleableButton>()) {
         button->ToggleButton(show && button->GetButtonMenuAppearFrequency() == slot);

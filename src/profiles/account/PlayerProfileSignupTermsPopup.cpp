@@ -1,19 +1,10 @@
 #include "profiles/account/PlayerProfileSignupTermsPopup.h"
 
-#include "engine/assets/Assets.h"
-#include "localization/I18n.h"
 #include "platform/Platform.h"
 #include "profiles/ui/ProfileKit.h"
+#include "shell/settings/OutsideLinks.h"
 
 namespace Kuvo::Profile {
-namespace {
-
-void OpenLink(const char* key) {
-    const std::string link = Platform::Current().config.Link(key, I18n::GetText(key));
-    Platform::Current().desktop->OpenLink(Url::Parse(link) ? link : (Assets::Folder() / link).string());
-}
-
-}  // namespace
 
 void PlayerProfileSignupTermsPopup::Init(std::function<void()> onAccept) {
     acceptCallback = std::move(onAccept);
@@ -32,11 +23,11 @@ void PlayerProfileSignupTermsPopup::OnAcceptTerms() {
 }
 
 void PlayerProfileSignupTermsPopup::OpenLinkUserTerms() {
-    OpenLink("ProfileSignupTermsLinkTerms");
+    OutsideLinks::Open("ProfileSignupTermsLinkTerms");
 }
 
 void PlayerProfileSignupTermsPopup::OpenLinkPrivacyTerms() {
-    OpenLink("ProfileSignupTermsLinkPrivacy");
+    OutsideLinks::Open("ProfileSignupTermsLinkPrivacy");
 }
 
 }  // namespace Kuvo::Profile

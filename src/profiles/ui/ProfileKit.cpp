@@ -4,12 +4,6 @@
 #include "localization/I18n.h"
 
 namespace Kuvo::Profile::ProfileKit {
-namespace {
-
-constexpr int POPUP_ORDER = 10;
-constexpr Vec2 NOTICE_SIZE{216, 140};
-
-}  // namespace
 
 Object& AddSheet(ProfileView& view, Vec2 size) {
     Kit::Scrim(view.object());
@@ -26,34 +20,11 @@ void AddTitle(Object& sheet, const char* key) {
                {.at = {0, -17}, .size = {-24, 20}, .anchor = Anchor::TOP, .stretch = {1, 0}}, {.size = 13});
 }
 
-Kit::Dialog Popup(Object& parent, const std::string& name, std::string title, Vec2 size) {
-    const Kit::Dialog dialog(parent, name, std::move(title), size, Layer::Popup, POPUP_ORDER);
-    dialog.close.onClick.Add([&root = dialog.root] { ProfileView::TogglePopup(false, root); });
-    return dialog;
-}
-
 void Opens(Button& button, Object& popup) {
     button.onClick.Add(&popup, [&popup] {
         Input().SetFocus(nullptr);
         ProfileView::TogglePopup(true, popup);
     });
-}
-
-Notice AddNotice(Object& parent, const std::string& name, Picture picture, const char* textKey,
-                 const char* confirmKey, Color confirmColor) {
-    const Kit::Dialog dialog = Popup(parent, name, "", NOTICE_SIZE);
-    Kit::Image(dialog.panel, std::move(picture), {.at = {0, 39}, .size = Vec2{44}});
-    Kit::Label(dialog.panel, I18n::GetText(textKey), {.at = {0, -8}, .size = {192, 46}},
-               {.size = 9.5f, .bold = false});
-    const auto close = [&button = dialog.close] { button.onClick.Raise(); };
-    if (!confirmKey) {
-        AddButton(dialog.panel, name + "Confirm", "ProfileContinue", {0, -48}, 88).onClick.Add(close);
-        return {dialog.root, dialog.panel, nullptr};
-    }
-    AddButton(dialog.panel, name + "Cancel", "ProfileCancel", {-48, -48}, 88, Palette::WHITE)
-        .onClick.Add(close);
-    return {dialog.root, dialog.panel,
-            AddButton(dialog.panel, name + "Confirm", confirmKey, {48, -48}, 88, confirmColor)};
 }
 
 Button& AddButton(Object& parent, std::string name, const char* key, Vec2 at, float width, Color color) {

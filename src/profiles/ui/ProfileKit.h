@@ -1,11 +1,12 @@
 #pragma once
 
-#include "framework/kit/Dialog.h"
-#include "framework/kit/Kit.h"
+#include "framework/kit/Notice.h"
 #include "profiles/ui/ProfileView.h"
 
-// The pieces that the profile screens share. Texts are given by key, except a popup's title.
+// The pieces that the profile screens share. Texts are given by key.
 namespace Kuvo::Profile::ProfileKit {
+
+using Kit::AddNotice, Kit::Notice, Kit::Popup;
 
 constexpr Vec2 SHEET_SIZE{272, 180};
 constexpr float CONTROL_HEIGHT = 21;
@@ -25,19 +26,7 @@ Object& AddSheet(ProfileView& view, Vec2 size = SHEET_SIZE);
 Button& AddBack(Object& view, std::string name);
 void AddTitle(Object& sheet, const char* key);
 
-// A hidden dialog that its close button hides again.
-Kit::Dialog Popup(Object& parent, const std::string& name, std::string title, Vec2 size);
 void Opens(Button& button, Object& popup);
-
-// A picture and a sentence over a button "<name>Confirm". With a `confirmKey` that button is the caller's
-// to wire, and another cancels; without one it only closes the notice.
-struct Notice {
-    Object& root;
-    Object& panel;
-    Ref<Button> confirm;
-};
-Notice AddNotice(Object& parent, const std::string& name, Picture picture, const char* textKey,
-                 const char* confirmKey = nullptr, Color confirmColor = Palette::MASCOT);
 
 Button& AddButton(Object& parent, std::string name, const char* key, Vec2 at, float width,
                   Color color = Palette::MASCOT);
