@@ -16,7 +16,8 @@ Object& DiceGameTermsAgreementPopup::Build(Object& parent, Layer layer, int orde
 
     // The form's rows move up to make room for the options.
     form.explanation.object().position.y = 41;
-    form.explanation.object().size.y = 54;
+    form.explanation.object().size.y = 50;
+    form.explanation.style.size = 7.5f;
     form.agreeToggle.object().position.y = form.disagreeToggle.object().position.y = 1;
     form.saveButton.object().position.y = -77;
 
@@ -27,7 +28,7 @@ Object& DiceGameTermsAgreementPopup::Build(Object& parent, Layer layer, int orde
     const auto group = std::make_shared<ToggleGroup>();
     for (const std::string name : OPTION_NAMES) {
         popup.options.emplace_back(ConsentForm::Radio(
-            *popup.termsOptions, name, I18n::GetText("consent." + name), {.size = {86, 22}}, group));
+            *popup.termsOptions, name, I18n::GetText("consent." + name), {.size = {83.5f, 22}}, group));
     }
 
     for (Toggle* toggle : form.dialog.panel.AllBelow<Toggle>()) {
