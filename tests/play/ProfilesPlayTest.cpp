@@ -7,7 +7,6 @@
 #include "platform/ScriptedDesktop.h"
 #include "profiles/PlayerProfileManager.h"
 #include "profiles/account/PlayerProfileLoginView.h"
-#include "shell/settings/ParentalLockYear.h"
 #include "support/PlayTest.h"
 #include "support/Wire.h"
 
@@ -226,10 +225,8 @@ TEST_F(ProfilesPlay, UnderTheChildLockEveryWayToTheSelectorLeadsThroughTheGate) 
     EXPECT_FALSE(Shell().ppm->IsViewOpen());
 
     Press({"ProfileButton"});
-    int first = 0, second = 0;
-    ASSERT_EQ(std::sscanf(Shell().parentalLock->questionText->text.c_str(), "%d + %d", &first, &second), 2);
-    for (const char digit : std::to_string(first + second)) Tap(fmt::format("Gate{}", digit));
-    Press({"GateConfirm"});
+    PassGate();
+    Wait(0.5f);
     EXPECT_TRUE(Says("ProfileIntroText"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "profiles/PlayerProfileDataManager.h"
 #include "profiles/PlayerProfileManager.h"
+#include "shell/settings/ParentalLockYear.h"
 
 namespace {
 
@@ -71,6 +72,14 @@ void PlayTest::LeaveGame() {
     driver->Hold(Target("back").Center(), 0.6f);
     Await("the menu",
           [this] { return driver->SceneName() == MainGameManager::MENU_SCENE && !Shell().inputBlocked; });
+}
+
+void PlayTest::PassGate() {
+    Target("Gate0");
+    int first = 0, second = 0;
+    std::sscanf(Shell().parentalLock->questionText->text.c_str(), "%d + %d", &first, &second);
+    for (const char digit : std::to_string(first + second)) Tap(fmt::format("Gate{}", digit));
+    Tap("GateConfirm");
 }
 
 std::string PlayTest::AddChild(const std::string& name) {

@@ -46,6 +46,9 @@ protected:
     // Holds the back button of a game until the menu is there.
     void LeaveGame();
 
+    // Answers the parental gate's sum.
+    void PassGate();
+
     // Starts the app if need be, and makes a new child the one who plays; answers the profile's id.
     std::string AddChild(const std::string& name = "Mia");
     // The plays in the active child's statistics file, newest first.

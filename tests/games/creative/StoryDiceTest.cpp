@@ -35,14 +35,6 @@ protected:
         Open("storydice");
     }
 
-    void PassGate() {
-        Target("Gate0");
-        int first = 0, second = 0;
-        std::sscanf(Shell().parentalLock->questionText->text.c_str(), "%d + %d", &first, &second);
-        for (const char digit : std::to_string(first + second)) Tap(std::string("Gate") + digit);
-        Tap("GateConfirm");
-    }
-
     void AnswerInSettings(const std::vector<std::string>& toggles) {
         Shell().object().GetScene().root.FindChild("Consent")->SetActive(true);
         for (const std::string& toggle : toggles) Tap(toggle);
