@@ -179,6 +179,17 @@ TEST_F(ProfilesPlay, ChildrenAreEditedSwitchedAndDeletedWithoutTouchingEachOther
     EXPECT_EQ(Stored("SELECT count(*) FROM game_sessions"), "0");
 }
 
+TEST_F(ProfilesPlay, ALongRowOpensAtTheActiveChildAndScrollsWithoutChoosing) {
+    Launch();
+    for (const char* name : {"A", "B", "C", "D", "E", "F", "G"}) AddChild(name);
+    Press({"ProfileButton"});
+    EXPECT_FALSE(CanPress("NewProfile"));
+    const Vec2 card = Target("Profile6").Center();
+    driver->Drag(card, card + Vec2{400, 0}, 0.1f);
+    Target("NewProfile");
+    EXPECT_EQ(Context().activeProfile->playerName, "G");
+}
+
 TEST_F(ProfilesPlay, WhatWasMadeAndPlayedOfflineReachesTheBackendLater) {
     Launch();
     Press({"ProfileButton", "ProfileIntroConfirm"});

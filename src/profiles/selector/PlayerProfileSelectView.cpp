@@ -1,6 +1,8 @@
 #include "profiles/selector/PlayerProfileSelectView.h"
 
 #include "cloud/analytics/FirebaseEventLogger.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/ui/MovementCheckManager.h"
 
 namespace Kuvo::Profile {
@@ -27,6 +29,19 @@ void PlayerProfileSelectView::Init() {
     profileButtonsHolder->DestroyChildren();
     AddButton(nullptr);
     for (const ProfilePtr& profile : context.localProfiles.profiles) AddButton(profile);
+    ScrollToActiveProfile();
+}
+
+void PlayerProfileSelectView::ScrollToActiveProfile() {
+    const auto& profiles = manager.context.localProfiles.profiles;
+    const auto active =
+        std::ranges::find_if(profiles, std::bind_front(IsSameChild, manager.context.activeProfile));
+    const int card = active == profiles.end() ? 0 : 1 + static_cast<int>(active - profiles.begin());
+    profileButtonsHolder->Get<Layout>().Arrange();
+    const float fromStart =
+        profileButtonsHolder->Child(card).position.x + profileButtonsHolder->RectSize().x / 2;
+    auto& row = *profileButtonsHolder->FindAbove<ScrollView>();
+    row.SetOffset(std::clamp(fromStart - row.object().RectSize().x / 2, 0.0f, row.MaxOffset()));
 }
 
 void PlayerProfileSelectView::AddButton(const ProfilePtr& profile) {

@@ -37,6 +37,7 @@ public:
 
 private:
     void AddButton(const ProfilePtr& profile);
+    void ScrollToActiveProfile();
 };
 
 PlayerProfileSelectView& BuildProfileSelectView(Object& screens, PlayerProfileManager& manager);

@@ -73,7 +73,7 @@ void AddHeader(SelectView& view) {
 void AddRow(SelectView& view) {
     ScrollView& row =
         Kit::Scroller(view.object(), "ProfileRow", {.at = {0, 1}, .size = {0, 116}, .stretch = {1, 0}},
-                      ScrollView::Horizontal, {.gap = {9, 0}});
+                      ScrollView::Horizontal, {.gap = {9, 0}, .padding = {ROW_MARGIN, 0}});
     row.content->Add<CentersRow>();
     view.sheet = row.object();
     view.profileButtonsHolder = row.content;
