@@ -1,6 +1,7 @@
 #include "app/MainScene.h"
 
 #include "cloud/notifications/LocalNotificationManagerAndroid.h"
+#include "cloud/remoteconfig/FirebaseRemoteConfigAudioHandler.h"
 #include "cloud/remoteconfig/FirebaseRemoteConfigManager.h"
 #include "cloud/review/InAppReviewManager.h"
 #include "cloud/sharing/AppSharingManager.h"
@@ -11,6 +12,9 @@
 #include "localization/views/LanguageViewsScene.h"
 #include "profiles/ProfilesScene.h"
 #include "shell/ChromeScene.h"
+#include "shell/extras/ExtrasScene.h"
+#include "shell/menu/MenuManager.h"
+#include "shell/settings/Settings.h"
 #include "shell/MainGameManager.h"
 #include "shell/background/BackgroundScene.h"
 #include "shell/feedback/FeedbackScene.h"
@@ -36,7 +40,8 @@ void AddOutreach(Object& root, MainGameManager& gm) {
     auto& notifications = LocalNotificationManagerAndroid::Build(root);
     root.Get<FirebaseInitializer>().onNotification.Add(
         &notifications, &LocalNotificationManagerAndroid::SendFirebaseNotification);
-    gm.inAppReviewManager = InAppReviewManager::Build(root, gm);
+    MenuManager::InitCompleted.Add(&notifications, &LocalNotificationManagerAndroid::AskForNotificationPermission);
+gm.inAppReviewManager = InAppReviewManager::Build(root, gm);
     AddAppSharing(root, gm);
 }
 
@@ -50,15 +55,18 @@ void BuildMainScene(Scene& scene, const std::string& edition) {
     auto& gm = root.AddChild("shell").Add<MainGameManager>(LoadBuildSettings(edition));
     gm.object().tag = MainGameManager::TAG;
     gm.sm = AddSoundService(root, gm);
+gm.sm->object().Add<FirebaseRemoteConfigAudioHandler>().clip = Sound("music/winter");
     gm.rcm =
         root.Add<FirebaseRemoteConfigManager>(root.Add<FirebaseInitializer>(), gm.appSettings->bundleVersion);
     AddBackground(root, gm);
     AddChrome(root, gm);
     AddFeedback(root, gm);
     gm.parentalLock = BuildParentalLock(root);
-    DiceGameTermsAgreementPopup::Build(root, Layer::Popup, 100);
+    
     AddLanguageViews(root, gm);
     AddProfiles(root, gm);
+AddMenuServices(root, gm);
+gm.settings->agreementsView = DiceGameTermsAgreementPopup::Build(root, Layer::Popup, 100);
     AddOutreach(root, gm);
     gm.dtt = AddDevTestTool(root);
 }

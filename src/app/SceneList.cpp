@@ -1,6 +1,7 @@
 #include "app/SceneList.h"
 
 #include "engine/scene/World.h"
+#include "shell/menu/MenuScene.h"
 #include "games/creative/coloring/ColoringScene.h"
 #include "games/creative/drawing/DrawingScene.h"
 #include "games/creative/storydice/StoryDiceScene.h"
@@ -8,7 +9,7 @@
 #include "games/logic/pairs/PairsScene.h"
 
 void RegisterScenes(World& world) {
-    world.Register("Menu", [](Scene&) {});
+    world.Register("Menu", BuildMenuScene);
     world.Register("Coloring", BuildColoringScene);
     world.Register("Drawing", BuildDrawingScene);
     world.Register("StoryDice", BuildStoryDiceScene);

@@ -4,6 +4,7 @@
 #include "profiles/PlayerProfileDataManager.h"
 #include "shell/feedback/CallToActionManager.h"
 #include "shell/feedback/GameTimeDisplay.h"
+#include "shell/suggestion/GameSuggestionManager.h"
 
 void BaseSessionedGameManager::EndGame() {
     if (HasBeenLeft()) return;
@@ -61,4 +62,5 @@ Routine BaseSessionedGameManager::ShowRestartButton() {
     gm->ActivateProfileStatsBtn();
     gm->gameTimeDisplay->Hide();
     if (!disableRestartButtonDimmer) ActivateObject(gm->dimmer);
+if (gm->appSettings->hasGameSuggestions) gm->gsm->ShowGameSuggestion(wrongAnswerCounter);
 }

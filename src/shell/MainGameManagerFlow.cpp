@@ -8,6 +8,7 @@
 #include "shell/MainGameManager.h"
 #include "shell/background/BackgroundChanger.h"
 #include "shell/feedback/GameTimeDisplay.h"
+#include "shell/suggestion/GameSuggestionManager.h"
 
 using StaticFuncs::TriggerAnimation;
 
@@ -97,6 +98,7 @@ void MainGameManager::RestartGame(float delayTime) {
     clickCheck = false;
     RestartGameBtn->Get<Animator>().Play("restart_button_swirl");
     IsFromRestart = true;
+gsm->UserInteracted();
     isRecommendedGame = false;
     DoEventWithDelay([this] { ReplaceGameScene(); }, delayTime);
 }
@@ -127,6 +129,7 @@ void MainGameManager::HideEndScreen() {
     RestartGameBtn->SetActive(false);
     ProfileStatsBtn->SetActive(false);
     gameTimeDisplay->Hide();
+gsm->Hide();
 }
 
 void MainGameManager::OnViewVisible() {

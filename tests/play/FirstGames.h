@@ -6,7 +6,7 @@
 
 class FirstGames : public PlayTest {
 protected:
-    void OpenByTaps(const std::string& id) { Open(id); }
+    
     void AwaitTurn() {
         Await("a turn", [this] { return Running().canPlay; });
     }

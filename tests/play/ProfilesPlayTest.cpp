@@ -22,7 +22,7 @@ struct ProfilesPlay : PlayTest {
     void Launch(const std::string& edition = "English") {
         Start(edition);
         wire.Attach();
-        Shell().ppm->OnMenuInitCompleted();
+        
     }
 
     Kuvo::Profile::PlayerProfileContext& Context() { return Shell().ppm->context; }

@@ -23,9 +23,8 @@ Driver& PlayTest::Start(const std::string& edition) {
     options.edition = edition;
     options.dataFolder = data.path;
     driver = std::make_unique<Driver>(options);
-    Await("the menu",
-          [this] { return driver->SceneName() == MainGameManager::MENU_SCENE && !Shell().inputBlocked; });
-    return *driver;
+    if (skipsTutorial) driver->PassTutorial();
+return *driver;
 }
 
 void PlayTest::Await(const std::string& what, const std::function<bool()>& condition, float limit) {
@@ -96,4 +95,19 @@ Kuvo::Profile::GameSessions PlayTest::FiledSessions() const {
     Kuvo::Profile::PlayerProfileDataCache filed(Shell().ppm->context.activeProfile->id);
     filed.LoadFromJson(data.Read(filed.FileNameToUseForData()));
     return filed.GetLatestGameSessions(1000);
+}
+
+void PlayTest::OpenByTaps(const std::string& productId) {
+const GameSettings& game = *Shell().appSettings->menuLocaleSettings.FindGame(productId);
+Tap("play");
+Tap(fmt::format("level {}", game.GetLevel()));
+Wait(1);
+const Object& tile = *Scenes().Active().root.FindChild(productId);
+const Vec2 screen = Scenes().screenSize;
+while (PixelOf(tile).y > screen.y * 0.9f) {
+driver->Drag({PixelOf(tile).x, screen.y * 0.8f}, {PixelOf(tile).x, screen.y * 0.5f}, 2);
+Wait(2);
+}
+Tap(productId);
+Await("the game", [&] { return driver->SceneName() == game.sceneName && !Shell().inputBlocked; });
 }

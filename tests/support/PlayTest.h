@@ -42,7 +42,10 @@ protected:
     bool HasHeard(const std::string& clip) const;
     static Vec2 PixelOf(const Object& object);
 
-    void AwaitEndScreen() { Target("restart"); }
+    // From the start page to a game by taps and drags alone.
+void OpenByTaps(const std::string& productId);
+
+void AwaitEndScreen() { Target("restart"); }
     // Holds the back button of a game until the menu is there.
     void LeaveGame();
 
@@ -54,7 +57,8 @@ protected:
     // The plays in the active child's statistics file, newest first.
     Kuvo::Profile::GameSessions FiledSessions() const;
 
-    TemporaryFolder data;
+    bool skipsTutorial = true;
+TemporaryFolder data;
     LogRecorder log;
     AppOptions options;  // Set before Start for another seed, size or settings file.
     std::unique_ptr<Driver> driver;

@@ -1,6 +1,18 @@
 // The driver's short cuts through the menu.
 #include "drive/Driver.h"
-#include "shell/MainGameManager.h"
+#include "profiles/PlayerProfileManager.h"
+#include "shell/menu/MenuManager.h"
+
+namespace {
+
+constexpr float PATIENCE = 5;
+
+bool IsMenuReady() {
+    const MainGameManager& gm = *MainGameManager::Instance;
+    return Scenes().Active().name == MainGameManager::MENU_SCENE && !gm.inputBlocked;
+}
+
+}  // namespace
 
 std::vector<GameSettings*> Driver::Games() const {
     const AppLocaleSettings& edition = *MainGameManager::Instance->appSettings;
@@ -13,24 +25,30 @@ std::vector<GameSettings*> Driver::Games() const {
 }
 
 void Driver::PassTutorial() {
-    WaitUntil(
-        [&] {
-            return SceneName() == MainGameManager::MENU_SCENE && !MainGameManager::Instance->inputBlocked;
-        },
-        5);
+    if (!WaitUntil(IsMenuReady, PATIENCE)) throw std::runtime_error("neither the tutorial nor the menu is showing");
+    MainGameManager::Instance->mm->ExitTutorial();
+    WaitUntil(IsMenuReady, PATIENCE);
 }
 
 void Driver::Open(const std::string& productId) {
     const std::vector<GameSettings*> games = Games();
     const auto game = std::ranges::find(games, productId, &GameSettings::productId);
     if (game == games.end()) throw std::runtime_error("there is no tile " + productId);
+    PassTutorial();
     MainGameManager& gm = *MainGameManager::Instance;
-    if (!WaitUntil([&] { return SceneName() == MainGameManager::MENU_SCENE && !gm.inputBlocked; }, 5)) {
-        throw std::runtime_error("a game opens only from the tutorial or the menu");
-    }
-    gm.difficulty = (*game)->GetLevel();
-    gm.TriggerBackBtnEnabled();
-    gm.LoadGame(*game);
-    gm.OnViewVisible();
-    WaitUntil([&] { return SceneName() == (*game)->sceneName && !gm.inputBlocked; }, 5);
+    if (gm.ppm->IsViewOpen()) gm.ppm->ReturnToMenu();
+
+    MenuManager& menu = *gm.mm;
+    const int level = (*game)->GetLevel();
+    const auto turnTowardsTile = [&] {
+        const int page = menu.CurrentViewIndex();
+        if (gm.inputBlocked || (page == MenuManager::COLUMNS && gm.difficulty == level)) return !gm.inputBlocked;
+        if (page == MenuManager::START) menu.RollNextView();
+        if (page == MenuManager::LEVELS) menu.DifficultyBtnClick(level);
+        if (page == MenuManager::COLUMNS) menu.RollPrevView();
+        return false;
+    };
+    WaitUntil(turnTowardsTile, PATIENCE);
+    menu.StartGame(*game);
+    WaitUntil([&] { return SceneName() == (*game)->sceneName && !gm.inputBlocked; }, PATIENCE);
 }

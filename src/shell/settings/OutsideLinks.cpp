@@ -6,14 +6,14 @@
 
 namespace OutsideLinks {
 
-std::string Address(std::string_view key) {
-    const std::string link = Platform::Current().config.Link(key, I18n::GetText(key));
+std::string Address(std::string_view key, std::string_view fallback) {
+    const std::string link = Platform::Current().config.Link(key, fallback.empty() ? I18n::GetText(key) : fallback);
     const bool hasScheme = link.find(':') != link.npos;
     return hasScheme ? link : "file://" + Url::EncodePath((Assets::Folder() / link).string());
 }
 
-void Open(std::string_view key) {
-    Platform::Current().desktop->OpenLink(Address(key));
+void Open(std::string_view key, std::string_view fallback) {
+    Platform::Current().desktop->OpenLink(Address(key, fallback));
 }
 
 }  // namespace OutsideLinks

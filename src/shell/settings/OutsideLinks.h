@@ -7,7 +7,8 @@
 // "link.<key>"; one that is no URL is a page of the app's content.
 namespace OutsideLinks {
 
-std::string Address(std::string_view key);
-void Open(std::string_view key);
+// With a `fallback`, that takes the place of the text.
+std::string Address(std::string_view key, std::string_view fallback = {});
+void Open(std::string_view key, std::string_view fallback = {});
 
 }  // namespace OutsideLinks

@@ -1,0 +1,114 @@
+#include "shell/extras/KuvoTheme.h"
+
+#include "cloud/analytics/FirebaseEventLogger.h"
+#include "cloud/remoteconfig/FirebaseRemoteConfigManager.h"
+#include "framework/kit/Kit.h"
+#include "localization/LocaleHelper.h"
+#include "localization/LocalizationService.h"
+#include "localization/packs/ContentPackLoader.h"
+#include "shell/mascot/KuvoFaceAnimator.h"
+#include "shell/settings/Settings.h"
+
+namespace {
+
+constexpr float THEME_FADE_OUT_TIME = 1;
+constexpr float stopSingingAtTime = 34;
+constexpr float NOTES_DELAY = 0.8f;
+
+const AppLocaleSettings& Edition() {
+    return *MainGameManager::Instance->appSettings;
+}
+
+// Shows its object's children while the remote flag for the hat is on.
+class SeasonalHat final : public Component {
+    void OnFirstFrame() override { FirebaseRemoteConfigManager::Instance().Subscribe(this, &SeasonalHat::OnRemoteConfigLoaded); }
+    void OnRemoteConfigLoaded() {
+        object().Child(0).SetActive(FirebaseRemoteConfigManager::GetValue(FirebaseRemoteConfigKeys::show_kuvo_christmas_hat).BooleanValue());
+    }
+};
+
+}  // namespace
+
+void KuvoTheme::OnFirstFrame() {
+    kuvoTheme->clip = Edition().mainSceneLocaleSettings.kuvoOnClickClip;
+    MainGameManager::Instance->settings->musicDisableFunctions.Add(this, &KuvoTheme::StopKuvoTheme);
+    if (Edition().appLocale != AppLocale::Estonian) startSingingAtTime = 0;
+    if (!LocaleHelper::IsIndian(Edition())) return;
+    LocalizationService::Instance().LanguageWasChangedEvent.Add(this, &KuvoTheme::LoadAssets);
+    LoadAssets();
+}
+
+// The last language's song cannot be played any more, so the edition's own stands in until the pack is here.
+void KuvoTheme::LoadAssets() {
+    kuvoTheme->clip = Edition().mainSceneLocaleSettings.kuvoOnClickClip;
+    if (!LocaleHelper::ShouldLoadAssets(Edition())) return;
+    ContentPackLoader::LoadAssetList(
+        *this, ContentPackLoader::InCurrentLanguage({"GeneralIntros"}), [this](const ContentAssets& assets) { OnAssetsLoaded(assets); },
+        [this] { Log::Error("Assets load failed for {}", object().name); }, true);
+}
+
+void KuvoTheme::OnAssetsLoaded(const ContentAssets& assets) {
+    for (const ContentAsset& asset : assets) {
+        if (asset.name.find("general intro") != std::string::npos && asset.Clip().Exists()) kuvoTheme->clip = asset.Clip();
+    }
+}
+
+void KuvoTheme::TriggerKuvoTheme() {
+    FirebaseEventLogger::LogButtonPress("kuvo_theme_play_stop");
+    SetPlayKuvoTheme(!isOn || muteKuvoTheme);
+}
+
+void KuvoTheme::SetPlayKuvoTheme(bool play) {
+    if (!play || !StaticFuncs::IsMusicEnabled()) {
+        muteKuvoTheme = isOn;
+        return;
+    }
+    muteKuvoTheme = false;
+    kuvoTheme->volume = 1;
+    if (!std::exchange(isOn, true)) kuvoTheme->Play();
+    MainSoundManager::Get().speechAudioSource->Stop();
+    DuckMusic(true);
+    notes->SetActive(false);
+    if (Edition().appLocale == AppLocale::Estonian) return mascot->Perform(Mascot::Pose::Dance, kuvoTheme->clip.Length());
+    Log::Info("Only Estonian Kuvo should dance");
+}
+
+void KuvoTheme::Update() {
+    if (!isOn) return;
+    const float position = kuvoTheme->Position();
+    mascot->speaking = position > startSingingAtTime && position < stopSingingAtTime;
+    if (muteKuvoTheme) kuvoTheme->volume = std::max(0.0f, kuvoTheme->volume - Time::Delta() / THEME_FADE_OUT_TIME);
+    if (!kuvoTheme->IsPlaying() || kuvoTheme->volume == 0) StopKuvoTheme();
+}
+
+void KuvoTheme::StopKuvoTheme() {
+    isOn = muteKuvoTheme = mascot->speaking = false;
+    kuvoTheme->Stop();
+    mascot->pose = Mascot::Pose::Idle;
+    DuckMusic(false);
+    After(NOTES_DELAY, [this] { notes->SetActive(!isOn); });
+}
+
+// Two tunes at once would be noise.
+void KuvoTheme::DuckMusic(bool duck) const {
+    MainSoundManager::Get().natureSoundSource->mute = duck;
+}
+
+void AddKuvoTheme(Mascot& mascot) {
+    Object& kuvo = mascot.object();
+    auto& theme = kuvo.Add<KuvoTheme>();
+    theme.mascot = mascot;
+    theme.kuvoTheme = kuvo.Add<AudioSource>();
+    theme.notes = Kit::Image(kuvo, Picture("emoji/musical-notes"), {.at = {-8, -20}, .size = {20, 20}, .anchor = Anchor::TOP_LEFT, .rotation = 10}).object();
+    auto& button = kuvo.Add<Button>();
+    button.pressedScale = 1;
+    button.pressSound = Sound("ui/pop");
+    button.onClick.Add(&theme, &KuvoTheme::TriggerKuvoTheme);
+    button.onDown.Add([&face = kuvo.Get<KuvoFaceAnimator>()] {
+        face.PlayEarsAnimation();
+        face.PlayHairAnimation();
+        face.PlayNoseAnimation();
+        Random::Chance(0.5f) ? face.PlayMouthAnimation() : face.PlayTongueAnimation();
+    });
+    Kit::Image(mascot.rig.head->AddChild("hat", FILL).Add<SeasonalHat>().object(), Picture("mascot/hat"), {.stretch = {1, 1}, .active = false});
+}

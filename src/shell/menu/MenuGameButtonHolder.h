@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/Game.h"
+#include "localization/views/UILanguageAssetsDownloadButton.h"
+#include "shell/catalogue/GameSettings.h"
+
+// The face of a game that is not out yet. It asks for an update once the game is no longer on the
+// remote list of those to come.
+class MenuGameButtonComingSoon final : public Component {
+public:
+    Ref<Object> comingSoonOverlay, comingSoonUpdateOverlay;
+
+    void Init(const GameSettings* game);
+
+private:
+    void OnRemoteConfigLoaded();
+
+    const GameSettings* gameSettings = nullptr;
+};
+
+// One tile: a game's picture and marks.
+class MenuGameButtonHolder final : public Component {
+public:
+    Ref<Object> gameButton, newLabel, updateLabel, giftLabel, infoLabel;
+    Ref<MenuGameButtonComingSoon> comingSoonButton;
+    Ref<Sprite> icon;
+    Ref<UILanguageAssetsDownloadButton> downloadButton;
+
+    void Init(GameSettings* game);
+    void UpdateGameButtons() { Init(gameSettings); }
+    void OpenGame();
+    void OpenInfo();
+
+private:
+    GameSettings* gameSettings = nullptr;
+};
