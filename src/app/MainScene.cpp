@@ -19,6 +19,7 @@
 #include "shell/background/BackgroundScene.h"
 #include "shell/feedback/FeedbackScene.h"
 #include "shell/settings/ParentalLockYear.h"
+#include "shell/video/VideoPlayerManager.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ gm.sm->object().Add<FirebaseRemoteConfigAudioHandler>().clip = Sound("music/wint
     AddBackground(root, gm);
     AddChrome(root, gm);
     AddFeedback(root, gm);
+    gm.vpm = VideoPlayerManager::Build(root, gm);
     gm.parentalLock = BuildParentalLock(root);
     
     AddLanguageViews(root, gm);

@@ -7,9 +7,13 @@
 #include "games/creative/storydice/StoryDiceScene.h"
 #include "games/language/tapletter/TapLetterScene.h"
 #include "games/logic/pairs/PairsScene.h"
+#include "shell/video/VideoGalleryScene.h"
 
 void RegisterScenes(World& world) {
     world.Register("Menu", BuildMenuScene);
+    world.Register("Menu", [](Scene&) {});
+    world.Register("TaleVideos", BuildTalesScene);
+    world.Register("DanceVideos", BuildDancesScene);
     world.Register("Coloring", BuildColoringScene);
     world.Register("Drawing", BuildDrawingScene);
     world.Register("StoryDice", BuildStoryDiceScene);

@@ -2,8 +2,8 @@
 
 #include <curl/curl.h>
 
+#include "engine/core/SharedLibrary.h"
 #include "platform/Encoding.h"
-#include "platform/SharedLibrary.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <libsecret/secret.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/SharedLibrary.h"
 #include "platform/BlockingCalls.h"
 #include "platform/Crypto.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
-#include "platform/SharedLibrary.h"
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,7 @@
 #include "framework/ui/MovementCheckManager.h"
 #include "localization/I18n.h"
 #include "profiles/selector/PlayerProfileSelectView.h"
+#include "profiles/selector/PlayerProfileTutorialPopup.h"
 #include "profiles/ui/ProfileKit.h"
 
 namespace Kuvo::Profile {
@@ -84,7 +85,7 @@ void AddRow(SelectView& view) {
 void AddPopups(SelectView& view, PlayerProfileManager& manager) {
     Object& root = view.object();
     view.introPopup = AddNotice(root, "ProfileIntro", Picture("profiles/together"), "ProfileIntroText").root;
-    view.tutorialPopup = view.introPopup;
+    view.tutorialPopup = PlayerProfileTutorialPopup::Build(root, manager);
     view.profileNotSelectedPopup =
         AddNotice(root, "ProfileNotSelected", Picture("profiles/nobody"), "ProfileNotSelectedText").root;
     view.noInternetPopup =

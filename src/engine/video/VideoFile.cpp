@@ -1,0 +1,193 @@
+#include "engine/video/VideoFile.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include "engine/core/SharedLibrary.h"
+
+namespace {
+
+// The sound is held in memory, so it is kept small: one channel, for at most half an hour.
+constexpr int SOUND_RATE = 32000;
+constexpr std::size_t MOST_SAMPLES = SOUND_RATE * 30 * 60;
+constexpr Vec2 LARGEST_PICTURE{1280, 720};
+// The converter works in blocks of this many pixels, and may write past a row that ends inside one.
+constexpr int ROW_ALIGNMENT = 16;
+
+// The demuxer's library brings the decoders and the resampler with it.
+struct Libav {
+    SharedLibrary library{"libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR)};
+    SHARED_FUNCTION(av_find_best_stream);
+    SHARED_FUNCTION(av_find_input_format);
+    SHARED_FUNCTION(av_frame_alloc);
+    SHARED_FUNCTION(av_frame_free);
+    SHARED_FUNCTION(av_log_set_level);
+    SHARED_FUNCTION(av_packet_alloc);
+    SHARED_FUNCTION(av_packet_free);
+    SHARED_FUNCTION(av_read_frame);
+    SHARED_FUNCTION(avcodec_alloc_context3);
+    SHARED_FUNCTION(avcodec_free_context);
+    SHARED_FUNCTION(avcodec_open2);
+    SHARED_FUNCTION(avcodec_parameters_to_context);
+    SHARED_FUNCTION(avcodec_receive_frame);
+    SHARED_FUNCTION(avcodec_send_packet);
+    SHARED_FUNCTION(avformat_close_input);
+    SHARED_FUNCTION(avformat_open_input);
+    SHARED_FUNCTION(swr_alloc);
+    SHARED_FUNCTION(swr_convert_frame);
+    SHARED_FUNCTION(swr_free);
+
+    Libav() { av_log_set_level(AV_LOG_QUIET); }
+};
+
+struct Libswscale {
+    SharedLibrary library{"libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR)};
+    SHARED_FUNCTION(sws_freeContext);
+    SHARED_FUNCTION(sws_getContext);
+    SHARED_FUNCTION(sws_scale);
+};
+
+const Libav& Av() {
+    static const Libav functions;
+    return functions;
+}
+
+const Libswscale& Sws() {
+    static const Libswscale functions;
+    return functions;
+}
+
+void Require(bool holds, const char* complaint) {
+    if (!holds) throw std::runtime_error(complaint);
+}
+
+// FFmpeg frees a thing through the address of the pointer to it.
+template <class T>
+std::shared_ptr<T> Owned(T* thing, void (*free)(T**)) {
+    if (!thing) throw std::bad_alloc();
+    return {thing, [free](T* doomed) { free(&doomed); }};
+}
+
+}  // namespace
+
+// The decoded frames of a file's pictures or of its sound, one after another.
+class VideoFile::Stream {
+public:
+    const std::shared_ptr<AVFrame> frame = Owned(Av().av_frame_alloc(), Av().av_frame_free);
+
+    Stream(const std::filesystem::path& file, AVMediaType type) {
+        // The format is not left to be guessed: some, such as playlists, would open other files and
+        // addresses.
+        AVFormatContext* opened = nullptr;
+        const std::string address = "file:" + file.string();
+        Require(Av().avformat_open_input(&opened, address.c_str(), Av().av_find_input_format("mp4"),
+                                         nullptr) == 0,
+                "the file is missing or no MP4");
+        format = Owned(opened, Av().avformat_close_input);
+
+        const AVCodec* codec = nullptr;
+        index = Av().av_find_best_stream(opened, type, -1, -1, &codec, 0);
+        if (!Exists()) return;
+        decoder = Owned(Av().avcodec_alloc_context3(codec), Av().avcodec_free_context);
+        Require(Av().avcodec_parameters_to_context(decoder.get(), opened->streams[index]->codecpar) >= 0 &&
+                    Av().avcodec_open2(decoder.get(), codec, nullptr) == 0,
+                "the file's encoding cannot be played");
+    }
+
+    bool Exists() const { return index >= 0; }
+
+    // Decodes the next frame; false after the last.
+    bool Next() {
+        int status = 0;
+        while ((status = Av().avcodec_receive_frame(decoder.get(), frame.get())) == AVERROR(EAGAIN)) Feed();
+        Require(status == 0 || status == AVERROR_EOF, "the file is damaged");
+        return status == 0;
+    }
+
+    double Seconds() const {
+        if (frame->best_effort_timestamp == AV_NOPTS_VALUE) return 0;
+        return static_cast<double>(frame->best_effort_timestamp) * av_q2d(format->streams[index]->time_base);
+    }
+
+private:
+    void Feed() {
+        const auto packet = Owned(Av().av_packet_alloc(), Av().av_packet_free);
+        const bool isDry = Av().av_read_frame(format.get(), packet.get()) < 0;
+        if (!isDry && packet->stream_index != index) return;
+        Require(Av().avcodec_send_packet(decoder.get(), isDry ? nullptr : packet.get()) == 0,
+                "the file is damaged");
+    }
+
+    std::shared_ptr<AVFormatContext> format;
+    std::shared_ptr<AVCodecContext> decoder;
+    int index = -1;
+};
+
+VideoFile::VideoFile(const std::filesystem::path& file)
+    : sound(ReadSound(file)), pictures(std::make_unique<Stream>(file, AVMEDIA_TYPE_VIDEO)) {
+    Require(pictures->Exists() && pictures->Next(), "the file has no pictures");
+    const AVFrame& first = *pictures->frame;
+    const Vec2 size(first.width, first.height);
+    const Vec2 shown = size * std::min({1.0f, LARGEST_PICTURE.x / size.x, LARGEST_PICTURE.y / size.y});
+    picture = std::make_unique<Texture>(std::max(1, Round(shown.x / ROW_ALIGNMENT)) * ROW_ALIGNMENT,
+                                        std::max(1, Round(shown.y)));
+    TakePicture();
+}
+
+VideoFile::~VideoFile() = default;
+
+std::shared_ptr<const Samples> VideoFile::ReadSound(const std::filesystem::path& file) {
+    Stream stream(file, AVMEDIA_TYPE_AUDIO);
+    if (!stream.Exists()) return nullptr;
+    const auto resampler = Owned(Av().swr_alloc(), Av().swr_free);
+    const auto samples = std::make_shared<Samples>(Samples{.rate = SOUND_RATE, .channels = 1});
+    while (stream.Next()) {
+        const auto mono = Owned(Av().av_frame_alloc(), Av().av_frame_free);
+        mono->ch_layout = {.order = AV_CHANNEL_ORDER_NATIVE, .nb_channels = 1, .u = {AV_CH_LAYOUT_MONO}};
+        mono->sample_rate = SOUND_RATE;
+        mono->format = AV_SAMPLE_FMT_FLT;
+        Require(Av().swr_convert_frame(resampler.get(), mono.get(), stream.frame.get()) == 0,
+                "the file's sound cannot be played");
+        const auto* values = reinterpret_cast<const float*>(mono->data[0]);
+        samples->values.insert(samples->values.end(), values, values + mono->nb_samples);
+        Require(samples->values.size() <= MOST_SAMPLES, "the film is too long");
+    }
+    return samples;
+}
+
+VideoFile::Advance VideoFile::AdvanceTo(double seconds) {
+    if (!hasNext) return Advance::Ended;
+    if (pictures->Seconds() > seconds) return Advance::SamePicture;
+    while (hasNext && pictures->Seconds() <= seconds) {
+        // A picture that is long overdue is skipped, so that a slow machine stays in step with the sound.
+        constexpr double OVERDUE = 0.1;
+        if (seconds - pictures->Seconds() > OVERDUE) {
+            hasNext = pictures->Next();
+        } else {
+            TakePicture();
+        }
+    }
+    return Advance::NewPicture;
+}
+
+void VideoFile::TakePicture() {
+    const AVFrame& frame = *pictures->frame;
+    const std::array shape{frame.width, frame.height, frame.format};
+    if (shape != std::exchange(convertedShape, shape)) {
+        converter.reset(
+            Sws().sws_getContext(frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+                                 picture->Width(), picture->Height(), AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr,
+                                 nullptr, nullptr),
+            Sws().sws_freeContext);
+    }
+    Require(converter != nullptr, "the file's pictures cannot be shown");
+    // A texture's rows run upwards.
+    std::uint8_t* const topRow[4] = {&picture->At(0, picture->Height() - 1).r};
+    const int stride[4] = {-picture->Width() * static_cast<int>(sizeof(Pixel))};
+    Sws().sws_scale(converter.get(), frame.data, frame.linesize, 0, frame.height, topRow, stride);
+    hasNext = pictures->Next();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class Scene;
+
+void BuildTalesScene(Scene& scene);
+void BuildDancesScene(Scene& scene);
