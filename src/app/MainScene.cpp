@@ -12,13 +12,13 @@
 #include "localization/views/LanguageViewsScene.h"
 #include "profiles/ProfilesScene.h"
 #include "shell/ChromeScene.h"
-#include "shell/extras/ExtrasScene.h"
-#include "shell/menu/MenuManager.h"
-#include "shell/settings/Settings.h"
 #include "shell/MainGameManager.h"
 #include "shell/background/BackgroundScene.h"
+#include "shell/extras/ExtrasScene.h"
 #include "shell/feedback/FeedbackScene.h"
+#include "shell/menu/MenuManager.h"
 #include "shell/settings/ParentalLockYear.h"
+#include "shell/settings/Settings.h"
 #include "shell/video/VideoPlayerManager.h"
 
 namespace {
@@ -41,8 +41,9 @@ void AddOutreach(Object& root, MainGameManager& gm) {
     auto& notifications = LocalNotificationManagerAndroid::Build(root);
     root.Get<FirebaseInitializer>().onNotification.Add(
         &notifications, &LocalNotificationManagerAndroid::SendFirebaseNotification);
-    MenuManager::InitCompleted.Add(&notifications, &LocalNotificationManagerAndroid::AskForNotificationPermission);
-gm.inAppReviewManager = InAppReviewManager::Build(root, gm);
+    MenuManager::InitCompleted.Add(&notifications,
+                                   &LocalNotificationManagerAndroid::AskForNotificationPermission);
+    gm.inAppReviewManager = InAppReviewManager::Build(root, gm);
     AddAppSharing(root, gm);
 }
 
@@ -56,7 +57,7 @@ void BuildMainScene(Scene& scene, const std::string& edition) {
     auto& gm = root.AddChild("shell").Add<MainGameManager>(LoadBuildSettings(edition));
     gm.object().tag = MainGameManager::TAG;
     gm.sm = AddSoundService(root, gm);
-gm.sm->object().Add<FirebaseRemoteConfigAudioHandler>().clip = Sound("music/winter");
+    gm.sm->object().Add<FirebaseRemoteConfigAudioHandler>().clip = Sound("music/winter");
     gm.rcm =
         root.Add<FirebaseRemoteConfigManager>(root.Add<FirebaseInitializer>(), gm.appSettings->bundleVersion);
     AddBackground(root, gm);
@@ -64,11 +65,11 @@ gm.sm->object().Add<FirebaseRemoteConfigAudioHandler>().clip = Sound("music/wint
     AddFeedback(root, gm);
     gm.vpm = VideoPlayerManager::Build(root, gm);
     gm.parentalLock = BuildParentalLock(root);
-    
+
     AddLanguageViews(root, gm);
     AddProfiles(root, gm);
-AddMenuServices(root, gm);
-gm.settings->agreementsView = DiceGameTermsAgreementPopup::Build(root, Layer::Popup, 100);
+    AddMenuServices(root, gm);
+    gm.settings->agreementsView = DiceGameTermsAgreementPopup::Build(root, Layer::Popup, 100);
     AddOutreach(root, gm);
     gm.dtt = AddDevTestTool(root);
 }

@@ -1,17 +1,16 @@
 #include "app/SceneList.h"
 
 #include "engine/scene/World.h"
-#include "shell/menu/MenuScene.h"
 #include "games/creative/coloring/ColoringScene.h"
 #include "games/creative/drawing/DrawingScene.h"
 #include "games/creative/storydice/StoryDiceScene.h"
 #include "games/language/tapletter/TapLetterScene.h"
 #include "games/logic/pairs/PairsScene.h"
+#include "shell/menu/MenuScene.h"
 #include "shell/video/VideoGalleryScene.h"
 
 void RegisterScenes(World& world) {
     world.Register("Menu", BuildMenuScene);
-    world.Register("Menu", [](Scene&) {});
     world.Register("TaleVideos", BuildTalesScene);
     world.Register("DanceVideos", BuildDancesScene);
     world.Register("Coloring", BuildColoringScene);

@@ -64,6 +64,23 @@ TEST_F(Videos, ADanceStoppedWhilePausedLeavesTheNextOnePlaying) {
     EXPECT_FALSE(Speaker().IsPlaying());
 }
 
+TEST_F(Videos, TheEndScreenOffersADanceAndThenTheNextGame) {
+    BaseSessionedGameManager& game = Open("pairs_egg");
+    Await("the round", [&] { return game.canPlay; });
+    game.DevToolEndGame();
+    Tap("suggestion dance");
+    Wait(12);
+    EXPECT_TRUE(ShowsText("Dance")) << "no countdown runs";
+    Tap("suggestion");
+    Wait(1);
+    EXPECT_TRUE(Speaker().IsPlaying());
+    Tap("stop video");
+    Target("restart");
+    Target("back");
+    Tap("suggestion");
+    Await("the next game", [&] { return driver->SceneName() != "PairsEgg"; });
+}
+
 TEST_F(Videos, ADamagedOrMissingVideoReturnsToTheGallery) {
     Start().Open("tale_videos");
     Target("star");

@@ -1,8 +1,13 @@
 #include "shell/suggestion/GameSuggestionManager.h"
 
+#include "cloud/analytics/FirebaseEventLogger.h"
 #include "localization/I18n.h"
+#include "localization/LocaleHelper.h"
+#include "localization/packs/ContentPackLoader.h"
 #include "shell/menu/GameLocks.h"
 #include "shell/suggestion/NextGame.h"
+#include "shell/video/StreamVideo.h"
+#include "shell/video/VideoPlayerManager.h"
 
 namespace {
 
@@ -16,8 +21,11 @@ void GameSuggestionManager::ShowGameSuggestion(int wrongAnswerCounter) {
 
 void GameSuggestionManager::Suggest(const GameSettings& played, int wrongAnswerCounter) {
     if (!IsActiveAndEnabled()) return;
-    std::vector<GameSettings*> offered = gm->appSettings->currentLanguageSettings->GetAllCurrentLanguageGameSettings();
-    std::erase_if(offered, [this](const GameSettings* game) { return game == previousGameSettings || GameLocks::IsLocked(*game); });
+    std::vector<GameSettings*> offered =
+        gm->appSettings->currentLanguageSettings->GetAllCurrentLanguageGameSettings();
+    std::erase_if(offered, [this](const GameSettings* game) {
+        return game == previousGameSettings || GameLocks::IsLocked(*game);
+    });
     const NextGameCandidates candidates = FindNextGames(std::move(offered), played, wrongAnswerCounter);
     gameSuggestionContainer->SetActive(!candidates.games.empty());
     if (candidates.games.empty()) return;
@@ -27,12 +35,51 @@ void GameSuggestionManager::Suggest(const GameSettings& played, int wrongAnswerC
 
 void GameSuggestionManager::SetSuggestedGame(GameSettings* game) {
     previousGameSettings = std::exchange(currentGameSettings, game);
-    gameSuggestionButtonText->text = I18n::GetText("SuggestionPlayNext");
-    gameSuggestionIcon->picture = game->GetIcon(gm->appSettings->currentLanguageSettings->language);
-    gameSuggestionBtn->onClick.Clear();
-    gameSuggestionBtn->onClick.Add(this, [this, game] { gm->StartSuggestedGame(game); });
+    SetGameOffer(I18n::GetText("SuggestionPlayNext"), game);
+    danceButton->SetActive(OffersDances());
     countdownRoutine.Stop();
     countdownRoutine = StartRoutine(Countdown());
+}
+
+void GameSuggestionManager::SetOffer(std::string caption, Picture icon, std::function<void()> action) {
+    gameSuggestionButtonText->text = std::move(caption);
+    gameSuggestionIcon->picture = std::move(icon);
+    gameSuggestionBtn->onClick.Clear();
+    gameSuggestionBtn->onClick.Add(this, std::move(action));
+}
+
+void GameSuggestionManager::SetGameOffer(std::string caption, GameSettings* game) {
+    SetOffer(std::move(caption), game->GetIcon(gm->appSettings->currentLanguageSettings->language),
+             [this, game] { gm->StartSuggestedGame(game); });
+}
+
+bool GameSuggestionManager::OffersDances() const {
+    return !LocaleHelper::IsIndian(*gm->appSettings) && !gm->appSettings->isDevTestModeEnabled;
+}
+
+void GameSuggestionManager::SetKuvoDanceVideo(GameSettings* gamesettings) {
+    if (!OffersDances()) return;
+    UserInteracted();
+    danceButton->SetActive(false);
+    loadedVideos.reset();
+    ContentPackLoader::LoadAssetList(
+        *this, {StreamVideo::DANCES_LABEL},
+        [this](const ContentAssets& assets) {
+            Log::Info("Assets loaded for {}", gm->GetCurrentGameName());
+            loadedVideos = assets;
+        },
+        [this] { loadedVideos.emplace(); }, true);
+    SetOffer(I18n::GetText("SuggestionDance"), Picture("videos/dances"),
+             [=, this] { PlayDanceVideo(gamesettings); });
+}
+
+// When there is no dance to be had, the child still gets to the game.
+void GameSuggestionManager::PlayDanceVideo(GameSettings* gamesettings) {
+    if (!loadedVideos) return;
+    SetGameOffer(I18n::GetText("SuggestionPlayAfterDance"), gamesettings);
+    if (loadedVideos->empty()) return;
+    gm->vpm->PlayVideo(Random::Pick(*loadedVideos).File(), VideoPlayerManager::Controls::Faint, this, [] {});
+    FirebaseEventLogger::LogPlayVideo();
 }
 
 // It waits while a grown-up reads the information.
@@ -46,8 +93,10 @@ Routine GameSuggestionManager::Countdown() {
 
 void GameSuggestionManager::ShowDevInfo(bool isRandomSuggestion) {
     const GameSettings& game = *currentGameSettings;
-    devInfo->text = fmt::format("{}\nisRandom: {}\nDifficulty: {}\n", game.sceneName, isRandomSuggestion ? "True" : "False", game.difficulty);
-    for (const Keywords keyword : game.keywords) devInfo->text += fmt::format("{}, ", KEYWORD_NAMES[static_cast<int>(keyword)]);
+    devInfo->text = fmt::format("{}\nisRandom: {}\nDifficulty: {}\n", game.sceneName,
+                                isRandomSuggestion ? "True" : "False", game.difficulty);
+    for (const Keywords keyword : game.keywords)
+        devInfo->text += fmt::format("{}, ", KEYWORD_NAMES[static_cast<int>(keyword)]);
 }
 
 void GameSuggestionManager::UserInteracted() {
@@ -63,7 +112,8 @@ void GameSuggestionManager::Hide() {
 
 void GameSuggestionManager::OpenInfoDisplay() {
     gm->sm->BubblePopSound();
-    personalisedLearningPathsImage->picture = gm->appSettings->mainSceneLocaleSettings.pesonalisedLearningPaths;
+    personalisedLearningPathsImage->picture =
+        gm->appSettings->mainSceneLocaleSettings.pesonalisedLearningPaths;
     infoView->SetActive(true);
     if (gm->appSettings->appLocale == AppLocale::Estonian) gm->sm->PlaySpeech(infoViewAudio);
 }

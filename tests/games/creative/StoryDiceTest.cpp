@@ -3,7 +3,6 @@
 #include "localcloud/Database.h"
 #include "localcloud/LocalCloud.h"
 #include "platform/ScriptedDesktop.h"
-#include "shell/settings/ParentalLockYear.h"
 #include "support/ChildProcess.h"
 #include "support/PlayTest.h"
 #include "support/Wire.h"
@@ -36,9 +35,12 @@ protected:
     }
 
     void AnswerInSettings(const std::vector<std::string>& toggles) {
-        Shell().object().GetScene().root.FindChild("Consent")->SetActive(true);
+        Tap("settings");
+        PassGate();
+        Tap("SettingsAgreements");
         for (const std::string& toggle : toggles) Tap(toggle);
         Tap("SaveConsent");
+        Tap("SettingsClose");
     }
 
     void RollAll() {
