@@ -19,7 +19,7 @@ struct Outreach : PlayTest {
 
 TEST_F(Outreach, OnlyAShareThroughTheGateOpensTheSecretGame) {
     Start();
-    AppSharingManager::Instance().ToggleSharePanel(true);
+    TapTile("pairs_bugs");
     Tap("ShareCopyLink");
     EXPECT_THAT(System().clipboard, EndsWith("id=kuvo&referrer=AppSharing"));
     Tap("ShareConfirm");
@@ -30,15 +30,24 @@ TEST_F(Outreach, OnlyAShareThroughTheGateOpensTheSecretGame) {
     EXPECT_FALSE(AppSharingManager::IsSecretGameOpen());
 
     System().cancelsSharing = false;
-    AppSharingManager::Instance().ToggleSharePanel(true);
+    Tap("pairs_bugs");
     Tap("ShareConfirm");
     PassGate();
     Tap("SharedConfirm");
     EXPECT_THAT(System().clipboard, testing::StartsWith("We play"));
     EXPECT_TRUE(log.Holds("app_sharing_SharingResultLinux param: shared value:clipboard"));
 
+    EXPECT_TRUE(ShowsPicture("pairs/tile_bugs"));
+
     Start();
-    EXPECT_TRUE(AppSharingManager::IsSecretGameOpen());
+    OpenByTaps("pairs_bugs");
+}
+
+TEST_F(Outreach, TheShareButtonTakesItsTurnOnTheStartPage) {
+    for (options.seed = 1; !(Start(), Wait(1), CanPress("Referral")); ++options.seed)
+        ASSERT_LT(options.seed, 6u);
+    Tap("Referral");
+    Target("ShareConfirm");
 }
 
 TEST_F(Outreach, OnlyTheSeventhStartAsksForAReview) {

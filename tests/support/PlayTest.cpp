@@ -24,7 +24,7 @@ Driver& PlayTest::Start(const std::string& edition) {
     options.dataFolder = data.path;
     driver = std::make_unique<Driver>(options);
     if (skipsTutorial) driver->PassTutorial();
-return *driver;
+    return *driver;
 }
 
 void PlayTest::Await(const std::string& what, const std::function<bool()>& condition, float limit) {
@@ -97,17 +97,22 @@ Kuvo::Profile::GameSessions PlayTest::FiledSessions() const {
     return filed.GetLatestGameSessions(1000);
 }
 
-void PlayTest::OpenByTaps(const std::string& productId) {
-const GameSettings& game = *Shell().appSettings->menuLocaleSettings.FindGame(productId);
-Tap("play");
-Tap(fmt::format("level {}", game.GetLevel()));
-Wait(1);
-const Object& tile = *Scenes().Active().root.FindChild(productId);
-const Vec2 screen = Scenes().screenSize;
-while (PixelOf(tile).y > screen.y * 0.9f) {
-driver->Drag({PixelOf(tile).x, screen.y * 0.8f}, {PixelOf(tile).x, screen.y * 0.5f}, 2);
-Wait(2);
+void PlayTest::TapTile(const std::string& productId) {
+    const GameSettings& game = *Shell().appSettings->menuLocaleSettings.FindGame(productId);
+    Tap("play");
+    Tap(fmt::format("level {}", game.GetLevel()));
+    Wait(1);
+    const Object& tile = *Scenes().Active().root.FindChild(productId);
+    const Vec2 screen = Scenes().screenSize;
+    while (PixelOf(tile).y > screen.y * 0.9f) {
+        driver->Drag({PixelOf(tile).x, screen.y * 0.8f}, {PixelOf(tile).x, screen.y * 0.5f}, 2);
+        Wait(2);
+    }
+    Tap(productId);
 }
-Tap(productId);
-Await("the game", [&] { return driver->SceneName() == game.sceneName && !Shell().inputBlocked; });
+
+void PlayTest::OpenByTaps(const std::string& productId) {
+    TapTile(productId);
+    const GameSettings& game = *Shell().appSettings->menuLocaleSettings.FindGame(productId);
+    Await("the game", [&] { return driver->SceneName() == game.sceneName && !Shell().inputBlocked; });
 }

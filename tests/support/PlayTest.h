@@ -43,9 +43,11 @@ protected:
     static Vec2 PixelOf(const Object& object);
 
     // From the start page to a game by taps and drags alone.
-void OpenByTaps(const std::string& productId);
+    void OpenByTaps(const std::string& productId);
+    // The same up to the tap, for a tile that may not open.
+    void TapTile(const std::string& productId);
 
-void AwaitEndScreen() { Target("restart"); }
+    void AwaitEndScreen() { Target("restart"); }
     // Holds the back button of a game until the menu is there.
     void LeaveGame();
 
@@ -58,7 +60,7 @@ void AwaitEndScreen() { Target("restart"); }
     Kuvo::Profile::GameSessions FiledSessions() const;
 
     bool skipsTutorial = true;
-TemporaryFolder data;
+    TemporaryFolder data;
     LogRecorder log;
     AppOptions options;  // Set before Start for another seed, size or settings file.
     std::unique_ptr<Driver> driver;

@@ -24,6 +24,7 @@ InAppReviewManager& InAppReviewManager::Build(Object& root, MainGameManager& gm)
         Kit::AddNotice(holder, "Review", Picture("emoji/glowing-star"), "ReviewText", "SettingsRate");
     window.confirm->onClick.Add(&manager, &InAppReviewManager::OpenStorePage);
     manager.inAppReviewWindow = window.root;
+    gm.onGameLoad.Add(&manager, [&root = window.root] { root.SetActive(false); });
     return manager;
 }
 
