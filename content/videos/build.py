@@ -16,22 +16,37 @@ INK, SUN, TEAL = "#2B2D52", "#FFC533", "#2EC4B6"
 
 # The mascot
 
+
 def puppet(project, pose):
     """Draws the mascot, feet on the origin, in `pose(time)`: angles in degrees, arms from hanging to raised."""
     parts = project.picture_svg("mascot/kuvo").split(">", 1)[1].rsplit("</svg>", 1)[0]
 
     def part(names, angle=0, x=0, y=0):
-        return f'<g transform="rotate({angle:.1f} {x} {y})">' + "".join(f'<use href="#{n}"/>' for n in names.split()) + "</g>"
+        return (
+            f'<g transform="rotate({angle:.1f} {x} {y})">'
+            + "".join(f'<use href="#{n}"/>' for n in names.split())
+            + "</g>"
+        )
 
     def draw(time):
-        p = dict.fromkeys(("left", "right", "left_leg", "right_leg", "head", "lean", "jump", "step", "squash"), 0)
+        p = dict.fromkeys(
+            ("left", "right", "left_leg", "right_leg", "head", "lean", "jump", "step", "squash"), 0
+        )
         p |= pose(time)
         sway = math.sin(time * 2 * math.pi)
         blink = 0.15 if time % 3.1 < 0.12 else 1
-        face = part("left-ear", 4 * sway, 90, 95) + part("right-ear", -4 * sway, 210, 95) + part("hair head nose mouth")
+        face = (
+            part("left-ear", 4 * sway, 90, 95)
+            + part("right-ear", -4 * sway, 210, 95)
+            + part("hair head nose mouth")
+        )
         face += f'<use href="#eyes" transform="translate(0 {136 * (1 - blink):.1f}) scale(1 {blink})"/>'
         body = part("cape", 3 * sway, 150, 208) + part("tail", 8 * sway, 192, 300)
-        body += part("left-leg", p["left_leg"], 128, 312) + part("right-leg", -p["right_leg"], 172, 312) + part("body")
+        body += (
+            part("left-leg", p["left_leg"], 128, 312)
+            + part("right-leg", -p["right_leg"], 172, 312)
+            + part("body")
+        )
         body += f'<g transform="rotate({p["head"]:.1f} 150 200)">{face}</g>'
         body += part("left-hand", p["left"], 112, 232)
         body += f'<g transform="translate(300 0) scale(-1 1)">{part("left-hand", p["right"], 112, 232)}</g>'
@@ -70,7 +85,14 @@ def wonder(t):
 
 def bounce(t):
     up = abs(swing(t))
-    return {"jump": 50 * up, "squash": 0.08 - 0.12 * up, "left": 90 * up, "right": 90 * up, "left_leg": 14 * up, "right_leg": 14 * up}
+    return {
+        "jump": 50 * up,
+        "squash": 0.08 - 0.12 * up,
+        "left": 90 * up,
+        "right": 90 * up,
+        "left_leg": 14 * up,
+        "right_leg": 14 * up,
+    }
 
 
 def sway(t):
@@ -80,7 +102,13 @@ def sway(t):
 
 def march(t):
     s = swing(t)
-    return {"left_leg": 45 * max(s, 0), "right_leg": 45 * max(-s, 0), "left": 40 - 45 * s, "right": 40 + 45 * s, "lean": 6 * s}
+    return {
+        "left_leg": 45 * max(s, 0),
+        "right_leg": 45 * max(-s, 0),
+        "left": 40 - 45 * s,
+        "right": 40 + 45 * s,
+        "lean": 6 * s,
+    }
 
 
 def side_step(t):
@@ -115,6 +143,7 @@ def kuvo(film, *steps, **state):
 
 # Scenery
 
+
 def landscape(film, sky, far, near, **state):
     return film.shape(
         f'<rect width="1280" height="720" fill="{sky}"/>'
@@ -125,7 +154,10 @@ def landscape(film, sky, far, near, **state):
 
 
 def cloud(film, colour="#fff", **state):
-    return film.shape(f'<path d="M-90 30a32 32 0 0 1 4-64 52 52 0 0 1 96-18 40 40 0 0 1 64 22 31 31 0 0 1 10 60z" fill="{colour}"/>', **state)
+    return film.shape(
+        f'<path d="M-90 30a32 32 0 0 1 4-64 52 52 0 0 1 96-18 40 40 0 0 1 64 22 31 31 0 0 1 10 60z" fill="{colour}"/>',
+        **state,
+    )
 
 
 def meadow(film):
@@ -136,7 +168,9 @@ def meadow(film):
 
 def rain(film, width, height, **state):
     def draw(time):
-        drops = ((x, (x * 7.3 + x * x * 0.11 + time * 520) % height) for x in range(-width // 2, width // 2, 26))
+        drops = (
+            (x, (x * 7.3 + x * x * 0.11 + time * 520) % height) for x in range(-width // 2, width // 2, 26)
+        )
         path = "".join(f"M{x} {y:.0f}v24" for x, y in drops)
         return f'<path d="{path}" stroke="#3D9BFF" stroke-width="6" stroke-linecap="round"/>'
 
@@ -152,15 +186,22 @@ def starry_sky(film):
 
 
 def pop(film, picture, size, start, end=None, **state):
-    actor = film.picture(picture, size, scale=0, **state).to(start, 0.35, scale=1.15).to(start + 0.35, 0.15, scale=1)
+    actor = (
+        film.picture(picture, size, scale=0, **state)
+        .to(start, 0.35, scale=1.15)
+        .to(start + 0.35, 0.15, scale=1)
+    )
     return actor.to(end, 0.3, scale=0) if end else actor
 
 
 # Dances
 
+
 def dance(film, friends, moves):
     for x, friend in zip((200, 1080), friends):
-        film.picture(f"emoji/{friend}", 190, x=x, y=560, flip=-1 if x < 640 else 1).hop(2, 22, 45).sway("angle", 0, 24, 8, 2)
+        film.picture(f"emoji/{friend}", 190, x=x, y=560, flip=-1 if x < 640 else 1).hop(2, 22, 45).sway(
+            "angle", 0, 24, 8, 2
+        )
     for index in range(10):
         x, start = (330, 950)[index % 2], 2 + 2 * index
         note = film.picture("emoji/musical-note", 70, x=x, y=430, opacity=0).sway("x", 0, 24, 24, 1.5)
@@ -191,19 +232,37 @@ def space(film):
 
 # Tales
 
+
 def seed(film):
     """Kuvo plants a seed and waits. Rain and sun make a sunflower, which brings new friends."""
     meadow(film)
     film.picture("emoji/sun-with-face", 200, x=1090, y=-140).to(11.5, 1.5, y=130).sway("angle", 12, 26, 8, 3)
     rain(film, 240, 420, x=800, y=170, opacity=0).to(7, 0.5, opacity=1).to(11, 0.5, opacity=0)
     cloud(film, "#9FB2CF", x=1500, y=160, scale=1.7).to(5.5, 1.5, x=800).to(11.4, 2, x=-300)
-    film.picture("emoji/chestnut", 60, x=10, y=480).to(0, 3, x=630).to(3.5, 1, x=800).to(3.5, 0.5, y=390).to(4, 0.7, y=630, scale=0.6)
-    film.picture("emoji/seedling", 130, x=800, y=620, scale=0).to(12.5, 1.5, scale=1, y=555).to(15.5, 1, scale=0, y=600)
-    film.picture("emoji/sunflower", 440, x=800, y=610, scale=0).to(15, 3, scale=1, y=405).sway("angle", 18, 26, 3, 2)
+    film.picture("emoji/chestnut", 60, x=10, y=480).to(0, 3, x=630).to(3.5, 1, x=800).to(3.5, 0.5, y=390).to(
+        4, 0.7, y=630, scale=0.6
+    )
+    film.picture("emoji/seedling", 130, x=800, y=620, scale=0).to(12.5, 1.5, scale=1, y=555).to(
+        15.5, 1, scale=0, y=600
+    )
+    film.picture("emoji/sunflower", 440, x=800, y=610, scale=0).to(15, 3, scale=1, y=405).sway(
+        "angle", 18, 26, 3, 2
+    )
     film.shape('<path d="M-90 30q90-110 180 0z" fill="#A56A35"/>', x=800, y=635)
     film.picture("emoji/honeybee", 100, x=1400, y=200).to(18, 2, x=1010, y=330).sway("y", 0, 26, 22, 1)
     film.picture("emoji/butterfly", 110, x=-100, y=100).to(18.5, 2.5, x=640, y=150).sway("y", 0, 26, 26, 1.3)
-    kuvo(film, (0, walk), (3, hold), (4, stand), (5, wonder), (13, stand), (18, bounce), (23, wave), x=-140, y=660).to(0, 3, x=480)
+    kuvo(
+        film,
+        (0, walk),
+        (3, hold),
+        (4, stand),
+        (5, wonder),
+        (13, stand),
+        (18, bounce),
+        (23, wave),
+        x=-140,
+        y=660,
+    ).to(0, 3, x=480)
     pop(film, "emoji/red-question-mark", 80, 5, 7, x=480, y=240)
 
 
@@ -211,7 +270,9 @@ def umbrella(film):
     """Three friends are caught in the rain. There is room for all under Kuvo's umbrella."""
     meadow(film)
     film.picture("emoji/rainbow", 560, x=1040, y=250, opacity=0).to(16, 2, opacity=1)
-    film.shape('<rect width="1280" height="720" fill="#53608C"/>', x=0, y=0, opacity=0).to(0, 2, opacity=0.35).to(15, 2, opacity=0)
+    film.shape('<rect width="1280" height="720" fill="#53608C"/>', x=0, y=0, opacity=0).to(
+        0, 2, opacity=0.35
+    ).to(15, 2, opacity=0)
     for x in (-640, 640):
         rain(film, 640, 660, x=640 + x * 0.85, y=40, opacity=0).to(1, 1, opacity=1).to(14.5, 1, opacity=0)
     for x in (160, 640, 1120):
@@ -221,7 +282,11 @@ def umbrella(film):
     canopy += f'<path d="M0-170Q90-120 90 0q-90-50-180 0Q-90-120 0-170z" fill="{SUN}"/>'
     film.shape(canopy, x=655, y=480, scale=0).to(2.5, 0.7, scale=1, y=320).to(17, 0.7, scale=0, y=480)
     kuvo(film, (0, stand), (1, wonder), (2.5, hold), (17.5, bounce), (22, wave), x=560, y=640, scale=0.85)
-    for friend, start, origin, place in (("hedgehog", 4, 1400, 830), ("mouse", 8, -120, 440), ("rabbit", 11, 1400, 710)):
+    for friend, start, origin, place in (
+        ("hedgehog", 4, 1400, 830),
+        ("mouse", 8, -120, 440),
+        ("rabbit", 11, 1400, 710),
+    ):
         actor = film.picture(f"emoji/{friend}", 135, x=origin, y=600, flip=1 if origin > 0 else -1)
         actor.to(start, 2.5, x=place).hop(start, start + 2.5, 28).hop(18, 22, 60)
         pop(film, "emoji/red-heart", 54, start + 2.5, start + 4, x=place, y=500)
@@ -239,15 +304,23 @@ def star(film):
     face = '<circle cx="-13" cy="4" r="5"/><circle cx="13" cy="4" r="5"/>'
     little = film.picture("emoji/star", 130, x=860, y=150)
     shape = little.draw(0)
-    little.draw = lambda t: shape + f'<g fill="{INK}">{face}</g><path d="M-9 20q9 {-9 if 4 < t < 14.5 else 11} 18 0" fill="none" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>'
-    little.sway("angle", 2, 4, 14, 0.5).to(4, 2, x=780, y=600, angle=360).hop(7, 8, 70, 1).hop(8.5, 9.5, 120, 1)
+    little.draw = (
+        lambda t: shape
+        + f'<g fill="{INK}">{face}</g><path d="M-9 20q9 {-9 if 4 < t < 14.5 else 11} 18 0" fill="none" stroke="{INK}" stroke-width="4" stroke-linecap="round"/>'
+    )
+    little.sway("angle", 2, 4, 14, 0.5).to(4, 2, x=780, y=600, angle=360).hop(7, 8, 70, 1).hop(
+        8.5, 9.5, 120, 1
+    )
     little.to(15, 5, x=860, y=160).sway("x", 15, 20, 22, 2.5).sway("scale", 20, 24, 0.15, 1)
-    kuvo(film, (0, stand), (6, walk), (8, wonder), (11, hold), (15, wave), (20, bounce), x=330, y=660).to(6, 2, x=470)
+    kuvo(film, (0, stand), (6, walk), (8, wonder), (11, hold), (15, wave), (20, bounce), x=330, y=660).to(
+        6, 2, x=470
+    )
     pop(film, "emoji/light-bulb", 90, 10.5, 12.5, x=470, y=230)
     pop(film, "emoji/sparkles", 110, 20, x=750, y=110)
 
 
 # Profiles
+
 
 def panel(film, width, height, colour, start, end=None, **state):
     box = f'<rect x="{-width / 2}" y="{-height / 2}" width="{width}" height="{height}" rx="{min(height / 2, 36)}" fill="{colour}"/>'
@@ -318,7 +391,9 @@ def finish(module):
         name = script.__name__
         music = project.output.root / f"sounds/videos/{name}.ogg"
         inputs = [Path(film_library.__file__), music, project.picture_svg(f"videos/{name}")]
-        folder = module.cached(inputs, lambda folder: stage(module, script, seconds).render(music, folder / "film.mp4"))
+        folder = module.cached(
+            inputs, lambda folder: stage(module, script, seconds).render(music, folder / "film.mp4")
+        )
         return name, folder / "film.mp4", label
 
     with ThreadPoolExecutor(len(FILMS)) as pool:

@@ -6,7 +6,12 @@ from content import LANGUAGES, ContentError
 from content.lines import numbered_lines, split_pronunciation
 
 # Indian English takes the English column but for these.
-INDIAN_ENGLISH = {"aubergine": "brinjal | brin jull", "dress": "frock", "trousers": "pants", "bicycle": "cycle"}
+INDIAN_ENGLISH = {
+    "aubergine": "brinjal | brin jull",
+    "dress": "frock",
+    "trousers": "pants",
+    "bicycle": "cycle",
+}
 
 
 def read_rows(path):

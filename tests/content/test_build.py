@@ -63,7 +63,9 @@ class ContentBuildTest(unittest.TestCase):
         self.assertEqual(self.table("speech/en.tsv")["bye"][1], "3.0")
 
     def test_a_loop_lasts_exactly_its_beats(self):
-        self.build({"content/farm/sounds/song.tune": "tempo 120\nloop\ntrack harp\n(C4:1/2 F#4 | C4+E4:1)x2 # end"})
+        self.build(
+            {"content/farm/sounds/song.tune": "tempo 120\nloop\ntrack harp\n(C4:1/2 F#4 | C4+E4:1)x2 # end"}
+        )
         self.assertEqual(self.table("sounds.tsv")["farm/song"][1], "2.0")
 
     def test_embedded_pictures_are_inlined(self):
@@ -83,11 +85,19 @@ class ContentBuildTest(unittest.TestCase):
     def test_faults_name_their_file_and_key(self):
         faults = [
             ("content/farm/speech/et.txt", "hello=Tere", "et.txt: no line for 'bye'"),
-            ("content/farm/speech/et.txt", "hello=Tere {0}\nbye=Aega", "et.txt: 'hello' has other placeholders"),
+            (
+                "content/farm/speech/et.txt",
+                "hello=Tere {0}\nbye=Aega",
+                "et.txt: 'hello' has other placeholders",
+            ),
             ("content/farm/speech/en.txt", "hello=a\nhello=b", "en.txt:2: 'hello' is given twice"),
             ("content/farm/texts/en.txt", "title=Farm", "texts/et.txt: missing"),
             ("content/farm/sounds/moo.tune", "track harp\nH4", "moo.tune: 'H4' is not a note"),
-            ("content/farm/pictures/a.svg", PICTURE.format('<image href="emoji:nope"/>'), "a.svg: .*emoji/nope"),
+            (
+                "content/farm/pictures/a.svg",
+                PICTURE.format('<image href="emoji:nope"/>'),
+                "a.svg: .*emoji/nope",
+            ),
             ("content/farm/pictures/a.svg", PICTURE.format("<g>"), "a.svg: mismatched tag"),
             ("src/Farm.cpp", '\nauto clip = Speech("moo");', r'Farm.cpp:2: no content for Speech\("moo"\)'),
         ]
@@ -104,7 +114,10 @@ class ContentBuildTest(unittest.TestCase):
         )
 
         def build_with(shape):
-            files = {"content/coloring/build.py": plugin, "content/coloring/pictures/pages/a.svg": page.format(shape)}
+            files = {
+                "content/coloring/build.py": plugin,
+                "content/coloring/pictures/pages/a.svg": page.format(shape),
+            }
             self.build(files)
             return json.loads((self.built / "data/coloring/catalogue.json").read_text())[0]["imagePieces"]
 
@@ -118,4 +131,6 @@ class ContentBuildTest(unittest.TestCase):
             build_with('<circle fill="#00f" cx="650" cy="400" r="20"/>')
 
     def test_ukrainian_follows_stress_marks_and_softens(self):
-        self.assertEqual(ukrainian.to_phonemes("Молоко́, кінь! 5 м'ячів"), "[[mOlOk'O]], [[k'in;]]! 5 [[mj'atSiv]]")
+        self.assertEqual(
+            ukrainian.to_phonemes("Молоко́, кінь! 5 м'ячів"), "[[mOlOk'O]], [[k'in;]]! 5 [[mj'atSiv]]"
+        )

@@ -15,7 +15,9 @@ MOST_PROBLEMS_SHOWN = 40
 def main():
     parser = argparse.ArgumentParser(description="Builds Kuvo's pictures, sounds, speech and texts.")
     choice = parser.add_mutually_exclusive_group()
-    choice.add_argument("--edition", choices=EDITIONS, default="English", metavar="NAME", help=", ".join(EDITIONS))
+    choice.add_argument(
+        "--edition", choices=EDITIONS, default="English", metavar="NAME", help=", ".join(EDITIONS)
+    )
     choice.add_argument("--all", action="store_true", help="every edition")
     parser.add_argument("--output", type=Path, default=ROOT / "build/content", metavar="DIR")
     arguments = parser.parse_args()

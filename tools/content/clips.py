@@ -54,7 +54,9 @@ def seconds(path):
 
 
 def make_missing(recipes, cache):
-    missing = [recipe for recipe in {r.key: r for r in recipes}.values() if not cache.clip(recipe.key).exists()]
+    missing = [
+        recipe for recipe in {r.key: r for r in recipes}.values() if not cache.clip(recipe.key).exists()
+    ]
     if not missing:
         return
     print(f"content: making {len(missing)} clips", flush=True)

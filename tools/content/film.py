@@ -46,7 +46,9 @@ class Actor:
         if after < len(keys):
             end, target = keys[after]
             value += (target - value) * ease((time - start) / (end - start))
-        return value + sum(move(time - a) for moved, a, b, move in self._motions if moved == name and a <= time < b)
+        return value + sum(
+            move(time - a) for moved, a, b, move in self._motions if moved == name and a <= time < b
+        )
 
     def svg(self, time):
         x, y, scale, flip, angle, opacity = (self.value(name, time) for name in self._keys)
@@ -75,7 +77,9 @@ class Film:
         """The picture fitted into a square of `size`."""
         # The leading blanks give each actor's ids a prefix of their own.
         image = " " * len(self.actors)
-        image += f'<image href="picture:{name}" x="{-size / 2}" y="{-size / 2}" width="{size}" height="{size}"/>'
+        image += (
+            f'<image href="picture:{name}" x="{-size / 2}" y="{-size / 2}" width="{size}" height="{size}"/>'
+        )
         return self.shape(svg.inline(image, self.project.picture_svg).lstrip(), **state)
 
     def frame(self, time):
@@ -89,9 +93,36 @@ class Film:
         frames.mkdir()
         for index in range(round(self.seconds * FRAME_RATE)):
             (frames / f"{index}.svg").write_text(self.frame(index / FRAME_RATE), encoding="utf-8")
-        command = ["ffmpeg", "-nostdin", "-v", "error", "-framerate", FRAME_RATE, "-i", frames / "%d.svg", "-i", music]
-        command += ["-t", self.seconds, "-af", f"apad,afade=t=out:st={self.seconds - FADE_SECONDS}:d={FADE_SECONDS}"]
-        command += ["-c:v", "libx264", "-preset", "veryfast", "-crf", 24, "-threads", 1, "-pix_fmt", "yuv420p"]
+        command = [
+            "ffmpeg",
+            "-nostdin",
+            "-v",
+            "error",
+            "-framerate",
+            FRAME_RATE,
+            "-i",
+            frames / "%d.svg",
+            "-i",
+            music,
+        ]
+        command += [
+            "-t",
+            self.seconds,
+            "-af",
+            f"apad,afade=t=out:st={self.seconds - FADE_SECONDS}:d={FADE_SECONDS}",
+        ]
+        command += [
+            "-c:v",
+            "libx264",
+            "-preset",
+            "veryfast",
+            "-crf",
+            24,
+            "-threads",
+            1,
+            "-pix_fmt",
+            "yuv420p",
+        ]
         command += ["-c:a", "aac", "-b:a", "96k", "-movflags", "+faststart", target]
         result = subprocess.run([str(word) for word in command], capture_output=True, text=True, check=False)
         if result.returncode != 0:

@@ -8,7 +8,17 @@ from .errors import ContentError, raise_if_any
 from .languages import LANGUAGES
 from .lines import Line, find_gaps, read_pairs, split_pronunciation
 
-MARKS = ("pictures", "sounds", "speech", "texts", "recordings", "data", "tiles.json", "module.json", "build.py")
+MARKS = (
+    "pictures",
+    "sounds",
+    "speech",
+    "texts",
+    "recordings",
+    "data",
+    "tiles.json",
+    "module.json",
+    "build.py",
+)
 
 
 def find_module_folders(folder):
@@ -45,7 +55,9 @@ class Module:
     def add_sound(self, name, material, source=None):
         """`material` is a note list, or the Path of a recording."""
         is_recording = isinstance(material, Path)
-        recipe = clips.recording(material) if is_recording else clips.tune(material, str(source or self._script))
+        recipe = (
+            clips.recording(material) if is_recording else clips.tune(material, str(source or self._script))
+        )
         self.project.sounds[f"{self.name}/{name}"] = recipe
 
     def add_speech(self, language, key, text, source=None):

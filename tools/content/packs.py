@@ -55,14 +55,21 @@ def _write_speech(project, edition, language, labels):
     for module, keys in sorted(keys_by_module.items()):
         language_name = project.modules["editions"].read_json("languages.json")[language]["name"]
         data = _speech_pack(project, language, keys)
-        entries.append(_place(project, f"{module}.{language}.pack", data, [*labels[module], language_name], edition))
-    project.output.write(f"packs/{language}.json", [entry | {"language": language} for entry in entries], edition)
+        entries.append(
+            _place(project, f"{module}.{language}.pack", data, [*labels[module], language_name], edition)
+        )
+    project.output.write(
+        f"packs/{language}.json", [entry | {"language": language} for entry in entries], edition
+    )
 
 
 def _speech_pack(project, language, keys):
     clips = project.speech_clips[language]
     sounds = [clips[key][0].read_bytes() for key in keys]
-    table = [[key, len(sound), clips[key][1], project.speech[language][key].text] for key, sound in zip(keys, sounds)]
+    table = [
+        [key, len(sound), clips[key][1], project.speech[language][key].text]
+        for key, sound in zip(keys, sounds)
+    ]
     return json.dumps(table).encode() + b"\n" + b"".join(sounds)
 
 

@@ -42,7 +42,9 @@ class Project:
 
     def has_picture(self, name):
         name = name.partition("#")[0]
-        return name in self.pictures or name.startswith("emoji/") and name[len("emoji/") :] in self.emoji.files
+        return (
+            name in self.pictures or name.startswith("emoji/") and name[len("emoji/") :] in self.emoji.files
+        )
 
     def picture_svg(self, name, embedding=()):
         """A picture's SVG text with all that it embeds inlined."""
@@ -91,13 +93,19 @@ class Project:
 
     def _write_clips(self):
         speech = {language: self._speech_recipes(language) for language in self.languages}
-        clips.make_missing([r for group in (self.sounds, *speech.values()) for r in group.values()], self.cache)
+        clips.make_missing(
+            [r for group in (self.sounds, *speech.values()) for r in group.values()], self.cache
+        )
         sounds = self._place_clips("sounds", self.sounds)
-        self._write_table("sounds.tsv", [(x, f"sounds/{x}.ogg", seconds) for x, (_, seconds) in sounds.items()])
+        self._write_table(
+            "sounds.tsv", [(x, f"sounds/{x}.ogg", seconds) for x, (_, seconds) in sounds.items()]
+        )
         for language, recipes in speech.items():
             folder, lines = f"speech/{language}", self.speech[language]
             placed = self.speech_clips[language] = self._place_clips(folder, recipes, language)
-            rows = [(key, f"{folder}/{key}.ogg", seconds, lines[key].text) for key, (_, seconds) in placed.items()]
+            rows = [
+                (key, f"{folder}/{key}.ogg", seconds, lines[key].text) for key, (_, seconds) in placed.items()
+            ]
             self._write_table(f"{folder}.tsv", rows, language)
 
     def _speech_recipes(self, language):
@@ -122,7 +130,9 @@ class Project:
             self.output.write(f"I18n/{language}.txt", "".join(f"{key}={line.text}\n" for key, line in lines))
 
     def _write_fonts_and_credits(self):
-        raise_if_any([f"{font} is missing; tools/setup installs it" for font in packages.FONTS if not font.exists()])
+        raise_if_any(
+            [f"{font} is missing; tools/setup installs it" for font in packages.FONTS if not font.exists()]
+        )
         for font in packages.FONTS:
             self.output.link(f"fonts/{font.name}", font)
         self.output.write("credits.txt", Path(__file__).with_name("credits.txt").read_bytes())

@@ -65,7 +65,9 @@ def parse(text):
     if not any(track.notes for track in tune.tracks):
         raise ContentError("a tune needs a track with notes")
     if tune.loop and any(abs(track.beats - tune.beats) > 1e-6 for track in tune.tracks):
-        raise ContentError(f"a loop's tracks must be equally long, not {[t.beats for t in tune.tracks]} beats")
+        raise ContentError(
+            f"a loop's tracks must be equally long, not {[t.beats for t in tune.tracks]} beats"
+        )
     return tune
 
 

@@ -13,7 +13,9 @@ from .packages import run
 
 FESTIVAL_LANGUAGES = ("en", "en-IN")
 APOSTROPHES = str.maketrans("’‘ʼ", "'''")
-PLAIN_PUNCTUATION = APOSTROPHES | str.maketrans({"“": "", "”": "", '"': "", "\\": " ", "…": ",", "–": ",", "—": ","})
+PLAIN_PUNCTUATION = APOSTROPHES | str.maketrans(
+    {"“": "", "”": "", '"': "", "\\": " ", "…": ",", "–": ",", "—": ","}
+)
 
 
 def speak(language, texts):

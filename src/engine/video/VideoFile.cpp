@@ -1,5 +1,7 @@
 #include "engine/video/VideoFile.h"
 
+#include <utility>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
