@@ -1,12 +1,15 @@
 #include "devtools/DevTestTool.h"
+#include "devtools/GameSuggestionDevTool.h"
 #include "devtools/ScriptDemo.h"
 #include "framework/kit/Kit.h"
+#include "framework/ui/FPSCounter.h"
 
 // Only developers see the panel, so its texts are not translated.
 DevTestTool& AddDevTestTool(Object& root) {
     Object& holder = root.AddChild("developer tools", {.stretch = {1, 1}, .layer = Layer::Dialog});
     auto& tool = holder.Add<DevTestTool>();
-    Button& launcher = Kit::RoundButton(holder, "dev", Picture("emoji/wrench"), Kit::Corner(Anchor::BOTTOM_RIGHT));
+    Button& launcher =
+        Kit::RoundButton(holder, "dev", Picture("emoji/wrench"), Kit::Corner(Anchor::BOTTOM_RIGHT));
     launcher.onClick.Add(&tool, &DevTestTool::TogglePanel);
     tool.devLauncher = launcher.object();
     tool.devLauncher->SetActive(false);
@@ -15,7 +18,9 @@ DevTestTool& AddDevTestTool(Object& root) {
     tool.roundCounterText = Kit::Label(*tool.roundCounterHolder, "", {.active = false}, {.outline = 1});
     tool.roundCounterObject = tool.roundCounterText->object();
 
-    Object& panel = Kit::Panel(holder, "dev panel", {.at = {-6, 38}, .anchor = Anchor::BOTTOM_RIGHT, .pivot = Anchor::BOTTOM_RIGHT, .active = false});
+    Object& panel = Kit::Panel(
+        holder, "dev panel",
+        {.at = {-6, 38}, .anchor = Anchor::BOTTOM_RIGHT, .pivot = Anchor::BOTTOM_RIGHT, .active = false});
     panel.Add<Layout>(LayoutStyle{.columns = 2, .gap = {4, 5}, .padding = {7, 7}, .fitsSize = true});
     tool.devPanel = panel;
     const Placement cell{.size = {58, 18}};
@@ -34,6 +39,9 @@ DevTestTool& AddDevTestTool(Object& root) {
     tool.SessionCountValue = Kit::Label(panel, "", cell);
     add("Pause", [&tool] { tool.PauseGame(); });
     add("Scripts", [&demo = AddScriptDemo(holder)] { demo.SetActive(true); });
-add("Hide", [&tool] { tool.HideDevTool(); });
+    add("Suggest",
+        [&suggester = GameSuggestionDevTool::Build(holder).object()] { suggester.SetActive(true); });
+    Kit::Label(panel, "", cell).object().Add<FPSCounter>();
+    add("Hide", [&tool] { tool.HideDevTool(); });
     return tool;
 }

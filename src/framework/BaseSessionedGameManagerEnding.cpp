@@ -62,5 +62,5 @@ Routine BaseSessionedGameManager::ShowRestartButton() {
     gm->ActivateProfileStatsBtn();
     gm->gameTimeDisplay->Hide();
     if (!disableRestartButtonDimmer) ActivateObject(gm->dimmer);
-if (gm->appSettings->hasGameSuggestions) gm->gsm->ShowGameSuggestion(wrongAnswerCounter);
+    if (gm->appSettings->hasGameSuggestions) gm->gsm->ShowGameSuggestion(wrongAnswerCounter);
 }

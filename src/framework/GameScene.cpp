@@ -59,7 +59,11 @@ void AddGameMascot(BaseSessionedGameManager& game, Object& root, MascotPresence 
 
 // Names the game just played, for the grown-up who comes to look at the end screen.
 Object& AddCredits(Object& root, const GameSettings& played) {
-    Object& pill = root.AddChild("credits", {.at = {0, 14}, .size = {170, 15}, .anchor = Anchor::BOTTOM, .layer = Layer::Celebration, .order = 2});
+    Object& pill = root.AddChild("credits", {.at = {0, 14},
+                                             .size = {170, 15},
+                                             .anchor = Anchor::BOTTOM,
+                                             .layer = Layer::Celebration,
+                                             .order = 2});
     pill.Add<Shape>(Palette::CREAM, Shape::ROUND);
     Kit::Label(pill, played.gameTitle, {.size = {160, 14}}, {.size = 8});
     return pill;

@@ -98,7 +98,7 @@ void MainGameManager::RestartGame(float delayTime) {
     clickCheck = false;
     RestartGameBtn->Get<Animator>().Play("restart_button_swirl");
     IsFromRestart = true;
-gsm->UserInteracted();
+    gsm->UserInteracted();
     isRecommendedGame = false;
     DoEventWithDelay([this] { ReplaceGameScene(); }, delayTime);
 }
@@ -129,7 +129,7 @@ void MainGameManager::HideEndScreen() {
     RestartGameBtn->SetActive(false);
     ProfileStatsBtn->SetActive(false);
     gameTimeDisplay->Hide();
-gsm->Hide();
+    gsm->Hide();
 }
 
 void MainGameManager::OnViewVisible() {

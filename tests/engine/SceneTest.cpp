@@ -118,7 +118,10 @@ TEST_F(SceneTest, AnExceptionInOneCallbackIsLoggedAndTheOthersStillRun) {
 
 TEST_F(SceneTest, TheCameraKeepsTheSafeAreaInSightAndAnchorsFollowTheScreen) {
     Object& corner = root.AddChild("corner", {.at = {-10, -10}, .anchor = Anchor::TOP_RIGHT});
-    for (const auto& [screen, halfHeight] : {std::pair{Vec2{1280, 720}, 100.0f}, {{1024, 768}, 132.0f}, {{2400, 1080}, 100.0f}}) {
+    for (const auto& [screen, halfHeight] : {std::pair{Vec2{1280, 720}, 100.0f},
+                                             {{1024, 768}, 132.0f},
+                                             {{1280, 800}, 113.0f},
+                                             {{2400, 1080}, 100.0f}}) {
         Scenes().screenSize = screen;
         EXPECT_FLOAT_EQ(root.GetScene().camera.HalfHeight(), halfHeight);
         EXPECT_LT(Distance(corner.WorldPosition(), Vec2{screen.x / screen.y, 1} * halfHeight - 10.0f), 0.01f);
@@ -130,8 +133,14 @@ TEST_F(SceneTest, AnimatorTriggersAreLatchedAndALongFrameSkipsNoEvent) {
     Object& object = animator.object();
     animator.AddState("busy", 0.5f).Then("idle");
     animator.AddState("idle").OnTrigger("go", "move");
-    animator.AddState("move", 1).To(Prop::X(object), 60, Ease::Linear).At(0.6f, [&] { notes += "b"; }).At(0.55f, [&] { notes += "a"; }).Then("spin");
-    animator.AddState("spin", 1).Animate(Prop::Rotation(object), {0, 360}).Loop().AtEnd([&] { notes += "."; });
+    animator.AddState("move", 1)
+        .To(Prop::X(object), 60, Ease::Linear)
+        .At(0.6f, [&] { notes += "b"; })
+        .At(0.55f, [&] { notes += "a"; })
+        .Then("spin");
+    animator.AddState("spin", 1).Animate(Prop::Rotation(object), {0, 360}).Loop().AtEnd([&] {
+        notes += ".";
+    });
 
     animator.SetTrigger("go");
     Wait(1);

@@ -161,6 +161,16 @@ TEST_F(FirstGames, TheDeveloperPanelEndsARoundEarlyAndItIsRecordedOnce) {
     Tap("convert");
     EXPECT_TRUE(ShowsText("भक्त"));
     Tap("ScriptsClose");
+    const auto games = Shell().appSettings->menuLocaleSettings.GetAllGameSettings();
+    Tap("Suggest");
+    Tap("Game number");
+    driver->Type(
+        std::to_string(std::ranges::find(games, "pairs_egg", &GameSettings::productId) - games.begin()));
+    Tap("Mistakes");
+    driver->Type("0");
+    Tap("Apply");
+    Target("suggestion");
+    Tap("Close");
     Tap("End game");
     Await("the end", [&] { return game.isGameEnded; });
     EXPECT_THAT(FiledSessions().at(0)->rounds, SizeIs(1));

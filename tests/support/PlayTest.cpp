@@ -100,7 +100,7 @@ Kuvo::Profile::GameSessions PlayTest::FiledSessions() const {
 void PlayTest::TapTile(const std::string& productId) {
     const GameSettings& game = *Shell().appSettings->menuLocaleSettings.FindGame(productId);
     Tap("play");
-    Tap(fmt::format("level {}", game.GetLevel()));
+    Tap(fmt::format("level {}", Driver::LevelOfTile(game)));
     Wait(1);
     const Object& tile = *Scenes().Active().root.FindChild(productId);
     const Vec2 screen = Scenes().screenSize;

@@ -21,7 +21,9 @@ class RunningApp {
 public:
     explicit RunningApp(const std::filesystem::path& data) {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("kuvo");
-        log.reset(popen(fmt::format("echo $$; exec '{}' --data '{}' 2>&1", program.string(), data.string()).c_str(), "r"));
+        log.reset(
+            popen(fmt::format("echo $$; exec '{}' --data '{}' 2>&1", program.string(), data.string()).c_str(),
+                  "r"));
         process = std::stoi(ReadLine());
         started = SteadyClock::now();
     }
@@ -42,7 +44,8 @@ public:
         std::this_thread::sleep_for(SETTLING);
         const double before = ProcessorSeconds();
         std::this_thread::sleep_for(WATCHING);
-        fmt::print("  {}: {:.1f}% of a core, {:.0f} MiB\n", state, 100 * (ProcessorSeconds() - before) / WATCHING.count(),
+        fmt::print("  {}: {:.1f}% of a core, {:.0f} MiB\n", state,
+                   100 * (ProcessorSeconds() - before) / WATCHING.count(),
                    Bench::ResidentMebibytes(std::to_string(process)));
     }
 
@@ -72,7 +75,8 @@ bool Xdotool(const std::string& commands) {
 }  // namespace
 
 void MeasureWindow() {
-    if (!Xdotool("getmouselocation")) return fmt::print("\nNo display or no xdotool: the real window is not measured.\n");
+    if (!Xdotool("getmouselocation"))
+        return fmt::print("\nNo display or no xdotool: the real window is not measured.\n");
     const auto data = std::filesystem::temp_directory_path() / ("kuvo-bench-" + Crypto::RandomHex(8));
     Driver({.dataFolder = data}).PassTutorial();
     {

@@ -62,7 +62,8 @@ Json Look(Driver& driver) {
 Json Games(const Driver& driver) {
     Json games = Json::array();
     for (const GameSettings* game : driver.Games()) {
-        games.push_back({{"id", game->productId}, {"scene", game->sceneName}, {"level", game->GetLevel()}});
+        games.push_back(
+            {{"id", game->productId}, {"scene", game->sceneName}, {"level", Driver::LevelOfTile(*game)}});
     }
     return {{"games", games}};
 }

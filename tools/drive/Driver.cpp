@@ -13,13 +13,14 @@ int FramesIn(float seconds) {
 }  // namespace
 
 Driver::Driver(const AppOptions& options) : app(options) {
-    app.engine.audio.clipStarted.Add([this](const AudioClip& clip) { heard.push_back({clip.Name(), clip.Words()}); });
+    app.engine.audio.clipStarted.Add(
+        [this](const AudioClip& clip) { heard.push_back({clip.Name(), clip.Words()}); });
     Step();
 }
 
 void Driver::Step() {
-if (frameRunner) return frameRunner();
-app.engine.Step();
+    if (frameRunner) return frameRunner();
+    app.engine.Step();
 }
 
 void Driver::Wait(float seconds) {
@@ -63,7 +64,8 @@ void Driver::Hold(Vec2 pixel, float seconds) {
 void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
     Down(from);
     const int frames = std::max(1, FramesIn(seconds));
-    for (int frame = 1; frame <= frames; ++frame) Move(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+    for (int frame = 1; frame <= frames; ++frame)
+        Move(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
     Up();
 }
 
@@ -74,7 +76,8 @@ void Driver::Type(std::string_view text) {
 
 void Driver::Shot(const std::filesystem::path& file) const {
     std::ofstream out(file, std::ios::binary);
-    if (!(out << TakeScreenshot()->EncodePng()).flush()) throw std::runtime_error("cannot write " + file.string());
+    if (!(out << TakeScreenshot()->EncodePng()).flush())
+        throw std::runtime_error("cannot write " + file.string());
 }
 
 std::string Driver::SceneName() const {

@@ -45,7 +45,10 @@ public:
     void PassTutorial();
     // The tiles that the current language shows.
     std::vector<GameSettings*> Games() const;
-    // From the tutorial or the menu, starts a game as its tile would, and waits until it is shown.
+    // The level of its rating if that shows the tile, else the first that does.
+    static int LevelOfTile(const GameSettings& game);
+    // From the tutorial or the menu, starts a game as its tile would when unlocked, and waits until it is
+    // shown.
     void Open(const std::string& productId);
 
 private:

@@ -25,7 +25,8 @@ std::vector<GameSettings*> Driver::Games() const {
 }
 
 void Driver::PassTutorial() {
-    if (!WaitUntil(IsMenuReady, PATIENCE)) throw std::runtime_error("neither the tutorial nor the menu is showing");
+    if (!WaitUntil(IsMenuReady, PATIENCE))
+        throw std::runtime_error("neither the tutorial nor the menu is showing");
     MainGameManager::Instance->mm->ExitTutorial();
     WaitUntil(IsMenuReady, PATIENCE);
 }
@@ -39,10 +40,11 @@ void Driver::Open(const std::string& productId) {
     if (gm.ppm->IsViewOpen()) gm.ppm->ReturnToMenu();
 
     MenuManager& menu = *gm.mm;
-    const int level = (*game)->GetLevel();
+    const int level = LevelOfTile(**game);
     const auto turnTowardsTile = [&] {
         const int page = menu.CurrentViewIndex();
-        if (gm.inputBlocked || (page == MenuManager::COLUMNS && gm.difficulty == level)) return !gm.inputBlocked;
+        if (gm.inputBlocked || (page == MenuManager::COLUMNS && gm.difficulty == level))
+            return !gm.inputBlocked;
         if (page == MenuManager::START) menu.RollNextView();
         if (page == MenuManager::LEVELS) menu.DifficultyBtnClick(level);
         if (page == MenuManager::COLUMNS) menu.RollPrevView();
@@ -51,4 +53,14 @@ void Driver::Open(const std::string& productId) {
     WaitUntil(turnTowardsTile, PATIENCE);
     menu.StartGame(*game);
     WaitUntil([&] { return SceneName() == (*game)->sceneName && !gm.inputBlocked; }, PATIENCE);
+}
+
+int Driver::LevelOfTile(const GameSettings& game) {
+    const auto& column =
+        *MainGameManager::Instance->appSettings->menuLocaleSettings.GetCategoryForGame(&game);
+    for (const int level : {game.GetLevel(), 0, 1, 2, 3}) {
+        const auto* shown = column.GetGamesForDifficulty(level);
+        if (shown && std::ranges::count(*shown, &game) > 0) return level;
+    }
+    return game.GetLevel();
 }

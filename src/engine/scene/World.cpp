@@ -15,6 +15,7 @@ void CollectTagged(Object& object, std::string_view tag, std::vector<Object*>& f
 }  // namespace
 
 void World::Register(std::string name, SceneBuilder builder) {
+    if (IsRegistered(name)) throw std::logic_error("two scenes are named " + name);
     builders[std::move(name)] = std::move(builder);
 }
 

@@ -28,3 +28,10 @@ std::vector<Picture> GameSettings::GetPreviewIcons(AppLocaleLanguage language, b
     }
     return previewIcons;
 }
+
+std::string GameSettings::DescribeKeywords() const {
+    std::string names;
+    for (const Keywords keyword : keywords)
+        names.append(KEYWORD_NAMES[static_cast<int>(keyword)]).append(", ");
+    return names;
+}

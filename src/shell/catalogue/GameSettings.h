@@ -76,6 +76,8 @@ struct GameSettings {
     int GetLevel() const { return difficulty / RATINGS_PER_LEVEL; }
 
     bool IsNewGame(AppLocaleLanguage language) const;
+    // Their names, each followed by ", ".
+    std::string DescribeKeywords() const;
     std::string GetGroupTitle(std::string_view groupId) const;
 
     // `isLocked`: this is a secret game and the app has not been shared yet.

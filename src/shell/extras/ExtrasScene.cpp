@@ -1,7 +1,6 @@
 #include "shell/extras/ExtrasScene.h"
 
 #include "localization/I18n.h"
-#include "platform/Platform.h"
 #include "profiles/PlayerProfileManager.h"
 #include "shell/ChromeButton.h"
 #include "shell/extras/MenuPrintablesButton.h"
@@ -19,7 +18,8 @@ namespace {
 template <class Survey>
 Survey& AddSurvey(Object& root, const std::string& name, std::string question) {
     auto& survey = root.AddChild(name + " holder", FILL).Add<Survey>();
-    const Prompt prompt(survey.object(), name, I18n::GetText("SurveyTitle"), Picture("emoji/clipboard"), std::move(question), I18n::GetText("SurveyAnswer"));
+    const Prompt prompt(survey.object(), name, I18n::GetText("SurveyTitle"), Picture("emoji/clipboard"),
+                        std::move(question), I18n::GetText("SurveyAnswer"));
     survey.surveyOverlay = prompt.root;
     prompt.close.onClick.Add(&survey, &Survey::OnSurveyClose);
     prompt.accept.onClick.Add(&survey, &Survey::OnGoToSurvey);
@@ -28,7 +28,8 @@ Survey& AddSurvey(Object& root, const std::string& name, std::string question) {
 
 void AddUpdateButton(Object& group) {
     auto& update = group.AddChild("update holder", FILL).Add<UpdateButton>();
-    Button& button = Kit::RoundButton(update.object(), "update", Picture("ui/download"), Kit::Corner(Anchor::BOTTOM_LEFT), Palette::WORLD);
+    Button& button = Kit::RoundButton(update.object(), "update", Picture("ui/download"),
+                                      Kit::Corner(Anchor::BOTTOM_LEFT), Palette::WORLD);
     button.onClick.Add(&update, &UpdateButton::DoUpdate);
     update.button = button.object();
     update.button->SetActive(false);
@@ -59,7 +60,6 @@ void AddMenuServices(Object& root, MainGameManager& gm) {
 
     AddSurvey<MenuSurvey>(root, "Survey", I18n::GetText("SurveyText"));
     auto& found = AddSurvey<Menu::FoundKuvoMenuSurvey>(root, "FoundSurvey", I18n::GetText("SurveyFoundText"));
-    // With nowhere to send an answer there is no point in asking.
-    if (Platform::Current().config.Has("link.FoundKuvoSurvey")) MenuManager::InitCompleted.Add(&found, &Menu::FoundKuvoMenuSurvey::ShowSurvey);
+    MenuManager::InitCompleted.Add(&found, &Menu::FoundKuvoMenuSurvey::ShowSurvey);
     AddUpdateButton(*gm.leftButtons);
 }

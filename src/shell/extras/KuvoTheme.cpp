@@ -21,9 +21,13 @@ const AppLocaleSettings& Edition() {
 
 // Shows its object's children while the remote flag for the hat is on.
 class SeasonalHat final : public Component {
-    void OnFirstFrame() override { FirebaseRemoteConfigManager::Instance().Subscribe(this, &SeasonalHat::OnRemoteConfigLoaded); }
+    void OnFirstFrame() override {
+        FirebaseRemoteConfigManager::Instance().Subscribe(this, &SeasonalHat::OnRemoteConfigLoaded);
+    }
     void OnRemoteConfigLoaded() {
-        object().Child(0).SetActive(FirebaseRemoteConfigManager::GetValue(FirebaseRemoteConfigKeys::show_kuvo_christmas_hat).BooleanValue());
+        object().Child(0).SetActive(
+            FirebaseRemoteConfigManager::GetValue(FirebaseRemoteConfigKeys::show_kuvo_christmas_hat)
+                .BooleanValue());
     }
 };
 
@@ -43,13 +47,15 @@ void KuvoTheme::LoadAssets() {
     kuvoTheme->clip = Edition().mainSceneLocaleSettings.kuvoOnClickClip;
     if (!LocaleHelper::ShouldLoadAssets(Edition())) return;
     ContentPackLoader::LoadAssetList(
-        *this, ContentPackLoader::InCurrentLanguage({"GeneralIntros"}), [this](const ContentAssets& assets) { OnAssetsLoaded(assets); },
+        *this, ContentPackLoader::InCurrentLanguage({"GeneralIntros"}),
+        [this](const ContentAssets& assets) { OnAssetsLoaded(assets); },
         [this] { Log::Error("Assets load failed for {}", object().name); }, true);
 }
 
 void KuvoTheme::OnAssetsLoaded(const ContentAssets& assets) {
     for (const ContentAsset& asset : assets) {
-        if (asset.name.find("general intro") != std::string::npos && asset.Clip().Exists()) kuvoTheme->clip = asset.Clip();
+        if (asset.name.find("general intro") != std::string::npos && asset.Clip().Exists())
+            kuvoTheme->clip = asset.Clip();
     }
 }
 
@@ -69,7 +75,8 @@ void KuvoTheme::SetPlayKuvoTheme(bool play) {
     MainSoundManager::Get().speechAudioSource->Stop();
     DuckMusic(true);
     notes->SetActive(false);
-    if (Edition().appLocale == AppLocale::Estonian) return mascot->Perform(Mascot::Pose::Dance, kuvoTheme->clip.Length());
+    if (Edition().appLocale == AppLocale::Estonian)
+        return mascot->Perform(Mascot::Pose::Dance, kuvoTheme->clip.Length());
     Log::Info("Only Estonian Kuvo should dance");
 }
 
@@ -77,7 +84,8 @@ void KuvoTheme::Update() {
     if (!isOn) return;
     const float position = kuvoTheme->Position();
     mascot->speaking = position > startSingingAtTime && position < stopSingingAtTime;
-    if (muteKuvoTheme) kuvoTheme->volume = std::max(0.0f, kuvoTheme->volume - Time::Delta() / THEME_FADE_OUT_TIME);
+    if (muteKuvoTheme)
+        kuvoTheme->volume = std::max(0.0f, kuvoTheme->volume - Time::Delta() / THEME_FADE_OUT_TIME);
     if (!kuvoTheme->IsPlaying() || kuvoTheme->volume == 0) StopKuvoTheme();
 }
 
@@ -99,7 +107,9 @@ void AddKuvoTheme(Mascot& mascot) {
     auto& theme = kuvo.Add<KuvoTheme>();
     theme.mascot = mascot;
     theme.kuvoTheme = kuvo.Add<AudioSource>();
-    theme.notes = Kit::Image(kuvo, Picture("emoji/musical-notes"), {.at = {-8, -20}, .size = {20, 20}, .anchor = Anchor::TOP_LEFT, .rotation = 10}).object();
+    theme.notes = kuvo.AddChild("notes", {.at = {-8, -20}, .anchor = Anchor::TOP_LEFT});
+    Kit::Image(*theme.notes, Picture("menu/note1"), {.size = {15, 15}, .rotation = 10});
+    Kit::Image(*theme.notes, Picture("menu/note2"), {.at = {-9, -16}, .size = {12, 12}, .rotation = -8});
     auto& button = kuvo.Add<Button>();
     button.pressedScale = 1;
     button.pressSound = Sound("ui/pop");
@@ -110,5 +120,6 @@ void AddKuvoTheme(Mascot& mascot) {
         face.PlayNoseAnimation();
         Random::Chance(0.5f) ? face.PlayMouthAnimation() : face.PlayTongueAnimation();
     });
-    Kit::Image(mascot.rig.head->AddChild("hat", FILL).Add<SeasonalHat>().object(), Picture("mascot/hat"), {.stretch = {1, 1}, .active = false});
+    Kit::Image(mascot.rig.head->AddChild("hat", FILL).Add<SeasonalHat>().object(), Picture("mascot/hat"),
+               {.stretch = {1, 1}, .active = false});
 }

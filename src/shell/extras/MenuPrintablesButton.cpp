@@ -11,7 +11,8 @@ bool MenuPrintablesButton::IsOffered(AppLocale edition) {
 }
 
 MenuPrintablesButton& MenuPrintablesButton::Build(Object& root, MainGameManager& gm) {
-    Button& button = Kit::RoundButton(*gm.frontCanvas, "printables", Picture("emoji/printer"), Kit::Corner(Anchor::BOTTOM_RIGHT));
+    Button& button = Kit::RoundButton(*gm.frontCanvas, "printables", Picture("emoji/printer"),
+                                      Kit::Corner(Anchor::BOTTOM_RIGHT));
     auto& printables = button.object().Add<MenuPrintablesButton>();
     button.onClick.Add(&printables, [&printables] { printables.OpenPopup(true); });
     const Prompt prompt(root, "Printables", I18n::GetText("SettingsPrintables"), Picture("emoji/printer"),

@@ -23,7 +23,9 @@ void MenuSurvey::OnFirstFrame() {
 }
 
 void MenuSurvey::OnRemoteConfigLoaded() {
-    if (!FirebaseRemoteConfigManager::GetValue(FirebaseRemoteConfigKeys::show_settings_survey_button).BooleanValue()) return;
+    if (!FirebaseRemoteConfigManager::GetValue(FirebaseRemoteConfigKeys::show_settings_survey_button)
+             .BooleanValue())
+        return;
     if (std::exchange(areCountersRead, true)) return;
     surveyCloseCount = Prefs().GetInt(PLAYER_MENU_SURVEY_CLOSE_COUNT_KEY);
     menuOpenCount = Prefs().GetInt(PLAYER_MENU_OPEN_COUNT_KEY);
@@ -71,7 +73,8 @@ void FoundKuvoMenuSurvey::ShowSurvey() {
     const int gameOpenCount = Prefs().GetInt(GAME_OPEN_COUNT_KEY) + 1;
     Prefs().SetInt(FOUND_CLOSE_COUNT_KEY, surveyCloseCount);
     Prefs().SetInt(GAME_OPEN_COUNT_KEY, gameOpenCount);
-    surveyOverlay->SetActive(surveyCloseCount < CLOSE_COUNT_THRESHOLD && gameOpenCount % SHOW_SURVEY_EVERY_N_GAME_OPEN == 0);
+    surveyOverlay->SetActive(surveyCloseCount < CLOSE_COUNT_THRESHOLD &&
+                             gameOpenCount % SHOW_SURVEY_EVERY_N_GAME_OPEN == 0);
 }
 
 void FoundKuvoMenuSurvey::OnSurveyClose() {
@@ -81,7 +84,8 @@ void FoundKuvoMenuSurvey::OnSurveyClose() {
 
 void FoundKuvoMenuSurvey::OpenSurvey() {
     Prefs().SetInt(FOUND_CLOSE_COUNT_KEY, surveyCloseCount);
-    const std::string link = OutsideLinks::Address("FoundKuvoSurvey", "https://survey.example.com/found-kuvo");
+    const std::string link =
+        OutsideLinks::Address("FoundKuvoSurvey", "https://survey.example.com/found-kuvo");
     FirebaseEventLogger::LogEvent("Survey", "OpenSurvey", link);
     Platform::Current().desktop->OpenLink(link);
 }

@@ -34,14 +34,17 @@ void UpdateButton::OnCreated() {
 void UpdateButton::UpdateButtonStatus() {
     using enum FirebaseRemoteConfigKeys;
     const std::string& appVersion = MainGameManager::Instance->appSettings->bundleVersion;
-    const std::string buttonVersion = FirebaseRemoteConfigManager::GetValue(update_button_version_android).StringValue;
-    const std::string messageVersion = FirebaseRemoteConfigManager::GetValue(update_message_version_android).StringValue;
+    const std::string buttonVersion =
+        FirebaseRemoteConfigManager::GetValue(update_button_version_android).StringValue;
+    const std::string messageVersion =
+        FirebaseRemoteConfigManager::GetValue(update_message_version_android).StringValue;
     showUpdateButton = IsHigher(buttonVersion, appVersion);
     Log::Info("Application Version : {}", appVersion);
     Log::Info("Server updateButtonVersion : {}", buttonVersion);
     Log::Info("Server updateMessageVersion : {}", messageVersion);
     Log::Info("Remote config show update button {}", showUpdateButton ? "True" : "False");
-    Log::Info("Remote config show update message {}", IsHigher(messageVersion, appVersion) ? "True" : "False");
+    Log::Info("Remote config show update message {}",
+              IsHigher(messageVersion, appVersion) ? "True" : "False");
     ToggleButton(isInSlot);
 }
 

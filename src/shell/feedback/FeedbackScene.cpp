@@ -94,7 +94,8 @@ GameTimeDisplay& AddTimeDisplay(Object& root, Object& dimmer) {
 
     for (const float side : {-1.0f, 1.0f}) {
         display.pss.emplace_back(
-            display.object().AddChild("confetti", {.at = {side * 78, 10}})
+            display.object()
+                .AddChild("confetti", {.at = {side * 78, 10}})
                 .Add<ParticleSystem>(ParticleStyle{.colors = CONFETTI,
                                                    .burst = 36,
                                                    .size = {4, 7},

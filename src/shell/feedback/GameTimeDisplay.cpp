@@ -17,17 +17,19 @@ void WriteTime(Text& minutes, Text& seconds, int total) {
 
 void GameTimeDisplay::OnFirstFrame() {
     Hide();
-    if (const AudioClip& editionSound = MainGameManager::Instance->appSettings->recordSound) recordSound = editionSound;
-LocalizationService::Instance().LanguageWasChangedEvent.Add(this, &GameTimeDisplay::LoadAssets);
-MainGameManager::Instance->onGameLoad.Add(this, &GameTimeDisplay::LoadAssets);
-LoadAssets();
+    if (const AudioClip& editionSound = MainGameManager::Instance->appSettings->recordSound)
+        recordSound = editionSound;
+    LocalizationService::Instance().LanguageWasChangedEvent.Add(this, &GameTimeDisplay::LoadAssets);
+    MainGameManager::Instance->onGameLoad.Add(this, &GameTimeDisplay::LoadAssets);
+    LoadAssets();
 }
 
 // The record is announced in the current language, or not at all: a missing pack is no reason to
 // interrupt anyone, and it is asked for again with the next game.
 void GameTimeDisplay::LoadAssets() {
-if (!LocaleHelper::IsIndian(*MainGameManager::Instance->appSettings) || recordSound.Exists()) return;
-ContentPackLoader::LoadAssetList(*this, ContentPackLoader::InCurrentLanguage({"HighScore"}), [](const ContentAssets&) {}, false);
+    if (!LocaleHelper::IsIndian(*MainGameManager::Instance->appSettings) || recordSound.Exists()) return;
+    ContentPackLoader::LoadAssetList(
+        *this, ContentPackLoader::InCurrentLanguage({"HighScore"}), [](const ContentAssets&) {}, false);
 }
 
 void GameTimeDisplay::StartTiming() {
@@ -89,6 +91,6 @@ void GameTimeDisplay::Hide() {
     StopAllRoutines();
     bestMinutesText->text = bestSecondsText->text = "";
     uiElements->SetActive(false);
-for (const Ref<ParticleSystem>& confetti : pss) confetti->Clear();
-sw.Reset();
+    for (const Ref<ParticleSystem>& confetti : pss) confetti->Clear();
+    sw.Reset();
 }

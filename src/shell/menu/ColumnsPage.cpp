@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr Color SUBJECT_COLORS[] = {Palette::LETTERS, Palette::NUMBERS, Palette::LOGIC, Palette::WORLD, Palette::ART};
+constexpr Color SUBJECT_COLORS[] = {Palette::LETTERS, Palette::NUMBERS, Palette::LOGIC, Palette::WORLD,
+                                    Palette::ART};
 constexpr float COLUMN_WIDTH = 64;
 constexpr float COLUMN_GAP = 4.5f;
 constexpr float TOP_MARGIN = 36;
@@ -15,15 +16,20 @@ constexpr float HEADER_HEIGHT = 19;
 constexpr Vec2 TILE_SIZE{55, 52};
 
 Object& AddRibbon(Object& tile, std::string text, Color color) {
-    Object& ribbon = Kit::Box(tile, "ribbon", {.at = {12, -4}, .size = {27, 9}, .anchor = Anchor::TOP_LEFT, .rotation = 8}, color, Shape::ROUND).object();
-    Kit::Label(ribbon, std::move(text), {.size = {24, 9}}, {.size = 6, .color = Palette::WHITE, .wrap = false});
+    Object& ribbon =
+        Kit::Box(tile, "ribbon", {.at = {12, -4}, .size = {27, 9}, .anchor = Anchor::TOP_LEFT, .rotation = 8},
+                 color, Shape::ROUND)
+            .object();
+    Kit::Label(ribbon, std::move(text), {.size = {24, 9}},
+               {.size = 6, .color = Palette::WHITE, .wrap = false});
     return ribbon;
 }
 
 Object& AddNotice(Object& face, Picture picture, std::string text) {
     Object& notice = face.AddChild("notice", FILL);
     Kit::Image(notice, std::move(picture), {.at = {0, 9}, .size = {26, 26}});
-    Kit::Label(notice, std::move(text), {.at = {0, -15}, .size = {50, 19}}, {.size = 6.5f, .color = Palette::SOFT_INK});
+    Kit::Label(notice, std::move(text), {.at = {0, -15}, .size = {50, 19}},
+               {.size = 6.5f, .color = Palette::SOFT_INK});
     return notice;
 }
 
@@ -32,8 +38,10 @@ MenuGameButtonHolder& AddTile(Object& container, const GameSettings& game, Color
     Object& announcement = tile.object().AddChild("coming soon", {.stretch = {1, 1}, .active = false});
     announcement.Add<Shape>(Palette::WHITE.WithAlpha(0.6f), Kit::CORNER_RADIUS);
     tile.comingSoonButton = announcement.Add<MenuGameButtonComingSoon>();
-    tile.comingSoonButton->comingSoonOverlay = AddNotice(announcement, Picture("emoji/hourglass-not-done"), I18n::GetText("MenuComingSoon"));
-    tile.comingSoonButton->comingSoonUpdateOverlay = AddNotice(announcement, Picture("emoji/inbox-tray"), I18n::GetText("MenuUpdateApp"));
+    tile.comingSoonButton->comingSoonOverlay =
+        AddNotice(announcement, Picture("emoji/hourglass-not-done"), I18n::GetText("MenuComingSoon"));
+    tile.comingSoonButton->comingSoonUpdateOverlay =
+        AddNotice(announcement, Picture("emoji/inbox-tray"), I18n::GetText("MenuUpdateApp"));
 
     Button& card = Kit::Card(tile.object(), game.productId, FILL);
     card.onClick.Add(&tile, &MenuGameButtonHolder::OpenGame);
@@ -42,13 +50,19 @@ MenuGameButtonHolder& AddTile(Object& container, const GameSettings& game, Color
     tile.gameButton = face;
     tile.icon = Kit::Image(face, {}, {.size = {43, 43}});
     tile.newLabel = AddRibbon(face, I18n::GetText("MenuNew"), Palette::CAPE);
-    tile.updateLabel = Kit::Image(face, Picture("emoji/sparkles"), {.at = {-7, -7}, .size = {13, 13}, .anchor = Anchor::TOP_RIGHT}).object();
-    tile.giftLabel = Kit::Image(face, Picture("emoji/wrapped-gift"), {.at = {7, -7}, .size = {13, 13}, .anchor = Anchor::TOP_LEFT}).object();
-    tile.downloadButton = AddDownloadButton(face, "download " + game.productId, {.at = {8, 8}, .anchor = Anchor::BOTTOM_LEFT, .scale = 0.8f});
+    tile.updateLabel = Kit::Image(face, Picture("emoji/sparkles"),
+                                  {.at = {-7, -7}, .size = {13, 13}, .anchor = Anchor::TOP_RIGHT})
+                           .object();
+    tile.giftLabel = Kit::Image(face, Picture("emoji/wrapped-gift"),
+                                {.at = {7, -7}, .size = {13, 13}, .anchor = Anchor::TOP_LEFT})
+                         .object();
+    tile.downloadButton = AddDownloadButton(face, "download " + game.productId,
+                                            {.at = {8, 8}, .anchor = Anchor::BOTTOM_LEFT, .scale = 0.8f});
 
     // Small on purpose: it is for grown-ups, and a child's finger should land on the game.
     Button& info = Kit::RoundButton(face, "info " + game.productId, Picture("ui/info"),
-                                    {.at = {-5, 5}, .size = {10, 10}, .anchor = Anchor::BOTTOM_RIGHT}, color.Paler(0.35f));
+                                    {.at = {-5, 5}, .size = {10, 10}, .anchor = Anchor::BOTTOM_RIGHT},
+                                    color.Paler(0.35f));
     info.padding = 1.5f;
     info.object().Get<Shape>().lip = 0;
     info.onClick.Add(&tile, &MenuGameButtonHolder::OpenInfo);
@@ -63,17 +77,23 @@ MenuCategoryColumn& AddColumn(Object& holder, const GameCategorySettings& catego
     auto& column = body.Add<MenuCategoryColumn>();
 
     const Placement below{.at = {0, -HEADER_HEIGHT / 2}, .size = {0, -HEADER_HEIGHT}, .stretch = {1, 1}};
-    ScrollView& list = Kit::Scroller(body, "list", below, ScrollView::Vertical, {.gap = {0, 6}, .padding = {0, 6}});
+    ScrollView& list =
+        Kit::Scroller(body, "list", below, ScrollView::Vertical, {.gap = {0, 6}, .padding = {0, 6}});
     column.gameButtonsContainer = list.content;
     column.scrollDetector = list.object().Add<ScrollDetect>();
     column.overlay = list.object().AddChild("cover", FILL).Add<HitArea>().object();
-    column.menuGameButtonTemplate = [color](Object& container, const GameSettings& game) -> MenuGameButtonHolder& {
+    column.menuGameButtonTemplate = [color](Object& container,
+                                            const GameSettings& game) -> MenuGameButtonHolder& {
         return AddTile(container, game, color);
     };
 
-    Shape& header = Kit::Box(body, "header", {.size = {0, HEADER_HEIGHT}, .anchor = Anchor::TOP, .pivot = Anchor::TOP, .stretch = {1, 0}}, color, 8);
+    Shape& header =
+        Kit::Box(body, "header",
+                 {.size = {0, HEADER_HEIGHT}, .anchor = Anchor::TOP, .pivot = Anchor::TOP, .stretch = {1, 0}},
+                 color, 8);
     header.lip = 1.6f;
-    column.categoryTitle = Kit::Label(header.object(), "", {.size = {-6, 0}, .stretch = {1, 1}}, {.size = 10, .color = Palette::WHITE, .wrap = false});
+    column.categoryTitle = Kit::Label(header.object(), "", {.size = {-6, 0}, .stretch = {1, 1}},
+                                      {.size = 10, .color = Palette::WHITE, .wrap = false});
     return column;
 }
 
@@ -86,9 +106,11 @@ void BuildColumnsPage(Object& page, MenuManager& menu) {
     menu.categoryScrollDetector = view.Add<ScrollDetect>();
     menu.categoryScrollRect->content = view.AddChild("content", FILL);
     const Placement belowCorners{.at = {0, -TOP_MARGIN / 2}, .size = {0, -TOP_MARGIN}, .stretch = {1, 1}};
-    menu.categoryColumnsHolder = Kit::Grid(*menu.categoryScrollRect->content, "holder", belowCorners, {.columns = LayoutStyle::ROW, .gap = {COLUMN_GAP, 0}});
+    menu.categoryColumnsHolder = Kit::Grid(*menu.categoryScrollRect->content, "holder", belowCorners,
+                                           {.columns = LayoutStyle::ROW, .gap = {COLUMN_GAP, 0}});
     menu.categoryColumnTemplate = AddColumn;
 
-    Object& badge = Kit::Disc(page, "level badge", {}, {.at = {0, -17}, .size = {27, 27}, .anchor = Anchor::TOP}, Palette::WHITE);
+    Object& badge = Kit::Disc(page, "level badge", {},
+                              {.at = {0, -17}, .size = {27, 27}, .anchor = Anchor::TOP}, Palette::WHITE);
     menu.difficultyIcon = badge.FindBelow<Sprite>();
 }

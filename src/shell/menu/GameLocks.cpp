@@ -10,7 +10,8 @@ namespace {
 // An edition without profiles cannot ask for one.
 bool LacksProfile(const GameSettings& game) {
     const MainGameManager& gm = *MainGameManager::Instance;
-    return game.requiresProfile && gm.appSettings->profileLocaleSettings.hasPlayerProfiles && !gm.ppm->HasActiveProfile();
+    return game.requiresProfile && gm.appSettings->profileLocaleSettings.hasPlayerProfiles &&
+           !gm.ppm->HasActiveProfile();
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
 #pragma once
 
-
 #include "shell/catalogue/GameSettings.h"
 
 // What keeps a game shut, whichever way a child comes to it.
 namespace GameLocks {
-
-
 
 // A secret game, until the app has been shared.
 bool IsStillSecret(const GameSettings& game);

@@ -15,8 +15,10 @@ void MenuGameButtonComingSoon::Init(const GameSettings* game) {
 }
 
 void MenuGameButtonComingSoon::OnRemoteConfigLoaded() {
-    constexpr auto UPDATE_OVERLAY_PRODUCTS_KEY = FirebaseRemoteConfigKeys::show_menu_update_overlay_for_products;
-    const std::string products = FirebaseRemoteConfigManager::GetValue(UPDATE_OVERLAY_PRODUCTS_KEY).StringValue;
+    constexpr auto UPDATE_OVERLAY_PRODUCTS_KEY =
+        FirebaseRemoteConfigKeys::show_menu_update_overlay_for_products;
+    const std::string products =
+        FirebaseRemoteConfigManager::GetValue(UPDATE_OVERLAY_PRODUCTS_KEY).StringValue;
     if (products.find(gameSettings->productId) != std::string::npos) return;
     comingSoonUpdateOverlay->SetActive(true);
     comingSoonOverlay->SetActive(false);
@@ -35,7 +37,8 @@ void MenuGameButtonHolder::Init(GameSettings* game) {
     if (isIndian) downloadButton->Init(game->contentPackLabels, game->productId);
     newLabel->SetActive(game->IsNewGame(language));
     giftLabel->SetActive(game->isSecretGame);
-if (game->isSecretGame) AppSharingManager::Instance().onShared.AddOnce(this, &MenuGameButtonHolder::UpdateGameButtons);
+    if (game->isSecretGame)
+        AppSharingManager::Instance().onShared.AddOnce(this, &MenuGameButtonHolder::UpdateGameButtons);
     updateLabel->SetActive(game->hasUpdate);
     infoLabel->SetActive(!game->isComingSoon);
     icon->picture = game->GetIcon(language, GameLocks::IsStillSecret(*game));

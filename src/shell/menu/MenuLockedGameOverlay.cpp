@@ -15,11 +15,15 @@ MenuLockedGameOverlay& MenuLockedGameOverlay::Build(Object& root) {
     const Kit::Dialog dialog(root, "GameInfo", "", {270, 156});
     auto& overlay = dialog.root.Add<MenuLockedGameOverlay>();
     overlay.title = dialog.heading;
-    Object& frame = Kit::Box(dialog.panel, "frame", {.at = {-70, -8}, .size = {104, 104}}, Palette::WHITE, Kit::CORNER_RADIUS).object();
+    Object& frame = Kit::Box(dialog.panel, "frame", {.at = {-70, -8}, .size = {104, 104}}, Palette::WHITE,
+                             Kit::CORNER_RADIUS)
+                        .object();
     overlay.previewImagesScroller = UIImageSwapperWithPagination::Build(frame, {.size = {96, 96}});
     overlay.previewImagesScroller->interval = PREVIEW_INTERVAL;
-    overlay.description = Kit::Label(dialog.panel, "", {.at = {58, 12}, .size = {128, 62}}, {.size = 9, .bold = false});
-    Kit::RoundButton(dialog.panel, "GameInfoPlay", Picture("ui/play"), {.at = {58, -44}, .size = {40, 40}}, Palette::SUN)
+    overlay.description =
+        Kit::Label(dialog.panel, "", {.at = {58, 12}, .size = {128, 62}}, {.size = 9, .bold = false});
+    Kit::RoundButton(dialog.panel, "GameInfoPlay", Picture("ui/play"), {.at = {58, -44}, .size = {40, 40}},
+                     Palette::SUN)
         .onClick.Add(&overlay, &MenuLockedGameOverlay::OpenGame);
     dialog.close.onClick.Add(&overlay, &MenuLockedGameOverlay::Close);
     return overlay;
@@ -31,7 +35,8 @@ void MenuLockedGameOverlay::Init(GameSettings* game) {
     title->text = game->gameTitle;
     description->text = isSecret ? I18n::GetText("ReferralMainText") : game->iosDescription;
     object().SetActive(true);
-    previewImagesScroller->Init(game->GetPreviewIcons(MainGameManager::Instance->appSettings->currentLanguageSettings->language, isSecret));
+    previewImagesScroller->Init(game->GetPreviewIcons(
+        MainGameManager::Instance->appSettings->currentLanguageSettings->language, isSecret));
 }
 
 void MenuLockedGameOverlay::Close() {

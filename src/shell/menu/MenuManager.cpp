@@ -52,7 +52,8 @@ void MenuManager::SetUp() {
 }
 
 void MenuManager::SetInitializedComplete() {
-    if (!tm->showTutorial && !std::exchange(PerRun<MenuMemory>().isInitialLoadDone, true)) InitCompleted.Raise();
+    if (!tm->showTutorial && !std::exchange(PerRun<MenuMemory>().isInitialLoadDone, true))
+        InitCompleted.Raise();
 }
 
 void MenuManager::ExitTutorial() {
@@ -128,7 +129,8 @@ void MenuManager::UpdateCategoryView() {
     for (const GameCategorySettings& category : menuSettings.categorySettings) {
         const auto* games = category.GetGamesForDifficulty(level);
         if (!games) continue;
-        allColumns.emplace_back(categoryColumnTemplate(*categoryColumnsHolder, category))->Init(*games, category.title);
+        allColumns.emplace_back(categoryColumnTemplate(*categoryColumnsHolder, category))
+            ->Init(*games, category.title);
     }
     categoryScrollRect->SetOffset(0);
 }

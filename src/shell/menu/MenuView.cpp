@@ -10,7 +10,9 @@ MenuView& MenuView::Build(Object& container, std::string name) {
     auto& view = container.AddChild(std::move(name), FILL).Add<MenuView>();
     view.content = view.object().AddChild("content", {.stretch = {1, 1}, .active = false});
     view.animator = view.object().Add<Animator>();
-    view.animator->AddState("away").Each([&view](float) { view.content->SetActive(false); }).OnTrigger("trigger", "in");
+    view.animator->AddState("away")
+        .Each([&view](float) { view.content->SetActive(false); })
+        .OnTrigger("trigger", "in");
     view.animator->AddState("in", SLIDE_TIME)
         .Each([&view](float t) { view.Place(Eased(Ease::InOut, t) - 1); })
         .AtEnd([&view] { view.OnVisible(); })

@@ -14,13 +14,18 @@ void AddLogo(Object& page) {
         const char* letter;
         float x, tilt;
         Color color;
-    } LETTERS[] = {{"K", -42, 5, Palette::LETTERS}, {"u", -11, -3, Palette::SUN}, {"v", 16, 3, Palette::NUMBERS}, {"o", 42, -4, Palette::LOGIC}};
+    } LETTERS[] = {{"K", -42, 5, Palette::LETTERS},
+                   {"u", -11, -3, Palette::SUN},
+                   {"v", 16, 3, Palette::NUMBERS},
+                   {"o", 42, -4, Palette::LOGIC}};
     Object& logo = page.AddChild("logo", {.at = {72, 36}});
     auto& animator = logo.Add<Animator>();
     AnimationState& arrive = animator.AddState("arrive", 1.2f);
     float start = 0.15f;
     for (const auto& [letter, x, tilt, color] : LETTERS) {
-        Object& glyph = Kit::Label(logo, letter, {.at = {x, 0}, .rotation = tilt}, {.size = 50, .color = color, .outline = 2, .lip = 1.8f}).object();
+        Object& glyph = Kit::Label(logo, letter, {.at = {x, 0}, .rotation = tilt},
+                                   {.size = 50, .color = color, .outline = 2, .lip = 1.8f})
+                            .object();
         arrive.Animate(Prop::Y(glyph), Curve::Keyed({{start, 0}, {start + 0.15f, 10}, {start + 0.3f, 0}}));
         start += 0.12f;
     }
@@ -28,15 +33,20 @@ void AddLogo(Object& page) {
 
 void AddPlayButton(Object& page, MenuManager& menu) {
     Object& holder = page.AddChild("play holder", {.at = {72, -32}});
-    holder.Add<Animator>().AddState("beckon", 3).Animate(Prop::Scale(holder), Curve::Keyed({{0.6f, 1}, {0.7f, 1.08f}, {0.8f, 1}, {0.9f, 1.05f}, {1, 1}})).Loop();
-    Kit::RoundButton(holder, "play", Picture("ui/play"), {.size = {58, 58}}, Palette::SUN).onClick.Add(&menu, [&menu] {
-        MainSoundManager::Get().BubblePopSound();
-        menu.RollNextView();
-    });
+    holder.Add<Animator>()
+        .AddState("beckon", 3)
+        .Animate(Prop::Scale(holder),
+                 Curve::Keyed({{0.6f, 1}, {0.7f, 1.08f}, {0.8f, 1}, {0.9f, 1.05f}, {1, 1}}))
+        .Loop();
+    Kit::RoundButton(holder, "play", Picture("ui/play"), {.size = {58, 58}}, Palette::SUN)
+        .onClick.Add(&menu, [&menu] {
+            MainSoundManager::Get().BubblePopSound();
+            menu.RollNextView();
+        });
 }
 
 struct Greeting {
-bool wasSpoken = false;
+    bool wasSpoken = false;
 };
 
 // Waves whenever the start page comes into view, and the first time says hello.
@@ -47,8 +57,6 @@ class Greeter final : public Component {
         if (std::exchange(PerRun<Greeting>().wasSpoken, true)) return;
         After(0.5f, [] { MainSoundManager::Get().PlaySpeech(Speech("menu.hello")); });
     }
-
-    
 };
 
 // Kuvo is rebuilt each time the page is shown, as his blinking and swaying end when he is hidden.

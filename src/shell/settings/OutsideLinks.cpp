@@ -7,7 +7,8 @@
 namespace OutsideLinks {
 
 std::string Address(std::string_view key, std::string_view fallback) {
-    const std::string link = Platform::Current().config.Link(key, fallback.empty() ? I18n::GetText(key) : fallback);
+    const std::string link =
+        Platform::Current().config.Link(key, fallback.empty() ? I18n::GetText(key) : fallback);
     const bool hasScheme = link.find(':') != link.npos;
     return hasScheme ? link : "file://" + Url::EncodePath((Assets::Folder() / link).string());
 }

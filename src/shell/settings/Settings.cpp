@@ -99,7 +99,8 @@ void Settings::Rate() {
 
 void Settings::Share() {
     LogButtonPress("share_button");
-    Platform::Current().desktop->Share(I18n::GetText("SettingsShareText") + " " + OutsideLinks::Address("SettingsStoreLinkAndroid"));
+    Platform::Current().desktop->Share(I18n::GetText("SettingsShareText") + " " +
+                                       OutsideLinks::Address("SettingsStoreLinkAndroid"));
 }
 
 void Settings::Contact() {

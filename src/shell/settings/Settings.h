@@ -6,8 +6,9 @@
 // The grown-ups' panel behind the gate: eight stored switches, applied at every start, and links.
 class Settings final : public Component {
 public:
-    static constexpr std::array keys = {"music",     "sound",           "connectivity",   "slow_speech",
-                                        "game_time", "game_suggestion", "screen_timeout", "profile_childlock"};
+    static constexpr std::array keys = {
+        "music",     "sound",           "connectivity",   "slow_speech",
+        "game_time", "game_suggestion", "screen_timeout", "profile_childlock"};
 
     Ref<Object> panel;
     Ref<Object> agreementsView;

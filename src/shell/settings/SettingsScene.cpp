@@ -1,4 +1,5 @@
 #include "framework/kit/Dialog.h"
+#include "localization/DisableObjectForLocales.h"
 #include "localization/I18n.h"
 #include "shell/ChromeButton.h"
 #include "shell/extras/MenuPrintablesButton.h"
@@ -9,19 +10,21 @@ namespace {
 
 using enum AppLocale;
 using I18n::GetText;
-using Kuvo::Localization::IsOneOf;
 
-constexpr const char* ROW_PICTURES[] = {"emoji/musical-notes", "emoji/speaker-high-volume", "emoji/globe-with-meridians", "emoji/snail",
-                                        "emoji/stopwatch",     "emoji/light-bulb",          "emoji/crescent-moon",        "emoji/locked"};
+constexpr const char* ROW_PICTURES[] = {
+    "emoji/musical-notes", "emoji/speaker-high-volume", "emoji/globe-with-meridians", "emoji/snail",
+    "emoji/stopwatch",     "emoji/light-bulb",          "emoji/crescent-moon",        "emoji/locked"};
 
-void AddSwitches(Object& panel, Settings& settings, AppLocale edition) {
+void AddSwitches(Object& panel, Settings& settings) {
     Object& grid = Kit::Grid(panel, "switches", {.at = {0, 16}}, {.columns = 2, .gap = {5, 2.5f}});
     for (std::size_t i = 0; i < Settings::keys.size(); ++i) {
         const std::string key = Settings::keys[i];
-        if (key == "profile_childlock" && IsOneOf(edition, {Poland, Hindi})) continue;
+
         Object& row = Kit::Box(grid, "row", {.size = {155, 21}}, Palette::WHITE, 6).object();
+        if (key == "profile_childlock") row.Add<DisableObjectForLocales>(std::vector{Poland, Hindi});
         Kit::Image(row, Picture(ROW_PICTURES[i]), {.at = {-65, 0}, .size = {14, 14}});
-        Kit::Label(row, GetText("Setting_" + key), {.at = {-7, 0}, .size = {94, 20}}, {.size = 8.5f, .align = Align::Left});
+        Kit::Label(row, GetText("Setting_" + key), {.at = {-7, 0}, .size = {94, 20}},
+                   {.size = 8.5f, .align = Align::Left});
         settings.rows[key] = Kit::Switch(row, key, {.at = {58, 0}});
         settings.rows[key]->onClick.Add(&settings, [&settings, key] {
             MainSoundManager::Get().BtnClickSound();
@@ -46,7 +49,8 @@ void AddLinks(Object& panel, Settings& settings, AppLocale edition) {
     } else if (edition == Hindi) {
         add("SettingsLanguage", Palette::SUN, [&settings] { settings.OnChooseLanguage(); });
     } else {
-        add("SettingsShop", Palette::MASCOT, [] { OutsideLinks::Open("eShop", "https://shop.example.com/kuvo"); });
+        add("SettingsShop", Palette::MASCOT,
+            [] { OutsideLinks::Open("eShop", "https://shop.example.com/kuvo"); });
     }
     add("SettingsAgreements", Palette::MASCOT, [&settings] { settings.ToggleAgreementsPopup(true); });
     add("SettingsHomepage", Palette::WHITE, opens("SettingsContactLink"));
@@ -65,7 +69,7 @@ Settings& BuildSettingsPanel(Object& root) {
     dialog.close.onClick.Add(&settings, &Settings::TriggerSettings);
     gm.settingsBtn->onDown.Add(gm.sm.Get(), &MainSoundManager::BtnClickSound);
     gm.settingsBtn->onClick.Add(&settings, &Settings::OpenSettings);
-    AddSwitches(dialog.panel, settings, gm.appSettings->appLocale);
+    AddSwitches(dialog.panel, settings);
     AddLinks(dialog.panel, settings, gm.appSettings->appLocale);
     return settings;
 }

@@ -5,7 +5,7 @@
 #include "localization/LocaleHelper.h"
 #include "localization/packs/ContentPackLoader.h"
 #include "shell/menu/GameLocks.h"
-#include "shell/suggestion/NextGame.h"
+#include "shell/suggestion/SuggestionRule.h"
 #include "shell/video/StreamVideo.h"
 #include "shell/video/VideoPlayerManager.h"
 
@@ -23,14 +23,13 @@ void GameSuggestionManager::Suggest(const GameSettings& played, int wrongAnswerC
     if (!IsActiveAndEnabled()) return;
     std::vector<GameSettings*> offered =
         gm->appSettings->currentLanguageSettings->GetAllCurrentLanguageGameSettings();
-    std::erase_if(offered, [this](const GameSettings* game) {
-        return game == previousGameSettings || GameLocks::IsLocked(*game);
-    });
-    const NextGameCandidates candidates = FindNextGames(std::move(offered), played, wrongAnswerCounter);
+    std::erase_if(offered, [](const GameSettings* game) { return GameLocks::IsLocked(*game); });
+    const SuggestionCandidates candidates =
+        FindSuggestionCandidates(offered, played, previousGameSettings, wrongAnswerCounter);
     gameSuggestionContainer->SetActive(!candidates.games.empty());
     if (candidates.games.empty()) return;
     SetSuggestedGame(Random::Pick(candidates.games));
-    if (gm->appSettings->isDevTestModeEnabled) ShowDevInfo(candidates.isRandomSuggestion);
+    if (gm->appSettings->isDevTestModeEnabled) ShowDevInfo(!candidates.sharesKeyword);
 }
 
 void GameSuggestionManager::SetSuggestedGame(GameSettings* game) {
@@ -95,8 +94,7 @@ void GameSuggestionManager::ShowDevInfo(bool isRandomSuggestion) {
     const GameSettings& game = *currentGameSettings;
     devInfo->text = fmt::format("{}\nisRandom: {}\nDifficulty: {}\n", game.sceneName,
                                 isRandomSuggestion ? "True" : "False", game.difficulty);
-    for (const Keywords keyword : game.keywords)
-        devInfo->text += fmt::format("{}, ", KEYWORD_NAMES[static_cast<int>(keyword)]);
+    devInfo->text += game.DescribeKeywords();
 }
 
 void GameSuggestionManager::UserInteracted() {

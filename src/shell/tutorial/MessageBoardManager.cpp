@@ -18,7 +18,8 @@ MessageBoardManager& MessageBoardManager::Build(Object& root) {
     board.page = Kit::Image(dialog.panel, {}, {.at = {0, -13}, .size = {212, 124}});
     dialog.close.onClick.Add(&board, &MessageBoardManager::ExitMessageBoard);
     const auto addArrow = [&](const char* name, Picture icon, int step) -> Object& {
-        Button& arrow = Kit::RoundButton(dialog.root, name, std::move(icon), {.at = Vec2(step * 140, -13), .size = {32, 32}}, Palette::SUN);
+        Button& arrow = Kit::RoundButton(dialog.root, name, std::move(icon),
+                                         {.at = Vec2(step * 140, -13), .size = {32, 32}}, Palette::SUN);
         arrow.onClick.Add(&board, [&board, step] { board.ChangePage(step); });
         return arrow.object();
     };
@@ -29,7 +30,9 @@ MessageBoardManager& MessageBoardManager::Build(Object& root) {
 
 void MessageBoardManager::SetMessageBoard() {
     if (Pictures().empty()) {
-        return Log::Warning("MessageBoardSprites is either null or empty. If this is intentional, you can ignore this warning.");
+        return Log::Warning(
+            "MessageBoardSprites is either null or empty. If this is intentional, you can ignore this "
+            "warning.");
     }
     if (Prefs().GetString(VERSION_KEY) == gm->appSettings->bundleVersion) return;
     Prefs().SetString(VERSION_KEY, gm->appSettings->bundleVersion);

@@ -17,7 +17,9 @@ public:
     bool IsShowing() const { return messageBoard->IsActive(); }
 
 private:
-    const std::vector<Picture>& Pictures() const { return gm->appSettings->mainSceneLocaleSettings.messageBoardSprites; }
+    const std::vector<Picture>& Pictures() const {
+        return gm->appSettings->mainSceneLocaleSettings.messageBoardSprites;
+    }
     void ShowPage();
 
     const Ref<MainGameManager> gm = MainGameManager::Instance;

@@ -33,6 +33,8 @@ void TutorialManager::Show(bool show) {
     mm->viewsContainer->SetActive(!show);
     gm->TriggerSkipTutorialBtnEnabled();
     gm->TogglePrintablesButton(!show);
-    for (const Ref<Object>& chrome : {gm->menuSelectedLanguageLabel, gm->leftBtnContainer, gm->settingsButton}) chrome->SetActive(!show);
+    for (const Ref<Object>& chrome :
+         {gm->menuSelectedLanguageLabel, gm->leftBtnContainer, gm->settingsButton})
+        chrome->SetActive(!show);
     gm->profileButton->SetActive(!show && gm->appSettings->profileLocaleSettings.hasPlayerProfiles);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "shell/MainGameManager.h"
 
 // On the very first start, puts narrated pages in the place of the menu's.
@@ -11,7 +10,7 @@ public:
     Ref<MenuManager> mm;
     Ref<Object> tutorialContainer;
     Ref<Object> tutorialBackground;
-    
+
     bool showTutorial = false;
 
     void SetTutorial();

@@ -1,0 +1,83 @@
+#include "drive/Monkey.h"
+
+#include "support/PlayTest.h"
+
+namespace {
+
+// KUVO_MONKEY_EVENTS and KUVO_MONKEY_SEED make this a long run, or another one.
+int Setting(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : fallback;
+}
+
+struct Toddler : PlayTest, testing::WithParamInterface<const char*> {
+    bool IsInMenu() const { return driver->SceneName() == MainGameManager::MENU_SCENE && !Shell().isInGame; }
+
+    void Rampage(Monkey& monkey, int events) {
+        while (events > 0) {
+            events -= monkey.Act();
+            if (Random::Chance(0.05f) && CanPress("Gate0")) OpenGate(monkey);
+        }
+        monkey.LetGo();
+        driver->TakeHeard();
+    }
+
+    // No monkey would ever see what lies behind the gate.
+    void OpenGate(Monkey& monkey) {
+        monkey.LetGo();
+        if (!CanPress("GateDelete")) return;
+        Tap("GateDelete");
+        Tap("GateDelete");
+        PassGate();
+    }
+
+    // Takes whichever way out is on the screen: a panel's own, or else the back button.
+    void FindTheMenu() {
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            Wait(1.5f);
+            if (IsInMenu() && CanPress("settings")) return;
+            std::vector<Seen> targets = Sight::Take().targets;
+            std::vector<Seen> ways;
+            std::ranges::copy_if(targets, std::back_inserter(ways), [](const Seen& target) {
+                const auto endsName = [&](const char* word) { return target.name.ends_with(word); };
+                return std::ranges::any_of(
+                    std::array{"back", "Back", "Close", "Cancel", "Ok", "No", "stop video", "skip", "Skip"},
+                    endsName);
+            });
+            // A notice with one button has no other way out.
+            if (ways.empty() && targets.size() == 1) ways = targets;
+            if (!ways.empty()) driver->Hold(Random::Pick(ways).Center(), 0.6f);
+        }
+        Await("a way back to the menu", [] { return false; }, 0);
+    }
+};
+
+TEST_P(Toddler, BreaksNothingAndTheMenuCanAlwaysBeReached) {
+    skipsTutorial = false;
+    options.seed = Setting("KUVO_MONKEY_SEED", 1);
+    Monkey monkey(Start(GetParam()), static_cast<unsigned>(options.seed));
+    const std::vector<GameSettings*> games = driver->Games();
+    const int gameCount = static_cast<int>(games.size());
+    const int total = Setting("KUVO_MONKEY_EVENTS", 150 * gameCount);
+    const int laps = std::max(1, total / (1500 * gameCount));
+    const int eventsPerVisit = total / laps / gameCount;
+
+    for (int visit = 0; visit < laps * gameCount; ++visit) {
+        const std::string& id = games[visit % gameCount]->productId;
+        SCOPED_TRACE(fmt::format("visit {}, to {}", visit, id));
+        monkey.sparesBackButton = false;
+        Rampage(monkey, eventsPerVisit / 3);
+        FindTheMenu();
+
+        driver->Open(id);
+        monkey.sparesBackButton = true;
+        Rampage(monkey, eventsPerVisit - eventsPerVisit / 3);
+        FindTheMenu();
+        ASSERT_THAT(log.TakeProblems(), testing::IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, Toddler, testing::Values("English", "Estonian", "Hindi"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
