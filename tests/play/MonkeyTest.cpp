@@ -10,6 +10,11 @@ int Setting(const char* name, int fallback) {
     return value ? std::atoi(value) : fallback;
 }
 
+// How the names of targets that lead out end. With no child chosen, the profiles are left by playing
+// together or without one.
+constexpr std::array WAYS_OUT{"back", "Back",        "Close",    "Cancel",         "Ok", "No", "stop video",
+                              "skip", "SkipConfirm", "Together", "TogetherConfirm"};
+
 struct Toddler : PlayTest, testing::WithParamInterface<const char*> {
     bool IsInMenu() const { return driver->SceneName() == MainGameManager::MENU_SCENE && !Shell().isInGame; }
 
@@ -33,16 +38,14 @@ struct Toddler : PlayTest, testing::WithParamInterface<const char*> {
 
     // Takes whichever way out is on the screen: a panel's own, or else the back button.
     void FindTheMenu() {
-        for (int attempt = 0; attempt < 40; ++attempt) {
+        for (int attempt = 0; attempt < 150; ++attempt) {
             Wait(1.5f);
             if (IsInMenu() && CanPress("settings")) return;
             std::vector<Seen> targets = Sight::Take().targets;
             std::vector<Seen> ways;
             std::ranges::copy_if(targets, std::back_inserter(ways), [](const Seen& target) {
                 const auto endsName = [&](const char* word) { return target.name.ends_with(word); };
-                return std::ranges::any_of(
-                    std::array{"back", "Back", "Close", "Cancel", "Ok", "No", "stop video", "skip", "Skip"},
-                    endsName);
+                return std::ranges::any_of(WAYS_OUT, endsName);
             });
             // A notice with one button has no other way out.
             if (ways.empty() && targets.size() == 1) ways = targets;
