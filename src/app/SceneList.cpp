@@ -4,7 +4,9 @@
 #include "games/creative/coloring/ColoringScene.h"
 #include "games/creative/drawing/DrawingScene.h"
 #include "games/creative/storydice/StoryDiceScene.h"
+#include "games/language/basket/BasketScene.h"
 #include "games/language/tapletter/TapLetterScene.h"
+#include "games/language/tracing/TracingScene.h"
 #include "games/logic/pairs/PairsScene.h"
 #include "shell/menu/MenuScene.h"
 #include "shell/video/VideoGalleryScene.h"
@@ -18,6 +20,12 @@ void RegisterScenes(World& world) {
     world.Register("StoryDice", BuildStoryDiceScene);
     world.Register("TapLetter", BuildTapLetterScene);
     world.Register("TapNumber", BuildTapNumberScene);
+    world.Register("LetterTracing", BuildLetterTracingScene);
+    world.Register("NumberTracing", BuildNumberTracingScene);
+    world.Register("ObjectTracing", BuildObjectTracingScene);
+    world.Register("LetterBasket", BuildLetterBasketScene);
+    world.Register("ConsonantBasket", BuildConsonantBasketScene);
+    world.Register("NumberBasket", BuildNumberBasketScene);
     world.Register("PairsEgg", [](Scene& scene) { BuildPairsScene(scene, 0); });
     world.Register("PairsChick", [](Scene& scene) { BuildPairsScene(scene, 1); });
     world.Register("PairsChicken", [](Scene& scene) { BuildPairsScene(scene, 2); });

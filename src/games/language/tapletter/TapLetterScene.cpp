@@ -1,6 +1,7 @@
 #include "games/language/tapletter/TapLetterScene.h"
 
 #include "framework/GameScene.h"
+#include "games/language/common/LetterColors.h"
 #include "games/language/tapletter/Alphabet2Manager.h"
 
 namespace {
@@ -9,12 +10,6 @@ constexpr int PLACES = 4;
 constexpr Vec2 CARD_SIZE{92, 70};
 // The cards are away from 0.3 s to 1.1 s of this, which is when the game changes their letters.
 constexpr float SWAP_TIME = 1.5f;
-
-const std::vector<Color> LETTER_COLORS = {
-    Color::Bytes(190, 27, 77),  Color::Bytes(234, 171, 171), Color::Bytes(58, 37, 91),   Color::Bytes(178, 178, 178),
-    Color::Bytes(255, 220, 61), Color::Bytes(12, 160, 21),   Color::Bytes(28, 115, 226), Color::Bytes(245, 7, 7),
-    Color::Bytes(255, 144, 0),  Color::Bytes(0, 0, 0),
-};
 
 Alphabet2Manager& AddTapGame(Scene& scene, Picture backdrop) {
     auto& game = AddGame<Alphabet2Manager>(scene, std::move(backdrop));
@@ -31,13 +26,15 @@ Alphabet2Manager& AddTapGame(Scene& scene, Picture backdrop) {
     for (int place = 0; place < PLACES; ++place) {
         Object& slot = board.AddChild("slot", {.size = CARD_SIZE});
         appear.Animate(Prop::Scale(slot), {0, 1}, Ease::Back);
-        swap.Animate(Prop::Scale(slot), Curve::Keyed({{0, 1}, {0.2f, 0}, {0.72f, 0}, {0.92f, 1.07f}, {1, 1}}));
+        swap.Animate(Prop::Scale(slot),
+                     Curve::Keyed({{0, 1}, {0.2f, 0}, {0.72f, 0}, {0.92f, 1.07f}, {1, 1}}));
 
         Button& card = Kit::Card(slot, fmt::format("answer {}", place), FILL);
         card.onClick.Add(&game, [&game, place] { game.LetterTag(place); });
         game.letterClickAnimators.emplace_back(Kit::AnswerFeedback(card.object()));
-        game.letters.emplace_back(Kit::Label(card.object(), "", {.size = {-16, -12}, .stretch = {1, 1}},
-                                             {.size = 62, .wrap = false, .minScale = 0.4f, .centersInk = true, .lip = 1.6f}));
+        game.letters.emplace_back(
+            Kit::Label(card.object(), "", {.size = {-16, -12}, .stretch = {1, 1}},
+                       {.size = 62, .wrap = false, .minScale = 0.4f, .centersInk = true, .lip = 1.6f}));
     }
     return game;
 }

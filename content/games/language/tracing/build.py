@@ -1,0 +1,88 @@
+"""Writes what can be traced: data/tracing/<lang>-letters.txt, <lang>-numbers.txt and pictures.txt.
+
+A line is one figure, in tab-separated fields: its group, its name, its speech key, its picture (if any),
+and then one field of `x y x y ...` for each stroke, with y growing upwards.
+"""
+import json
+import math
+import runpy
+import tomllib
+
+from content import LANGUAGES, ContentError
+
+GROUP_SIZE = 5
+INDIAN_SCRIPTS = {
+    "hi": "devanagari", "mr": "devanagari", "pa": "gurmukhi", "gu": "gujarati", "ta": "tamil", "kn": "kannada",
+}  # fmt: skip
+
+
+def load_figures(module):
+    return runpy.run_path(str(module.path / "strokes.py"))["load"]()
+
+
+def in_groups(names):
+    """Every group fills the same progress bar, so where the names don't divide, neighbours share one."""
+    count = math.ceil(len(names) / GROUP_SIZE)
+    starts = (round(i * (len(names) - GROUP_SIZE) / max(count - 1, 1)) for i in range(count))
+    return [names[start : start + GROUP_SIZE] for start in starts]
+
+
+def figure_line(group, name, speech, picture, strokes):
+    paths = (" ".join(f"{point.real:.1f} {-point.imag:.1f}" for point in stroke) for stroke in strokes)
+    return "\t".join([group, name, speech, picture, *paths]) + "\n"
+
+
+def add_set(module, language, kind, speech_keys, figures):
+    if missing := [name for name in speech_keys if name not in figures]:
+        raise ContentError(f"{module.path}/strokes: nothing to trace for {' '.join(missing)} in '{language}'")
+    groups = in_groups(list(speech_keys))
+    lines = (
+        figure_line(f"group{number}", name, speech_keys[name], "", figures[name])
+        for number, group in enumerate(groups, 1)
+        for name in group
+    )
+    module.add_data(f"{language}-{kind}.txt", "".join(lines))
+    add_group_titles(module, language, kind, groups)
+
+
+def add_group_titles(module, language, kind, groups):
+    """The Hindi edition's one menu language names the groups of several scripts, so there they are numbered."""
+    stem = f"tracing.{kind}"
+    tile = next(tile for tile in module.read_json("tiles.json")["tiles"] if tile["text"] == stem)
+    title = module.project.texts[language][f"{stem}.title"].text
+    for index, key in enumerate(tile["groups"].values()):
+        is_named = index < len(groups) and language not in INDIAN_SCRIPTS
+        span = f"{groups[index][0]}–{groups[index][-1]}" if is_named else index + 1
+        module.add_text(language, key, f"{title} {span}")
+
+
+def letters_to_trace(module, language, alphabet, scripts):
+    """The whole alphabet, or the vowels of an Indian script."""
+    letters = alphabet["letters"].split()
+    if language not in INDIAN_SCRIPTS:
+        return {letter: f"letter.{letter}" for letter in letters}
+    vowels = [name for name in scripts[INDIAN_SCRIPTS[language]] if not name.isdigit()]
+    # Gurmukhi's alphabet lists only the three bearers that its vowels are written on.
+    for vowel in vowels:
+        if vowel not in letters:
+            module.add_speech(language, f"letter.{vowel}", vowel)
+    return {vowel: f"letter.{vowel}" for vowel in vowels}
+
+
+def build(module):
+    scripts = load_figures(module)
+    figures = {name: strokes for script in scripts.values() for name, strokes in script.items()}
+    alphabets = tomllib.loads((module.project.modules["alphabets"].path / "alphabets.toml").read_text("utf-8"))
+    for language in LANGUAGES:
+        alphabet = alphabets[language]
+        digits = {digit: f"number.{int(digit)}" for digit in alphabet.get("digits", "0123456789")}
+        add_set(module, language, "letters", letters_to_trace(module, language, alphabet, scripts), figures)
+        add_set(module, language, "numbers", digits, figures)
+
+
+def finish(module):
+    words = json.loads((module.project.output.root / "data/words/words.json").read_text("utf-8"))
+    pictures = {word["id"]: word["picture"] for word in words}
+    outlines = {name.lower(): strokes for name, strokes in load_figures(module)["pictures"].items()}
+    lines = (figure_line("", word, f"word.{word}", pictures[word], strokes) for word, strokes in outlines.items())
+    module.add_data("pictures.txt", "".join(lines))

@@ -1,0 +1,203 @@
+#include "games/language/tracing/FigureTemplates.h"
+#include "games/language/tracing/LetterTracingManager.h"
+#include "platform/Platform.h"
+#include "support/PlayTest.h"
+
+using testing::ElementsAre;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+// In units: how far it moves in a frame, and how far it swings to either side of the line.
+struct Finger {
+    float pace;
+    float wobble;
+};
+
+constexpr Finger SLOW{2.5f, 11};
+constexpr Finger FAST{22, 8};
+
+struct Tracing : PlayTest {
+    TracableLetter& AwaitFigure() {
+        Await("a new figure", [this] {
+            const Ref<TracableLetter> shown = Scenes().Active().root.FindBelow<TracableLetter>();
+            return shown && std::exchange(figure, shown) != shown;
+        });
+        Wait(0.1f);
+        return *figure;
+    }
+
+    static Vec2 Pixel(const TracableLetterPart& part, Vec2 local) {
+        return part.object().GetScene().camera.ToScreen() * (part.object().ToWorld() * local);
+    }
+
+    // Draws the stroke from one share of its length to another, which may be the earlier one.
+    void Draw(const TracableLetterPart& part, Finger finger, float from = 0, float to = 1) {
+        const Polyline path{part.lineRenderer->points};
+        const int frames = 1 + static_cast<int>(path.Length() * std::abs(to - from) / finger.pace);
+        const float phase = Random::Range(0.0f, 6.0f);
+        for (int frame = 0; frame <= frames; ++frame) {
+            const float along =
+                path.Length() * Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames));
+            const Vec2 swing{std::sin(phase + along / 7), std::cos(phase + along / 11)};
+            const Vec2 pixel = Pixel(part, path.PointAt(along) + swing * finger.wobble);
+            frame == 0 ? driver->Down(pixel) : driver->Move(pixel);
+        }
+        driver->Up();
+    }
+
+    // Five figures, the first with a stroke given up halfway; answers their names.
+    std::vector<std::string> TraceFive() {
+        std::vector<std::string> names;
+        while (names.size() < 5) {
+            const TracableLetter& next = AwaitFigure();
+            if (names.empty()) Draw(*next.parts[0], SLOW, 0, 0.4f);
+            names.push_back(next.object().name);
+            for (const auto& part : next.parts) Draw(*part, names.size() % 2 ? SLOW : FAST);
+        }
+        return names;
+    }
+
+    static std::vector<int> Mistakes(const Kuvo::Profile::GameSession& session) {
+        std::vector<int> mistakes;
+        for (const auto& round : session.rounds) mistakes.push_back(round.incorrectAnswersCount);
+        return mistakes;
+    }
+
+    // Counts what comes of the strokes of one figure, laid on the paper of a running game.
+    struct Sheet {
+        TracableLetter& letter;
+        int finished = 0, failed = 0;
+
+        Sheet(Tracing& test, const TracableLetter::Template& figure)
+            : letter(figure(*test.Running<LetterTracingManager>().letterHolder)) {
+            for (const auto& part : letter.parts) {
+                part->Init(16, true, FigureTemplates::Ink({}));
+                part->finishedEvent.Add([this](TracableLetterPart&) { ++finished; });
+                part->traceFailEvent.Add([this] { ++failed; });
+            }
+            letter.clips.clear();
+            test.Wait(0.05f);
+        }
+        ~Sheet() { letter.object().Parent()->DestroyChildren(); }
+    };
+
+    void OpenBlankPaper() {
+        auto& game = Open<LetterTracingManager>("trace_letters");
+        Tap("group1");
+        Wait(0.1f);
+        game.letterHolder->DestroyChildren();
+    }
+
+    Ref<TracableLetter> figure;
+};
+
+TEST_F(Tracing, EachGroupOfLettersIsAGameOfItsOwn) {
+    AddChild();
+    Open("trace_letters");
+    Tap("group1");
+    EXPECT_THAT(TraceFive(), UnorderedElementsAre("A", "B", "C", "D", "E"));
+    Tap("next group");
+    EXPECT_TRUE(HasHeard("letter.B") && HasHeard("tracing/pen"));
+    EXPECT_TRUE(Prefs().HasKey("trace_lettersgroup1bestTime"));
+    Tap("same group");  // Too late: the choice is made.
+    EXPECT_THAT(TraceFive(), testing::Contains("F"));
+    Target("next group");
+
+    const auto sessions = FiledSessions();
+    ASSERT_THAT(sessions, SizeIs(2));
+    EXPECT_EQ(sessions[1]->gameSubGroupId, "group1");
+    EXPECT_EQ(sessions[0]->gameSubGroupId, "group2");
+    for (const auto& session : sessions) {
+        EXPECT_EQ(session->status, GameSessionStatus::Finished);
+        EXPECT_THAT(Mistakes(*session), ElementsAre(1, 0, 0, 0, 0));
+    }
+}
+
+TEST_F(Tracing, NumbersGoRoundToTheFirstGroupAndBackLeadsToTheGroups) {
+    AddChild();
+    Open("trace_numbers");
+    Tap("group2");
+    EXPECT_THAT(TraceFive(), UnorderedElementsAre("5", "6", "7", "8", "9"));
+    Tap("next group");
+    EXPECT_LT(AwaitFigure().object().name, "5");
+
+    driver->TakeHeard();
+    Tap("back");
+    Target("group1");
+    EXPECT_FALSE(HasHeard("tracing.numbers.intro"));
+    Tap("back");
+    Wait(2);
+    EXPECT_TRUE(CanPress("group1")) << "leaving the game takes a hold again";
+    LeaveGame();
+
+    const auto sessions = FiledSessions();
+    ASSERT_THAT(sessions, SizeIs(2));
+    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Unfinished);
+    EXPECT_THAT(Mistakes(*sessions[1]), ElementsAre(1, 0, 0, 0, 0));
+}
+
+TEST_F(Tracing, FiveDifferentPicturesAreOutlinedAndNamed) {
+    AddChild();
+    Open("trace_pictures");
+    const std::vector<std::string> names = TraceFive();
+    AwaitEndScreen();
+    EXPECT_THAT(std::set(names.begin(), names.end()), SizeIs(5));
+    for (const std::string& name : names) EXPECT_TRUE(HasHeard("word." + name)) << name;
+    ASSERT_THAT(FiledSessions(), SizeIs(1));
+    EXPECT_THAT(Mistakes(*FiledSessions()[0]), ElementsAre(1, 0, 0, 0, 0));
+}
+
+TEST_F(Tracing, ARingMustBeDrawnAllTheWayRoundAndTheRightWay) {
+    OpenBlankPaper();
+    const std::vector<Figure> letters = ReadFigures("en-letters");
+    Sheet sheet(*this, FigureTemplates::Letter(*std::ranges::find(letters, "O", &Figure::name), {}));
+    const TracableLetterPart& ring = *sheet.letter.parts[0];
+    const auto showsArrows = [this] {
+        Wait(0.5f);
+        return ShowsPicture("tracing/arrow");
+    };
+    EXPECT_TRUE(showsArrows());
+    Wait(5);
+
+    Draw(ring, SLOW, 0.5f, 1);
+    EXPECT_EQ(sheet.failed, 0) << "a press away from the start begins nothing";
+    Draw(ring, SLOW, 1, 0);
+    Draw(ring, SLOW, 0, 0);
+    Draw(ring, SLOW, 0, 0.8f);
+    EXPECT_FALSE(showsArrows());
+    const Vec2 start = ring.lineRenderer->points.front();
+    driver->Drag(Pixel(ring, start), Pixel(ring, start + Vec2{0, -130}));
+    EXPECT_TRUE(showsArrows());
+    EXPECT_EQ(sheet.failed, 4);
+    EXPECT_EQ(sheet.finished, 0);
+
+    Draw(ring, FAST);
+    EXPECT_EQ(sheet.finished, 1);
+}
+
+struct EveryFigure : Tracing, testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryFigure, YieldsToAWobblyFingerFastOrSlow) {
+    OpenBlankPaper();
+    const bool isPicture = GetParam() == "pictures";
+    std::vector<Figure> figures = ReadFigures(isPicture ? GetParam() : GetParam() + "-letters");
+    if (!isPicture) std::ranges::copy(ReadFigures(GetParam() + "-numbers"), std::back_inserter(figures));
+    ASSERT_GE(figures.size(), 8u);
+
+    for (const Figure& each : figures) {
+        for (const Finger finger : {SLOW, FAST}) {
+            Sheet sheet(*this, (isPicture ? FigureTemplates::Outline : FigureTemplates::Letter)(each, {}));
+            for (const auto& part : sheet.letter.parts) Draw(*part, finger);
+            EXPECT_EQ(sheet.finished, std::ssize(each.strokes)) << each.name << " at pace " << finger.pace;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, EveryFigure,
+                         testing::Values("pictures", "en", "et", "sv", "da", "lv", "lt", "pl", "uk", "hi",
+                                         "mr", "pa", "ta", "gu", "kn"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
