@@ -54,7 +54,9 @@ struct Twin {
             body->SetTransform(ToMetres(position), 0);
             body->SetLinearVelocity(b2Vec2_zero);
         }
+        body->SetType(source->type == RigidBody::Type::Dynamic ? b2_dynamicBody : b2_staticBody);
         body->SetGravityScale(source->gravityScale);
+        body->SetLinearDamping(source->linearDrag);
 
         std::vector<Outline> wanted = OutlinesOf(source->object());
         const auto same = [](const Outline& a, const Outline& b) { return std::ranges::equal(a, b, IsNear); };
@@ -62,6 +64,7 @@ struct Twin {
     }
 
     void Push() const {
+        source->velocity = ToUnits(body->GetLinearVelocity());
         const Vec2 position = ToUnits(body->GetPosition());
         if (!IsNear(position, source->object().WorldPosition())) source->object().SetWorldPosition(position);
     }
@@ -89,7 +92,6 @@ public:
 
     void Add(RigidBody& source) {
         b2BodyDef definition;
-        definition.type = source.type == RigidBody::Type::Dynamic ? b2_dynamicBody : b2_staticBody;
         definition.fixedRotation = true;
         twins.push_back({&source, world.CreateBody(&definition)});
     }

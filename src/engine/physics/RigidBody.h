@@ -22,8 +22,10 @@ public:
 
     static constexpr float GRAVITY = 98.1f;  // Units a second, each second.
 
-    const Type type;
+    Type type;
     float gravityScale;
+    float linearDrag = 0;
+    Vec2 velocity{};  // As the last physics step left it; for reading only.
 
     explicit RigidBody(Type type, float gravityScale = 0) : type(type), gravityScale(gravityScale) {}
 

@@ -1,5 +1,7 @@
 #include "shell/feedback/CustomEdgeObjectSpawner.h"
 
+#include "shell/feedback/CustomObjectShard.h"
+
 void CustomEdgeObjectSpawner::OnCreated() {
     if (useAudioClipDuration) duration = audioSource->clip.Length();
     StartRoutine(Spawn());
@@ -16,5 +18,12 @@ Routine CustomEdgeObjectSpawner::Spawn() {
             for (Sprite* sprite : copy.AllBelow<Sprite>()) sprite->picture = picture;
         }
         co_await Seconds{1 / spawnRate};
+    }
+}
+
+void CustomEdgeObjectSpawner::UpdateShards() {
+    for (const Ref<Explodable>& explodable : explodables) {
+        explodable->shardLimit = shardLimit;
+        for (Object* fragment : explodable->Fragment()) fragment->Add<CustomObjectShard>();
     }
 }
