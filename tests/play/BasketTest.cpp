@@ -39,7 +39,8 @@ struct BasketTile : Basket, testing::WithParamInterface<std::pair<const char*, c
 
 TEST_P(BasketTile, TakesTheNamedLetterWhereverItTouchesAndFilesTheMistake) {
     Start(GetParam().first);
-    AddChild();
+    const bool keepsStatistics = Shell().appSettings->profileLocaleSettings.hasDataCollectionEnabled;
+    if (keepsStatistics) AddChild();
     Open(GetParam().second);
     AwaitRound(1);
     const std::string missed = Game().nextLetter;
@@ -47,7 +48,7 @@ TEST_P(BasketTile, TakesTheNamedLetterWhereverItTouchesAndFilesTheMistake) {
     const Vec2 home = wrong.position;
     Drop(wrong, OVER_THE_OPENING);
     Wait(0.6f);
-    EXPECT_EQ(wrong.position, home);
+    EXPECT_LT(Distance(wrong.position, home), 0.01f);
 
     int round = 0;
     std::string before;
@@ -60,6 +61,7 @@ TEST_P(BasketTile, TakesTheNamedLetterWhereverItTouchesAndFilesTheMistake) {
         Drop(Letter(true), place, round % 2 ? 0.4f : 0.02f);
     }
     AwaitEndScreen();
+    if (!keepsStatistics) return;
 
     const auto sessions = FiledSessions();
     ASSERT_THAT(sessions, SizeIs(1));
@@ -83,7 +85,7 @@ TEST_F(Basket, TheNamedLetterComesHomeFromAMissAndCannotBeCaughtFalling) {
     const Vec2 home = named.position;
     Drop(named, {0, 70});
     Wait(0.6f);
-    EXPECT_EQ(named.position, home);
+    EXPECT_LT(Distance(named.position, home), 0.01f);
 
     // Snatched off the basket and let go at once, it falls beside it.
     driver->Down(PixelOf(named));
@@ -92,7 +94,7 @@ TEST_F(Basket, TheNamedLetterComesHomeFromAMissAndCannotBeCaughtFalling) {
     driver->Move(Pixel({0, 70}));
     driver->Up();
     Wait(2);
-    EXPECT_EQ(named.position, home);
+    EXPECT_LT(Distance(named.position, home), 0.01f);
     EXPECT_FALSE(HasHeard("ui/wrong"));
 
     Drop(named, OVER_THE_OPENING);

@@ -98,10 +98,12 @@ TEST_F(Tracing, EachGroupOfLettersIsAGameOfItsOwn) {
     Open("trace_letters");
     Tap("group1");
     EXPECT_THAT(TraceFive(), UnorderedElementsAre("A", "B", "C", "D", "E"));
+    Target("next group");
+    Wait(1);
     Tap("next group");
     EXPECT_TRUE(HasHeard("letter.B") && HasHeard("tracing/pen"));
     EXPECT_TRUE(Prefs().HasKey("trace_lettersgroup1bestTime"));
-    Tap("same group");  // Too late: the choice is made.
+    Tap(Running<LetterTracingManager>().restartBtn->object());  // Too late: the choice is made.
     EXPECT_THAT(TraceFive(), testing::Contains("F"));
     Target("next group");
 

@@ -14,10 +14,9 @@ constexpr float AREA_RADIUS = 28;
 constexpr Vec2 LETTER_ROOM{204, 132};
 constexpr Vec2 LETTER_CENTER{0, 4};
 constexpr float LARGEST_LETTER_SCALE = 1.45f;
-constexpr float LETTER_WEIGHT = 14;  // Of the guide, before scaling.
+constexpr float GUIDE_MARGIN = 2;  // The guide is this much wider than the ink.
 constexpr float PICTURE_SIDE = 144;
 constexpr Vec2 PICTURE_CENTER{0, -13};
-constexpr float OUTLINE_WEIGHT = 11;
 
 constexpr float ARROW_SPACING = 16.5f;
 constexpr float MARKER_SIDE = 20;
@@ -87,13 +86,13 @@ void AddStroke(TracableLetter& letter, const Polyline& path, float weight, Color
     });
 }
 
-void AddStrokes(TracableLetter& letter, const Figure& figure, const Affine& fit, float weight, Color ink) {
+void AddStrokes(TracableLetter& letter, const Figure& figure, const Affine& fit, Pen pen) {
     letter.clips = {figure.clip};
     for (Polyline path : figure.strokes) {
         for (Vec2& point : path.points) point = fit * point;
         // A line needs two points to be seen as a dot.
         if (path.points.size() == 1) path.points.push_back(path.points.front() + Vec2{0, -0.1f});
-        AddStroke(letter, path, weight, ink);
+        AddStroke(letter, path, pen.width + GUIDE_MARGIN, pen.ink);
     }
     letter.object().Add<Animator>().AddState("appear", 0.35f).Animate(Prop::Alpha(letter.object()), {0, 1});
 }
@@ -104,23 +103,23 @@ Affine Fit(Vec2 from, Vec2 to, float scale) {
 
 }  // namespace
 
-TracableLetter::Template FigureTemplates::Letter(Figure figure, Color ink) {
-    return [figure = std::move(figure), ink](Object& parent) -> TracableLetter& {
+TracableLetter::Template FigureTemplates::Letter(Figure figure, Pen pen) {
+    return [figure = std::move(figure), pen](Object& parent) -> TracableLetter& {
         const Rect bounds = figure.Bounds();
         const Vec2 room = LETTER_ROOM / bounds.Size();
         const float scale = std::min({LARGEST_LETTER_SCALE, room.x, room.y});
         const Affine fit = Fit(bounds.Center(), LETTER_CENTER, scale);
 
         auto& letter = parent.AddChild(figure.name).Add<TracableLetter>();
-        AddStrokes(letter, figure, fit, LETTER_WEIGHT * scale, ink);
+        AddStrokes(letter, figure, fit, pen);
         letter.object().AddChild("BottomLine", {.at = fit * Vec2{0, Figure::BASELINE}});
         letter.tracingCompletedEvent.Add([&letter] { letter.StartRoutine(Tween::Pulse(letter.object())); });
         return letter;
     };
 }
 
-TracableLetter::Template FigureTemplates::Outline(Figure figure, Color ink) {
-    return [figure = std::move(figure), ink](Object& parent) -> TracableLetter& {
+TracableLetter::Template FigureTemplates::Outline(Figure figure, Pen pen) {
+    return [figure = std::move(figure), pen](Object& parent) -> TracableLetter& {
         auto& outline = parent.AddChild(figure.name).Add<TracableObject>();
         Object& pictures =
             outline.object().AddChild("Pictures", {.at = PICTURE_CENTER, .size = Vec2(PICTURE_SIDE)});
@@ -131,7 +130,7 @@ TracableLetter::Template FigureTemplates::Outline(Figure figure, Color ink) {
 
         const Vec2 middle = Vec2{1, -1} * (Figure::PICTURE_SIDE / 2);
         AddStrokes(outline, figure, Fit(middle, PICTURE_CENTER, PICTURE_SIDE / Figure::PICTURE_SIDE),
-                   OUTLINE_WEIGHT, ink);
+                   pen);
 
         auto& animator = outline.object().Get<Animator>();
         animator.AnyState().OnTrigger("ToColor", "ToColor");

@@ -36,11 +36,18 @@ std::string NamesOf(const Group& group) {
     return names;
 }
 
-void AddPaperAndPen(TracingManager& game, Color ink) {
+// A broad pen would fill the small loops of the Indian scripts.
+Pen PenFor(std::string_view language, Color ink) {
+    constexpr std::string_view FINE[] = {"hi", "mr", "pa", "ta", "gu", "kn"};
+    return std::ranges::count(FINE, language) > 0 ? Pen{ink, 10} : Pen{ink};
+}
+
+void AddPaperAndPen(TracingManager& game, Pen pen) {
     Kit::Image(*game.gameContainer, Picture("tracing/paper"), PAPER).object().order = -1;
     game.audioSource = game.object().Add<AudioSource>(Sound("tracing/pen"));
     game.audioSource->loop = true;
-    game.trailTemplate = FigureTemplates::Ink(ink);
+    game.trailTemplate = FigureTemplates::Ink(pen.ink);
+    game.lineWidth = pen.width;
     game.animateArrows = true;
     game.hideEndSessionStars = true;
     game.disableDimmer = true;
@@ -48,23 +55,24 @@ void AddPaperAndPen(TracingManager& game, Color ink) {
     game.ENDGAME_DISPLAY_DELAY = 2.5f;
 }
 
-void AddGroupCard(LetterTracingManager& game, const Group& figures, Vec2 size, Color ink) {
+void AddGroupCard(LetterTracingManager& game, const Group& figures, Vec2 size, Pen pen) {
     const Color color = CARD_COLORS[game.groups.size() % CARD_COLORS.size()];
     Button& card = Kit::Card(*game.groupSelections, figures.front().group, {.size = size}, color);
     Kit::Label(card.object(), NamesOf(figures), {.size = {-14, -8}, .stretch = {1, 1}},
-               {.size = size.y * 0.36f, .color = Palette::WHITE, .wrap = false, .minScale = 0.4f});
+               {.size = std::min(size.x * 0.3f, size.y * 0.36f), .color = Palette::WHITE, .wrap = false, .minScale = 0.4f});
 
     auto& group = card.object().Add<TracableLetterGroup>();
     group.groupId = figures.front().group;
     for (const Figure& figure : figures)
-        group.letterTemplates.push_back(FigureTemplates::Letter(figure, ink));
+        group.letterTemplates.push_back(FigureTemplates::Letter(figure, pen));
     card.onClick.Add(&game, [&game, &group] { game.OnGroupSelected(group); });
     game.groups.emplace_back(group);
 }
 
-void AddGroupMenu(LetterTracingManager& game, Object& root, const std::vector<Group>& groups, Color ink) {
-    const int columns = groups.size() <= 4 ? 2 : 3;
-    const Vec2 cells(columns, (std::ssize(groups) + columns - 1) / columns);
+void AddGroupMenu(LetterTracingManager& game, Object& root, const std::vector<Group>& groups, Pen pen) {
+    const int count = static_cast<int>(groups.size());
+    const int columns = count <= 3 ? count : (count + 1) / 2;
+    const Vec2 cells(columns, (count + columns - 1) / columns);
     Vec2 cardSize = (MENU_SIZE + MENU_GAP) / cells - MENU_GAP;
     cardSize.y = std::min(cardSize.y, TALLEST_CARD);
 
@@ -72,7 +80,7 @@ void AddGroupMenu(LetterTracingManager& game, Object& root, const std::vector<Gr
                              {.columns = columns, .gap = MENU_GAP});
     menu.Add<Animator>().AddState("appear", 0.4f).Animate(Prop::Scale(menu), {0, 1}, Ease::Back);
     game.groupSelections = menu;
-    for (const Group& group : groups) AddGroupCard(game, group, cardSize, ink);
+    for (const Group& group : groups) AddGroupCard(game, group, cardSize, pen);
 }
 
 void AddEndPanel(LetterTracingManager& game, Object& root) {
@@ -90,8 +98,10 @@ void AddEndPanel(LetterTracingManager& game, Object& root) {
 
 // `kind` is "letters" or "numbers".
 LetterTracingManager& AddLetterTracing(Scene& scene, std::string_view kind, Color ink) {
+    const std::string& language = MainGameManager::Instance->appSettings->currentLanguageSettings->code;
+    const Pen pen = PenFor(language, ink);
     auto& game = AddGame<LetterTracingManager>(scene, Picture("tracing/backdrop"));
-    AddPaperAndPen(game, ink);
+    AddPaperAndPen(game, pen);
     game.isAutoStartDisabled = true;
     game.letterAudioClipsDelay = 0.9f;
     game.startClip = Speech(fmt::format("tracing.{}.intro", kind));
@@ -106,8 +116,7 @@ LetterTracingManager& AddLetterTracing(Scene& scene, std::string_view kind, Colo
     game.letterHolder = game.gameContainer->AddChild("letter holder");
     game.letterPosition = LETTER_POSITION;
 
-    const std::string& language = MainGameManager::Instance->appSettings->currentLanguageSettings->code;
-    AddGroupMenu(game, scene.root, ReadGroups(fmt::format("{}-{}", language, kind)), ink);
+    AddGroupMenu(game, scene.root, ReadGroups(fmt::format("{}-{}", language, kind)), pen);
     AddEndPanel(game, scene.root);
     return game;
 }
@@ -123,15 +132,14 @@ void BuildNumberTracingScene(Scene& scene) {
 }
 
 void BuildObjectTracingScene(Scene& scene) {
-    constexpr Color INK = Palette::LOGIC;
+    constexpr Pen PEN{Palette::LOGIC, 10};
     auto& game = AddGame<ObjectTracingManager>(scene, Picture("outlines/backdrop"));
-    AddPaperAndPen(game, INK);
-    game.lineWidth = 11;
+    AddPaperAndPen(game, PEN);
     game.gameStartClip = Speech("26.1.intro");
     game.callToAction = Speech("26.calltoact");
     game.traceFailedClip = Sound("ui/wrong");
     game.objects = game.object().Add<TracableLetterGroup>();
     for (Figure& figure : ReadFigures("pictures")) {
-        game.objects->letterTemplates.push_back(FigureTemplates::Outline(std::move(figure), INK));
+        game.objects->letterTemplates.push_back(FigureTemplates::Outline(std::move(figure), PEN));
     }
 }
