@@ -20,7 +20,8 @@ std::vector<Object*> Explodable::Fragment() {
         fragment.Add<Mask>();
         fragment.Add<Collider>();
         fragment.Add<RigidBody>(RigidBody::Type::Dynamic, 1);
-        fragment.AddChild("picture", {.at = whole.Center() - at, .size = whole.Size()}).Add<Sprite>(sprite.picture, sprite.color);
+        fragment.AddChild("picture", {.at = whole.Center() - at, .size = whole.Size()})
+            .Add<Sprite>(sprite.picture, sprite.color);
     }
     return fragments->Children();
 }

@@ -129,8 +129,7 @@ TracableLetter::Template FigureTemplates::Outline(Figure figure, Pen pen) {
         outline.coloredObjectSprite = figure.picture;
 
         const Vec2 middle = Vec2{1, -1} * (Figure::PICTURE_SIDE / 2);
-        AddStrokes(outline, figure, Fit(middle, PICTURE_CENTER, PICTURE_SIDE / Figure::PICTURE_SIDE),
-                   pen);
+        AddStrokes(outline, figure, Fit(middle, PICTURE_CENTER, PICTURE_SIDE / Figure::PICTURE_SIDE), pen);
 
         auto& animator = outline.object().Get<Animator>();
         animator.AnyState().OnTrigger("ToColor", "ToColor");

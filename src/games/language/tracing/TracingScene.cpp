@@ -59,7 +59,10 @@ void AddGroupCard(LetterTracingManager& game, const Group& figures, Vec2 size, P
     const Color color = CARD_COLORS[game.groups.size() % CARD_COLORS.size()];
     Button& card = Kit::Card(*game.groupSelections, figures.front().group, {.size = size}, color);
     Kit::Label(card.object(), NamesOf(figures), {.size = {-14, -8}, .stretch = {1, 1}},
-               {.size = std::min(size.x * 0.3f, size.y * 0.36f), .color = Palette::WHITE, .wrap = false, .minScale = 0.4f});
+               {.size = std::min(size.x * 0.3f, size.y * 0.36f),
+                .color = Palette::WHITE,
+                .wrap = false,
+                .minScale = 0.4f});
 
     auto& group = card.object().Add<TracableLetterGroup>();
     group.groupId = figures.front().group;
