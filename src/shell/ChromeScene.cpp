@@ -92,7 +92,7 @@ void AddEndScreenButtons(Object& hud, MainGameManager& gm) {
 
 Object& AddDimmer(Object& root) {
     Object& dimmer = Kit::Box(root, "dimmer", {.stretch = {1, 1}, .layer = Layer::Dimmer, .active = false},
-                              Palette::INK.WithAlpha(0.22f))
+                              Palette::INK.WithAlpha(0.14f))
                          .object();
     dimmer.Add<Animator>().AddState("appear", FADE_TIME).Animate(Prop::Alpha(dimmer), {0, 1});
     return dimmer;

@@ -55,10 +55,9 @@ std::string AWSAuthenticator::GetLoginUrl() {
     const std::string state = Crypto::RandomHex(STATE_BYTES);
     Prefs().SetString(LOGIN_STATE_KEY, Crypto::Sha256Hex(state));
     const std::string url =
-        fmt::format("{}/login?response_type=code&client_id={}&redirect_uri={}&state={}", OpenLoginPage(),
-                    Settings().appClientId, Settings().redirectUrl, state);
+        fmt::format("{}/login?response_type=code&client_id={}&redirect_uri={}", OpenLoginPage(), Settings().appClientId, Settings().redirectUrl);
     Log::Info("{}login url {}", LOGGER_PREFIX, url);
-    return url;
+return url + "&state=" + state;
 }
 
 // Prepares the way back from the browser, and answers the login page's base address.
@@ -122,7 +121,7 @@ Task<bool> AWSAuthenticator::CallRefreshTokenEndpoint(UserSessionCache saved) {
     if (session) {
         session->refreshToken = saved.refreshToken;
         KeepSession(*session);
-    } else if (!response.Succeeded() && !response.IsConnectionError()) {
+    } else if (response.status >= 400 && response.status < 500) {  // Refused, not merely unanswered.
         ClearUserSessionData();
     }
     co_return session.has_value();

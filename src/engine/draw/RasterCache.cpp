@@ -1,6 +1,7 @@
 #include "engine/draw/RasterCache.h"
 
 #include <librsvg/rsvg.h>
+#include <malloc.h>
 
 #include "engine/assets/AssetIndex.h"
 #include "engine/assets/Texture.h"
@@ -92,6 +93,8 @@ void RasterCache::ReleaseUnused() {
     prefetched.clear();
     prefetchedBytes = 0;
     Shrink(0);
+// Pictures are large and freed in no order, so the allocator would sit on their pages.
+worker.Post([] { malloc_trim(0); });
 }
 
 void RasterCache::Shrink(std::size_t spareBytes) {

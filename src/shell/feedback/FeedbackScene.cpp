@@ -14,7 +14,7 @@ namespace {
 const std::vector<Color> CONFETTI = {Palette::LETTERS, Palette::NUMBERS, Palette::LOGIC,
                                      Palette::WORLD,   Palette::ART,     Palette::SUN};
 constexpr int BALLOON_COUNT = 15;
-constexpr float BEYOND_SCREEN = 170;
+constexpr float BEYOND_SCREEN = 190;
 constexpr float BALLOON_START = 158;
 constexpr float BALLOON_SPACING = 15;
 

@@ -18,8 +18,8 @@ constexpr Level LEVELS[] = {
 // The cards rise like steps, as the chick on them grows.
 void AddLevelCard(Object& page, MenuManager& menu, int level) {
     const auto& [ages, color] = LEVELS[level];
-    const float height = 96 + 10 * static_cast<float>(level);
-    const Vec2 foot{(static_cast<float>(level) - 1.5f) * 82, -78};
+    const float height = 92 + 9 * static_cast<float>(level);
+    const Vec2 foot{(static_cast<float>(level) - 1.5f) * 82, -65};
     Button& card = Kit::Card(page, fmt::format("level {}", level),
                              {.at = foot + Vec2{0, height / 2}, .size = {75, height}}, color);
     Object& window =
@@ -38,7 +38,7 @@ void AddLevelCard(Object& page, MenuManager& menu, int level) {
 
 void BuildLevelPage(MenuView& view, MenuManager& menu) {
     Object& banner =
-        Kit::Box(*view.content, "banner", {.at = {0, 62}, .size = {150, 22}}, Palette::WHITE, Shape::ROUND)
+        Kit::Box(*view.content, "banner", {.at = {0, 66}, .size = {150, 22}}, Palette::WHITE, Shape::ROUND)
             .object();
     Kit::Label(banner, I18n::GetText("MenuChooseLevel"), {.size = {138, 21}}, {.size = 12});
     for (int level = 0; level < std::ssize(LEVELS); ++level) AddLevelCard(*view.content, menu, level);
