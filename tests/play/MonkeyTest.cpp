@@ -12,8 +12,9 @@ int Setting(const char* name, int fallback) {
 
 // How the names of targets that lead out end. With no child chosen, the profiles are left by playing
 // together or without one.
-constexpr std::array WAYS_OUT{"back", "Back",        "Close",    "Cancel",         "Ok", "No", "stop video",
-                              "skip", "SkipConfirm", "LeaveFormConfirm", "Together", "TogetherConfirm"};
+constexpr std::array WAYS_OUT{"back",     "Back",           "Close", "Cancel",      "Ok",
+                              "No",       "stop video",     "skip",  "SkipConfirm", "LeaveFormConfirm",
+                              "Together", "TogetherConfirm"};
 
 struct Toddler : PlayTest, testing::WithParamInterface<const char*> {
     bool IsInMenu() const { return driver->SceneName() == MainGameManager::MENU_SCENE && !Shell().isInGame; }

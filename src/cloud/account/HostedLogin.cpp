@@ -54,10 +54,10 @@ std::optional<UserSessionCache> ReadSession(const HttpResponse& response, std::s
 std::string AWSAuthenticator::GetLoginUrl() {
     const std::string state = Crypto::RandomHex(STATE_BYTES);
     Prefs().SetString(LOGIN_STATE_KEY, Crypto::Sha256Hex(state));
-    const std::string url =
-        fmt::format("{}/login?response_type=code&client_id={}&redirect_uri={}", OpenLoginPage(), Settings().appClientId, Settings().redirectUrl);
+    const std::string url = fmt::format("{}/login?response_type=code&client_id={}&redirect_uri={}",
+                                        OpenLoginPage(), Settings().appClientId, Settings().redirectUrl);
     Log::Info("{}login url {}", LOGGER_PREFIX, url);
-return url + "&state=" + state;
+    return url + "&state=" + state;
 }
 
 // Prepares the way back from the browser, and answers the login page's base address.

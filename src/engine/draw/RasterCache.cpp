@@ -93,8 +93,8 @@ void RasterCache::ReleaseUnused() {
     prefetched.clear();
     prefetchedBytes = 0;
     Shrink(0);
-// Pictures are large and freed in no order, so the allocator would sit on their pages.
-worker.Post([] { malloc_trim(0); });
+    // Pictures are large and freed in no order, so the allocator would sit on their pages.
+    worker.Post([] { malloc_trim(0); });
 }
 
 void RasterCache::Shrink(std::size_t spareBytes) {
