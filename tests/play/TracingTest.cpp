@@ -122,6 +122,8 @@ TEST_F(Tracing, NumbersGoRoundToTheFirstGroupAndBackLeadsToTheGroups) {
     Open("trace_numbers");
     Tap("group2");
     EXPECT_THAT(TraceFive(), UnorderedElementsAre("5", "6", "7", "8", "9"));
+    Tap("same group");
+    EXPECT_THAT(TraceFive(), testing::Contains("8"));
     Tap("next group");
     EXPECT_LT(AwaitFigure().object().name, "5");
 
@@ -135,7 +137,7 @@ TEST_F(Tracing, NumbersGoRoundToTheFirstGroupAndBackLeadsToTheGroups) {
     LeaveGame();
 
     const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(2));
+    ASSERT_THAT(sessions, SizeIs(3));
     EXPECT_EQ(sessions[0]->status, GameSessionStatus::Unfinished);
     EXPECT_THAT(Mistakes(*sessions[1]), ElementsAre(1, 0, 0, 0, 0));
 }
@@ -177,6 +179,21 @@ TEST_F(Tracing, ARingMustBeDrawnAllTheWayRoundAndTheRightWay) {
 
     Draw(ring, FAST);
     EXPECT_EQ(sheet.finished, 1);
+}
+
+TEST_F(Tracing, ThePenSoundsHigherWithSpeedAndRestsWithTheFinger) {
+    const AudioSource& pen = *Open<TracingManager>("trace_pictures").audioSource;
+    const TracableLetterPart& stroke = *AwaitFigure().parts[0];
+    const Vec2 start = Pixel(stroke, stroke.lineRenderer->points.front());
+    driver->Down(start);
+    driver->Move(start + Vec2{15, 0});
+    EXPECT_NEAR(pen.pitch, 1.25f, 0.001f);
+    Wait(0.2f);
+    EXPECT_TRUE(pen.IsPlaying());
+    Wait(0.1f);
+    EXPECT_FALSE(pen.IsPlaying());
+    driver->Move(start);
+    EXPECT_TRUE(pen.IsPlaying());
 }
 
 struct EveryFigure : Tracing, testing::WithParamInterface<std::string> {};

@@ -110,3 +110,9 @@ void LetterTracingManager::ReturnToMenu() {
     gm->RestartGame(0);
     gm->backBtn->blockEnabled = true;
 }
+
+void LetterTracingManager::SpawnAllLettersForTest() {
+    for (const Ref<TracableLetterGroup>& group : groups) {
+        for (group->Reset(); !group->IsEmpty();) SpawnFigure(*group, *letterHolder, letterPosition);
+    }
+}

@@ -23,6 +23,8 @@ public:
     void OnGroupSelected(TracableLetterGroup& group);
     void Restart() { StartRoutine(StartNextGroup(currentGroup)); }
     void Next();
+    // A developer aid: lays every figure of every group on the paper at once.
+    void SpawnAllLettersForTest();
 
 private:
     std::vector<std::string> GetAssetLabels() const override;
