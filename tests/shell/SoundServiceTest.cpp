@@ -23,7 +23,7 @@ TEST_F(SoundService, EffectsNeverCutEachOtherOffAndAReservedSourceIsLeftAlone) {
 }
 
 TEST_F(SoundService, SpeechCutsOffSpeechAndAnAbsentClipTakesNoTime) {
-    Start();
+    Start().Wait(5);
     MainSoundManager& sm = *Shell().sm;
     sm.PlaySpeech(Speech("pairs.calltoact"));
     EXPECT_EQ(sm.PlaySpeech({}), 0);
