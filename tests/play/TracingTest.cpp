@@ -47,10 +47,10 @@ struct Tracing : PlayTest {
         driver->Up();
     }
 
-    // Five figures, the first with a stroke given up halfway; answers their names.
-    std::vector<std::string> TraceFive() {
+    // The first figure has a stroke given up halfway. Answers the names of all.
+    std::vector<std::string> TraceGroup(std::size_t figures = 5) {
         std::vector<std::string> names;
-        while (names.size() < 5) {
+        while (names.size() < figures) {
             const TracableLetter& next = AwaitFigure();
             if (names.empty()) Draw(*next.parts[0], SLOW, 0, 0.4f);
             names.push_back(next.object().name);
@@ -97,33 +97,32 @@ TEST_F(Tracing, EachGroupOfLettersIsAGameOfItsOwn) {
     AddChild();
     Open("trace_letters");
     Tap("group1");
-    EXPECT_THAT(TraceFive(), UnorderedElementsAre("A", "B", "C", "D", "E"));
+    EXPECT_THAT(TraceGroup(), UnorderedElementsAre("A", "B", "C", "D", "E"));
     Target("next group");
     Wait(1);
     Tap("next group");
     EXPECT_TRUE(HasHeard("letter.B") && HasHeard("tracing/pen"));
     EXPECT_TRUE(Prefs().HasKey("trace_lettersgroup1bestTime"));
     Tap(Running<LetterTracingManager>().restartBtn->object());  // Too late: the choice is made.
-    EXPECT_THAT(TraceFive(), testing::Contains("F"));
+    EXPECT_THAT(TraceGroup(4), UnorderedElementsAre("F", "G", "H", "I"));
     Target("next group");
 
     const auto sessions = FiledSessions();
     ASSERT_THAT(sessions, SizeIs(2));
     EXPECT_EQ(sessions[1]->gameSubGroupId, "group1");
     EXPECT_EQ(sessions[0]->gameSubGroupId, "group2");
-    for (const auto& session : sessions) {
-        EXPECT_EQ(session->status, GameSessionStatus::Finished);
-        EXPECT_THAT(Mistakes(*session), ElementsAre(1, 0, 0, 0, 0));
-    }
+    EXPECT_THAT(Mistakes(*sessions[1]), ElementsAre(1, 0, 0, 0, 0));
+    EXPECT_THAT(Mistakes(*sessions[0]), ElementsAre(1, 0, 0, 0));
+    for (const auto& session : sessions) EXPECT_EQ(session->status, GameSessionStatus::Finished);
 }
 
 TEST_F(Tracing, NumbersGoRoundToTheFirstGroupAndBackLeadsToTheGroups) {
     AddChild();
     Open("trace_numbers");
     Tap("group2");
-    EXPECT_THAT(TraceFive(), UnorderedElementsAre("5", "6", "7", "8", "9"));
+    EXPECT_THAT(TraceGroup(), UnorderedElementsAre("5", "6", "7", "8", "9"));
     Tap("same group");
-    EXPECT_THAT(TraceFive(), testing::Contains("8"));
+    EXPECT_THAT(TraceGroup(), testing::Contains("8"));
     Tap("next group");
     EXPECT_LT(AwaitFigure().object().name, "5");
 
@@ -145,7 +144,7 @@ TEST_F(Tracing, NumbersGoRoundToTheFirstGroupAndBackLeadsToTheGroups) {
 TEST_F(Tracing, FiveDifferentPicturesAreOutlinedAndNamed) {
     AddChild();
     Open("trace_pictures");
-    const std::vector<std::string> names = TraceFive();
+    const std::vector<std::string> names = TraceGroup();
     AwaitEndScreen();
     EXPECT_THAT(std::set(names.begin(), names.end()), SizeIs(5));
     for (const std::string& name : names) EXPECT_TRUE(HasHeard("word." + name)) << name;

@@ -20,10 +20,6 @@ int Animator::GetInteger(const std::string& name) const {
     return found == parameters.end() ? 0 : found->second;
 }
 
-bool Animator::HasState(std::string_view name) const {
-    return std::ranges::find(states, name, &AnimationState::name) != states.end();
-}
-
 AnimationState& Animator::Named(std::string_view name) {
     const auto found = std::ranges::find(states, name, &AnimationState::name);
     if (found != states.end()) return *found;

@@ -23,7 +23,6 @@ public:
     void SetTrigger(const std::string& name) { parameters[name] = 1; }
     void ResetTrigger(const std::string& name) { parameters[name] = 0; }
     void SetBool(const std::string& name, bool value) { parameters[name] = value ? 1 : 0; }
-    void SetInteger(const std::string& name, int value) { parameters[name] = value; }
     bool GetBool(const std::string& name) const { return GetInteger(name) != 0; }
     int GetInteger(const std::string& name) const;
 
@@ -32,7 +31,6 @@ public:
     // Back to the first state, with the parameters cleared.
     void Reset();
 
-    bool HasState(std::string_view name) const;
     bool IsIn(std::string_view name) const { return current && current->name == name; }
     float StateLength() const { return current ? current->length : 0; }
     float StateLength(std::string_view name) { return Named(name).length; }

@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "engine/assets/Picture.h"
-#include "engine/draw/RasterCache.h"
+#include "engine/draw/Raster.h"
+
 
 namespace {
 
@@ -82,10 +82,6 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
     auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
     for (int y = 0; y < rgba->h; ++y) std::copy_n(RowOf(*rgba, y), rgba->w, &texture->At(0, y));
     return texture;
-}
-
-std::shared_ptr<Texture> Texture::FromPicture(const Picture& picture, int width, int height) {
-    return FromRaster(*RasterCache::Render(picture, width, height));
 }
 
 std::shared_ptr<Texture> Texture::FromRaster(const Raster& raster) {

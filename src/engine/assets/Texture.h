@@ -10,7 +10,6 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
-class Picture;
 class Raster;
 
 struct Pixel {
@@ -32,8 +31,6 @@ public:
 
     // Null when the bytes are no PNG or JPEG.
     static std::shared_ptr<Texture> Decode(std::string_view bytes);
-    // The picture stretched to that size.
-    static std::shared_ptr<Texture> FromPicture(const Picture& picture, int width, int height);
     static std::shared_ptr<Texture> FromRaster(const Raster& raster);
 
     std::string EncodePng() const;

@@ -31,10 +31,6 @@ Rect Rect::Union(const Rect& other) const {
             {std::max(max.x, other.max.x), std::max(max.y, other.max.y)}};
 }
 
-Vec2 Rect::Clamp(Vec2 point) const {
-    return {std::max(min.x, std::min(point.x, max.x)), std::max(min.y, std::min(point.y, max.y))};
-}
-
 Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {
     const Vec2 right = degrees == 0 ? Vec2{1, 0} : Direction(degrees);
     return {right * scale.x, Vec2{-right.y, right.x} * scale.y, position};

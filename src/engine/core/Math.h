@@ -63,7 +63,6 @@ struct Rect {
     Rect Grown(float margin) const { return {min - margin, max + margin}; }
     Rect Intersection(const Rect& other) const;
     Rect Union(const Rect& other) const;
-    Vec2 Clamp(Vec2 point) const;
     bool operator==(const Rect&) const = default;
 };
 

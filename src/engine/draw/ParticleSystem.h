@@ -30,7 +30,6 @@ public:
     void Stop() { playing = false; }
     void Clear() { particles.clear(); }
     bool IsPlaying() const { return playing; }
-    int Count() const { return static_cast<int>(particles.size()); }
     void Draw(Painter& painter) override;
 
 private:

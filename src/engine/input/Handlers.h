@@ -9,7 +9,6 @@ struct PointerEvent {
     Vec2 pressPosition{};
     Vec2 delta{};   // Since the last event; in OnBeginDrag, since the press.
     Vec2 scroll{};  // Wheel notches, up and right positive.
-    bool isDragging = false;
 };
 
 // A component takes part in input by also deriving from these.

@@ -19,7 +19,7 @@ Hit TopHit(Vec2 pixel) {
 PointerEvent Touch::EventFor(const Object* object, Vec2 from) const {
     const Camera& camera = object->GetScene().camera;
     const Vec2 position = camera.ToWorld(pixel);
-    return {finger, position, camera.ToWorld(pressPixel), position - camera.ToWorld(from), {}, hasDragged};
+    return {finger, position, camera.ToWorld(pressPixel), position - camera.ToWorld(from)};
 }
 
 template <class Handler>

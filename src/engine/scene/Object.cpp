@@ -80,15 +80,6 @@ void Object::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + std::clamp(index, 0, parent->ChildCount()), std::move(self));
 }
 
-void Object::SetParent(Object& newParent) {
-    const Vec2 world = WorldPosition();
-    newParent.children.push_back(Detach());
-    parent = &newParent;
-    SetWorldPosition(world);
-    InheritFromParent();
-    Wake();
-}
-
 void Object::SetActive(bool isActive) {
     if (active == isActive) return;
     active = isActive;

@@ -111,7 +111,6 @@ public:
     Object* FindChild(std::string_view childName) const;  // At any depth.
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetParent(Object& newParent);  // Keeps the world position.
 
     void SetActive(bool isActive);
     bool IsActive() const { return active; }

@@ -15,7 +15,6 @@ public:
     float pressedScale = 0.92f;
     AudioClip pressSound;
 
-    bool IsPressed() const { return isPressed; }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

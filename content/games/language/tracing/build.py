@@ -10,7 +10,7 @@ import tomllib
 
 from content import LANGUAGES, ContentError
 
-GROUP_SIZE = 5
+LARGEST_GROUP = 5
 INDIAN_SCRIPTS = {
     "hi": "devanagari", "mr": "devanagari", "pa": "gurmukhi", "gu": "gujarati", "ta": "tamil", "kn": "kannada",
 }  # fmt: skip
@@ -21,10 +21,10 @@ def load_figures(module):
 
 
 def in_groups(names):
-    """Every group fills the same progress bar, so where the names don't divide, neighbours share one."""
-    count = math.ceil(len(names) / GROUP_SIZE)
-    starts = (round(i * (len(names) - GROUP_SIZE) / max(count - 1, 1)) for i in range(count))
-    return [names[start : start + GROUP_SIZE] for start in starts]
+    """As few groups as will do, and as even as they can be."""
+    count = math.ceil(len(names) / LARGEST_GROUP)
+    starts = [math.ceil(i * len(names) / count) for i in range(count + 1)]
+    return [names[start:end] for start, end in zip(starts, starts[1:])]
 
 
 def figure_line(group, name, speech, picture, strokes):

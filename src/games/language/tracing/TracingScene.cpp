@@ -14,7 +14,6 @@ constexpr Vec2 MENU_CENTER{22, -13};
 constexpr Vec2 MENU_SIZE{272, 152};
 constexpr Vec2 MENU_GAP{8, 9};
 constexpr float TALLEST_CARD = 96;
-constexpr std::size_t NAMES_IN_FIRST_ROW = 3;
 constexpr std::array CARD_COLORS{Palette::LETTERS, Palette::NUMBERS, Palette::WORLD, Palette::LOGIC,
                                  Palette::ART};
 
@@ -32,7 +31,7 @@ std::vector<Group> ReadGroups(std::string_view set) {
 std::string NamesOf(const Group& group) {
     std::string names = group.front().name;
     for (std::size_t i = 1; i < group.size(); ++i)
-        names += (i == NAMES_IN_FIRST_ROW ? "\n" : " ") + group[i].name;
+        names += (i == (group.size() + 1) / 2 ? "\n" : " ") + group[i].name;
     return names;
 }
 
