@@ -50,7 +50,8 @@ void Animator::OnDisabled() {
 void Animator::Enter(AnimationState& state, float startTime) {
     current = &state;
     time = startTime;
-    nextEvent = std::ranges::lower_bound(state.events, time, {}, &AnimationState::TimedEvent::time) - state.events.begin();
+    nextEvent = std::ranges::lower_bound(state.events, time, {}, &AnimationState::TimedEvent::time) -
+                state.events.begin();
     resting = false;
     ++entries;
     state.Begin();

@@ -6,7 +6,6 @@
 
 #include "engine/draw/Raster.h"
 
-
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;

@@ -23,7 +23,8 @@ class ParticleSystem final : public Drawable {
 public:
     ParticleStyle style;
 
-    explicit ParticleSystem(ParticleStyle style) : style(std::move(style)), rasters(this->style.colors.size()) {}
+    explicit ParticleSystem(ParticleStyle style)
+        : style(std::move(style)), rasters(this->style.colors.size()) {}
 
     void Play();
     // Ends the emission; particles already out live on.

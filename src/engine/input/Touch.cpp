@@ -77,7 +77,8 @@ void Touch::Hover(Object* collider) {
 
 void Touch::End(bool cancelled) {
     ended = true;
-    const bool clicks = !cancelled && pressed && NearestWith<PressHandler>(TopHit(pixel).object) == pressed.Get();
+    const bool clicks =
+        !cancelled && pressed && NearestWith<PressHandler>(TopHit(pixel).object) == pressed.Get();
     Send(held, &TouchHandler::OnRelease, pixel);
     Hover(nullptr);
     Send(pressed, &PressHandler::OnPointerUp, pixel);

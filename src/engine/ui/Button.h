@@ -15,7 +15,6 @@ public:
     float pressedScale = 0.92f;
     AudioClip pressSound;
 
-
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
