@@ -61,5 +61,6 @@ void AddMenuServices(Object& root, MainGameManager& gm) {
     AddSurvey<MenuSurvey>(root, "Survey", I18n::GetText("SurveyText"));
     auto& found = AddSurvey<Menu::FoundKuvoMenuSurvey>(root, "FoundSurvey", I18n::GetText("SurveyFoundText"));
     MenuManager::InitCompleted.Add(&found, &Menu::FoundKuvoMenuSurvey::ShowSurvey);
+    gm.onGameLoad.Add(&found, [&found] { found.surveyOverlay->SetActive(false); });
     AddUpdateButton(*gm.leftButtons);
 }

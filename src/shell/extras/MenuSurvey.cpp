@@ -70,9 +70,8 @@ namespace Menu {
 
 void FoundKuvoMenuSurvey::ShowSurvey() {
     surveyCloseCount = Prefs().GetInt(FOUND_CLOSE_COUNT_KEY);
-    const int gameOpenCount = Prefs().GetInt(GAME_OPEN_COUNT_KEY) + 1;
+    const int gameOpenCount = Prefs().Increment(GAME_OPEN_COUNT_KEY);
     Prefs().SetInt(FOUND_CLOSE_COUNT_KEY, surveyCloseCount);
-    Prefs().SetInt(GAME_OPEN_COUNT_KEY, gameOpenCount);
     surveyOverlay->SetActive(surveyCloseCount < CLOSE_COUNT_THRESHOLD &&
                              gameOpenCount % SHOW_SURVEY_EVERY_N_GAME_OPEN == 0);
 }
