@@ -58,6 +58,7 @@ Routine BaseSessionedGameManager::CallToAction() {
 Routine BaseSessionedGameManager::ShowRestartButton() {
     co_await Seconds{RESTART_DISPLAY_DELAY};
     ActivateObject(credits);
+    gm->RestartGameBtn->position = {};
     ActivateObject(gm->RestartGameBtn);
     gm->ActivateProfileStatsBtn();
     gm->gameTimeDisplay->Hide();

@@ -38,7 +38,7 @@ void AddLevelCard(Object& page, MenuManager& menu, int level) {
 
 void BuildLevelPage(MenuView& view, MenuManager& menu) {
     Object& banner =
-        Kit::Box(*view.content, "banner", {.at = {0, 66}, .size = {150, 22}}, Palette::WHITE, Shape::ROUND)
+        Kit::Box(*view.content, "banner", {.at = {-41, 60}, .size = {150, 22}}, Palette::WHITE, Shape::ROUND)
             .object();
     Kit::Label(banner, I18n::GetText("MenuChooseLevel"), {.size = {138, 21}}, {.size = 12});
     for (int level = 0; level < std::ssize(LEVELS); ++level) AddLevelCard(*view.content, menu, level);

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr float COUNTDOWN_TIME = 10;
+constexpr float RESTART_BUTTON_ASIDE = -118;  // Without a suggestion it has the middle of the screen.
 
 }  // namespace
 
@@ -28,6 +29,7 @@ void GameSuggestionManager::Suggest(const GameSettings& played, int wrongAnswerC
         FindSuggestionCandidates(offered, played, previousGameSettings, wrongAnswerCounter);
     gameSuggestionContainer->SetActive(!candidates.games.empty());
     if (candidates.games.empty()) return;
+    gm->RestartGameBtn->position.x = RESTART_BUTTON_ASIDE;
     SetSuggestedGame(Random::Pick(candidates.games));
     if (gm->appSettings->isDevTestModeEnabled) ShowDevInfo(!candidates.sharesKeyword);
 }

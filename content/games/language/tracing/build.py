@@ -69,6 +69,26 @@ def letters_to_trace(module, language, alphabet, scripts):
     return {vowel: f"letter.{vowel}" for vowel in vowels}
 
 
+def tile_picture(strokes):
+    """A letter whose first stroke has been traced."""
+    points = [point for stroke in strokes for point in stroke]
+    left, right = min(p.real for p in points), max(p.real for p in points)
+    top, bottom = min(p.imag for p in points), max(p.imag for p in points)
+    scale = 112 / max(right - left, bottom - top)
+    strokes = [[(p - complex(left + right, top + bottom) / 2) * scale for p in stroke] for stroke in strokes]
+
+    def pen(drawn, color):
+        path = " ".join("M" + " ".join(f"{p.real:.1f},{p.imag:.1f}" for p in stroke) for stroke in drawn)
+        return f'<path d="{path}" stroke="{color}"/>'
+
+    return (
+        '<svg xmlns="http://www.w3.org/2000/svg" viewBox="-72 -82 152 152">'
+        '<g fill="none" stroke-width="13" stroke-linecap="round" stroke-linejoin="round">'
+        f'{pen(strokes, "#CFCAE6")}{pen(strokes[:1], "#FF7A59")}</g>'
+        '<image href="emoji:pencil" x="28" y="-82" width="52" height="52"/></svg>'
+    )
+
+
 def build(module):
     scripts = load_figures(module)
     figures = {name: strokes for script in scripts.values() for name, strokes in script.items()}
@@ -76,8 +96,11 @@ def build(module):
     for language in LANGUAGES:
         alphabet = alphabets[language]
         digits = {digit: f"number.{int(digit)}" for digit in alphabet.get("digits", "0123456789")}
-        add_set(module, language, "letters", letters_to_trace(module, language, alphabet, scripts), figures)
+        letters = letters_to_trace(module, language, alphabet, scripts)
+        add_set(module, language, "letters", letters, figures)
         add_set(module, language, "numbers", digits, figures)
+        if language in INDIAN_SCRIPTS:
+            module.add_picture(f"tile-letters-{language}", tile_picture(figures[next(iter(letters))]))
 
 
 def finish(module):
