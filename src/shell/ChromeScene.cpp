@@ -81,8 +81,7 @@ void AddCornerButtons(Object& hud, MainGameManager& gm) {
 }
 
 void AddEndScreenButtons(Object& hud, MainGameManager& gm) {
-    Button& restart = AddSwirlButton(hud, "restart", Picture("ui/restart"),
-                                     {.size = {54, 54}}, Palette::SUN);
+    Button& restart = AddSwirlButton(hud, "restart", Picture("ui/restart"), {.size = {54, 54}}, Palette::SUN);
     restart.onClick.Add(&gm, [&gm] { gm.RestartGame(SWIRL_TIME); });
     gm.RestartGameBtn = restart.object();
     gm.ProfileStatsBtn = AddSwirlButton(hud, "game statistics", Picture("emoji/bar-chart"),
