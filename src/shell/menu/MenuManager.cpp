@@ -71,8 +71,9 @@ void MenuManager::RollNextView() {
     if (rollNextViewCooldown && Move(true)) StartCooldown(PAGE_COOLDOWN);
 }
 
+// The menu lingers under a game that has just begun, and a finger already down can still swipe it.
 void MenuManager::RollPrevView() {
-    Move(false);
+    if (!gm->isInGame) Move(false);
 }
 
 // A swipe never ends on an empty page: not on the columns before a level is chosen, nor beyond them.
