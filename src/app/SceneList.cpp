@@ -8,6 +8,9 @@
 #include "games/language/tapletter/TapLetterScene.h"
 #include "games/language/tracing/TracingScene.h"
 #include "games/logic/pairs/PairsScene.h"
+#include "games/math/comparison/ComparisonScene.h"
+#include "games/math/train/TrainScene.h"
+#include "games/world/creatures/CreatureScenes.h"
 #include "shell/menu/MenuScene.h"
 #include "shell/video/VideoGalleryScene.h"
 
@@ -31,4 +34,15 @@ void RegisterScenes(World& world) {
     world.Register("PairsChicken", [](Scene& scene) { BuildPairsScene(scene, 2); });
     world.Register("PairsBookChicken", [](Scene& scene) { BuildPairsScene(scene, 3); });
     world.Register("PairsBugs", [](Scene& scene) { BuildPairsScene(scene, 4); });
+    world.Register("Comparison", BuildComparisonScene);
+    world.Register("ComparisonCounting", BuildComparisonScene);
+    using Kuvo::Game::Train::Variant;
+    world.Register("TrainPrePlaced", [](Scene& scene) { BuildTrainScene(scene, Variant::PrePlaced); });
+    world.Register("TrainSteam", [](Scene& scene) { BuildTrainScene(scene, Variant::Steam); });
+    world.Register("TrainCoach", [](Scene& scene) { BuildTrainScene(scene, Variant::Coach); });
+    world.Register("TrainExpress", [](Scene& scene) { BuildTrainScene(scene, Variant::Express); });
+    world.Register("AnimalsListen", [](Scene& scene) { BuildListenScene(scene, Creatures::Animals); });
+    world.Register("AnimalsFind", [](Scene& scene) { BuildFindScene(scene, Creatures::Animals); });
+    world.Register("BugsListen", [](Scene& scene) { BuildListenScene(scene, Creatures::Bugs); });
+    world.Register("BugsFind", [](Scene& scene) { BuildFindScene(scene, Creatures::Bugs); });
 }

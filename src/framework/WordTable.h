@@ -11,6 +11,7 @@ struct Word {
     std::string id;
     std::string group;
     Picture picture;
+    AudioClip sound;  // The noise it makes, if any.
 
     // In the current content language.
     std::string Name() const;

@@ -1,0 +1,162 @@
+#include "games/math/comparison/NumbersComparisonManager.h"
+#include "support/PlayTest.h"
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+namespace {
+
+struct Comparing : PlayTest {
+    NumbersComparisonManager& Game() const { return Running<NumbersComparisonManager>(); }
+
+    void AwaitRound(int round) {
+        Await("the round", [&] { return Game().sessionCounter == round && Game().canPlay; });
+        Wait(0.6f);
+    }
+
+    // What a child would count on that side.
+    static int Shown(const NumbersComparisonManager::Side& side) {
+        const auto isThere = [&](const Seen& picture) {
+            return picture.object->FindAbove<Animator>() == side.objects->Find<Animator>();
+        };
+        return static_cast<int>(std::ranges::count_if(Sight::Take().pictures, isThere));
+    }
+
+    std::string RightSign() const {
+        const int left = Shown(Game().left), right = Shown(Game().right);
+        return left == right ? "=" : left > right ? ">" : "<";
+    }
+
+    void TapTimes(const std::string& name, int times) {
+        for (int tap = 0; tap < times; ++tap) {
+            Tap(name);
+            Wait(0.1f);
+        }
+    }
+
+    // Plays all rounds with a wrong sign in the second; `prepare` comes before each choice.
+    void PlayAndCheckTheFile(const std::string& tile, const std::function<void()>& prepare) {
+        AddChild();
+        Open(tile);
+        std::string missed;
+        for (int round = 1; round <= 5; ++round) {
+            AwaitRound(round);
+            prepare();
+            EXPECT_EQ(Game().left.dial->currentNumber, Shown(Game().left));
+            EXPECT_EQ(Game().right.dial->currentNumber, Shown(Game().right));
+            if (round == 2) {
+                missed = fmt::format("{} {} {}", Shown(Game().left), RightSign(), Shown(Game().right));
+                TapTimes(RightSign() == "=" ? "<" : "=", 3);  // Only the first counts.
+                Wait(1);
+            }
+            Tap(RightSign());
+        }
+        AwaitEndScreen();
+        LeaveGame();
+
+        const auto sessions = FiledSessions();
+        ASSERT_THAT(sessions, SizeIs(1));
+        EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
+        EXPECT_THAT(sessions[0]->incorrectAnswerList, ElementsAre(missed));
+        ASSERT_THAT(sessions[0]->rounds, SizeIs(5));
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(sessions[0]->rounds[i].incorrectAnswersCount, i == 1 ? 1 : 0);
+    }
+};
+
+TEST_F(Comparing, TheDialsShowTheCountsOnTheLowerLevels) {
+    PlayAndCheckTheFile("comparison",
+                        [this] { EXPECT_FALSE(CanPress("left dial") || CanPress("left dial more")); });
+}
+
+TEST_F(Comparing, TheSignsOpenOnlyOnceBothSidesAreCounted) {
+    PlayAndCheckTheFile("comparison_count", [this] {
+        Tap(RightSign());
+        TapTimes("left dial more", Shown(Game().left));
+        driver->TakeHeard();
+        Wait(1.2f);
+        EXPECT_FALSE(HasHeard("ui/wrong"));
+        const int count = Shown(Game().right);
+        const int wrongCount = count == 1 ? 2 : count - 1;
+        TapTimes("right dial more", wrongCount);
+        Wait(1.2f);
+        EXPECT_TRUE(HasHeard("ui/wrong"));
+        Tap(wrongCount < count ? "right dial more" : "right dial less");
+        Wait(1.2f);
+    });
+}
+
+// The left dial of the counting game. The right one stays at nought, so the round never ends.
+struct DialPlay : Comparing {
+    void SetUp() override {
+        Open("comparison_count");
+        AwaitRound(1);
+        dial = Game().left.dial;
+        dial->scrollNumberChanged.Add([this](Dial& changed) { reported.push_back(changed.currentNumber); });
+    }
+
+    // Moves a finger up the dial by `stride` pixels a frame.
+    void Swipe(float stride, int frames) {
+        Vec2 at = Target("left dial").Center();
+        driver->Down(at);
+        for (int frame = 0; frame < frames; ++frame) driver->Move(at -= Vec2{0, stride});
+        driver->Up();
+    }
+
+    Ref<Dial> dial;
+    std::vector<int> reported;
+};
+
+TEST_F(DialPlay, AHeldArrowRepeatsAfterAPauseAndStopsAtTheEnd) {
+    Tap("left dial less");
+    Wait(0.2f);
+    EXPECT_FALSE(HasHeard("ui/tick"));
+    driver->Down(Target("left dial more").Center());
+    Wait(0.6f);
+    EXPECT_THAT(reported, ElementsAre(1));
+    Wait(0.45f);
+    driver->Up();
+    Wait(1);
+    EXPECT_THAT(reported, ElementsAre(1, 2, 3));
+    driver->Hold(Target("left dial more").Center(), 4);
+    EXPECT_EQ(dial->currentNumber, 9);
+    EXPECT_THAT(reported, SizeIs(9));
+}
+
+TEST_F(DialPlay, ASlowDragStaysAndAFlickRollsOnInWholeNumbers) {
+    Swipe(5, 36);
+    Wait(2);
+    EXPECT_EQ(dial->currentNumber, 2);
+    EXPECT_NEAR(dial->scrollRect->Offset(), 2 * dial->itemHeight, 0.01f);
+    Swipe(46, 2);
+    Wait(2);
+    EXPECT_EQ(dial->currentNumber, 2 + 1 + 3);
+    Swipe(-150, 2);
+    Wait(3);
+    EXPECT_EQ(dial->currentNumber, 0);
+}
+
+TEST_F(DialPlay, EveryNumberCanBeReachedAfterTheRangeShrinks) {
+    dial->SetNumbersRange(0, 12);
+    driver->Hold(Target("left dial more").Center(), 5);
+    EXPECT_EQ(dial->currentNumber, 12);
+    dial->SetNumbersRange(0, 3);
+    Wait(1);
+    driver->Hold(Target("left dial less").Center(), 2);
+    EXPECT_THAT(std::vector(reported.end() - 4, reported.end()), ElementsAre(3, 2, 1, 0));
+}
+
+TEST_F(DialPlay, ASilencedDialReportsNothingUntilItsNumberComesIn) {
+    dial->SetDialToNumber(5);
+    Wait(0.1f);
+    dial->ResetDial();
+    Wait(0.1f);
+    EXPECT_THAT(reported, ElementsAre(5));
+    dial->SetDialToNumberWithoutEvent(0);
+    TapTimes("left dial more", 1);
+    TapTimes("left dial less", 1);
+    EXPECT_THAT(reported, ElementsAre(5));
+    TapTimes("left dial more", 1);
+    EXPECT_THAT(reported, ElementsAre(5, 1));
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include "games/world/creatures/AnimalManager.h"
+#include "support/PlayTest.h"
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+namespace {
+
+struct Creatures : PlayTest, testing::WithParamInterface<const char*> {
+    void AwaitSilence() {
+        Await("a quiet turn", [this] {
+            const auto isBusy = [this] {
+                return !Running().canPlay || Shell().sm->speechAudioSource->IsPlaying();
+            };
+            return !isBusy() && !driver->WaitUntil(isBusy, 0.4f);
+        });
+    }
+
+    // The creature that Kuvo last asked for.
+    std::string Asked() const {
+        const auto& heard = driver->HeardSoFar();
+        const auto last = std::find_if(heard.rbegin(), heard.rend(),
+                                       [](const Heard& h) { return h.clip.starts_with("where."); });
+        return last->clip.substr(last->clip.find('.') + 1);
+    }
+};
+
+using Listening = Creatures;
+using Finding = Creatures;
+
+TEST_P(Listening, TwelveAreColouredInAndHeardInTwoRounds) {
+    AddChild();
+    auto& game = Open<AnimalManager>(GetParam());
+    const auto& sets = game.animalSets;
+    ASSERT_THAT(sets, SizeIs(12));
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        const std::string& name = sets[i].animalName;
+        SCOPED_TRACE(name);
+        const Object& picture = Target(name).object->FindBelow<Sprite>()->object();
+        AwaitSilence();
+        EXPECT_TRUE(picture.grey);
+        Tap(name);
+        EXPECT_FALSE(picture.grey);
+        EXPECT_TRUE(HasHeard("word." + name));
+        if (i == 0) {
+            Tap(sets[1].animalName);
+            EXPECT_FALSE(HasHeard("word." + sets[1].animalName)) << "taps wait for speech";
+        }
+        // Taps during the change to the second six must not start it again.
+        for (int tap = 0; i == 5 && tap < 10; ++tap) {
+            Tap(name);
+            Wait(0.25f);
+        }
+    }
+    AwaitEndScreen();
+    for (const AnimalSet& set : sets)
+        EXPECT_TRUE(game.isInsectGame || HasHeard(set.animalCall.Name())) << set.animalName;
+    LeaveGame();
+
+    const auto sessions = FiledSessions();
+    ASSERT_THAT(sessions, SizeIs(1));
+    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
+    ASSERT_THAT(sessions[0]->rounds, SizeIs(2));
+    EXPECT_EQ(sessions[0]->rounds[1].totalClicksCount, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiles, Listening, testing::Values("animals_listen", "bugs_listen"));
+
+TEST_P(Finding, AMistakeIsFiledUnderTheCreatureAskedFor) {
+    AddChild();
+    auto& game = Open<AnimalManager>(GetParam());
+    std::vector<std::string> asked;
+    for (int round = 0; round < game.SESSION_COUNT; ++round) {
+        AwaitSilence();
+        asked.push_back(Asked());
+        for (int back = 1; back <= std::min(round, 2); ++back) EXPECT_NE(asked[round], asked[round - back]);
+        if (round == 1) {
+            Tap(game.animalContainer->Child((Target(Asked()).object->SiblingIndex() + 1) % 4));
+            Wait(1.5f);
+            Tap(Asked());
+            Wait(1);
+            EXPECT_TRUE(game.canPlay) << "the tap during the pause was ignored";
+        }
+        Tap(Asked());
+    }
+    AwaitEndScreen();
+    LeaveGame();
+
+    const auto sessions = FiledSessions();
+    ASSERT_THAT(sessions, SizeIs(1));
+    EXPECT_THAT(sessions[0]->incorrectAnswerList, ElementsAre(asked[1]));
+    ASSERT_THAT(sessions[0]->rounds, SizeIs(6));
+    EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 0);
+    EXPECT_EQ(sessions[0]->rounds[1].incorrectAnswersCount, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiles, Finding, testing::Values("animals_find", "bugs_find"));
+
+}  // namespace
