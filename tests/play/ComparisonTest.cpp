@@ -46,7 +46,8 @@ struct Comparing : PlayTest {
             EXPECT_EQ(Game().right.dial->currentNumber, Shown(Game().right));
             if (round == 2) {
                 missed = fmt::format("{} {} {}", Shown(Game().left), RightSign(), Shown(Game().right));
-                TapTimes(RightSign() == "=" ? "<" : "=", 3);  // Only the first counts.
+                const Object& wrong = *Target(RightSign() == "=" ? "<" : "=").object;
+for (int tap = 0; tap < 3; ++tap) Tap(wrong);  // Only the first counts.
                 Wait(1);
             }
             Tap(RightSign());
@@ -70,7 +71,7 @@ TEST_F(Comparing, TheDialsShowTheCountsOnTheLowerLevels) {
 
 TEST_F(Comparing, TheSignsOpenOnlyOnceBothSidesAreCounted) {
     PlayAndCheckTheFile("comparison_count", [this] {
-        Tap(RightSign());
+        EXPECT_FALSE(CanPress(RightSign()));
         TapTimes("left dial more", Shown(Game().left));
         driver->TakeHeard();
         Wait(1.2f);

@@ -15,7 +15,7 @@ constexpr float TRAY_Y = 20;
 constexpr float DIAL_Y = -63;
 constexpr Vec2 TRAY_SIZE{105, 95};
 constexpr int ROWS = 3;
-constexpr float SLOT_SIDE = 26.5f;
+constexpr float SLOT_SIDE = 23.5f;
 constexpr Vec2 SIGN_SIZE{48, 42};
 constexpr float SIGN_STEP = 50;
 
