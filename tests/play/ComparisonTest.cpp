@@ -47,7 +47,7 @@ struct Comparing : PlayTest {
             if (round == 2) {
                 missed = fmt::format("{} {} {}", Shown(Game().left), RightSign(), Shown(Game().right));
                 const Object& wrong = *Target(RightSign() == "=" ? "<" : "=").object;
-for (int tap = 0; tap < 3; ++tap) Tap(wrong);  // Only the first counts.
+                for (int tap = 0; tap < 3; ++tap) Tap(wrong);  // Only the first counts.
                 Wait(1);
             }
             Tap(RightSign());

@@ -88,7 +88,8 @@ TEST_F(MenuPlay, SwipesTurnPagesButNeverToAnEmptyOneNorDuringALoad) {
     EXPECT_TRUE(Page() == MenuManager::START && !CanPress("back"));
 
     GoToLevel(1);
-    for (const char* title : {"Letters", "Numbers", "Logic", "World", "Art"}) EXPECT_TRUE(ShowsText(title)) << title;
+    for (const char* title : {"Letters", "Numbers", "Logic", "World", "Art"})
+        EXPECT_TRUE(ShowsText(title)) << title;
     driver->Drag({900, 400}, {200, 400});
     Swipe(900, 400);
     EXPECT_EQ(Page(), MenuManager::COLUMNS);
