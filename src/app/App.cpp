@@ -7,8 +7,10 @@
 namespace {
 
 PlatformOptions PlatformOptionsFor(const AppOptions& options) {
-    PlatformOptions result{options.dataFolder, options.configFile, options.headless, {"--edition", options.edition}};
-    for (const auto& [flag, path] : {std::pair{"--data", options.dataFolder}, {"--config", options.configFile}}) {
+    PlatformOptions result{
+        options.dataFolder, options.configFile, options.headless, {"--edition", options.edition}};
+    for (const auto& [flag, path] :
+         {std::pair{"--data", options.dataFolder}, {"--config", options.configFile}}) {
         if (path.empty()) continue;
         result.relaunchArguments.emplace_back(flag);
         result.relaunchArguments.push_back(std::filesystem::absolute(path));
@@ -26,6 +28,7 @@ App::App(const AppOptions& options)
     }
     LocalCloud::Attach(platform, Assets::Folder() / "packs");
     RegisterScenes(engine.world);
-    engine.world.Register("Main", [edition = options.edition](Scene& scene) { BuildMainScene(scene, edition); });
+    engine.world.Register("Main",
+                          [edition = options.edition](Scene& scene) { BuildMainScene(scene, edition); });
     engine.world.Load("Main");
 }

@@ -14,7 +14,8 @@ public:
     Ref<Text> sample;
 
     void Show(AppLocaleLanguage language, const std::string& name) {
-        sample->text = Assets::TryReadText("data/scripts/JsonTexts/" + name + "Lang.txt").value_or("Hi, How are you?");
+        sample->text =
+            Assets::TryReadText("data/scripts/JsonTexts/" + name + "Lang.txt").value_or("Hi, How are you?");
         sample->object().Get<LanguageReplacer>().ChangeLanguage(language);
     }
 };
@@ -40,10 +41,18 @@ Object& AddScriptDemo(Object& parent) {
     demo.sample = Kit::Label(dialog.panel, "", {.at = {0, -6}, .size = {300, 70}}, {.size = 18});
     demo.sample->object().Add<LanguageReplacer>();
 
-    Object& choices = Kit::Grid(dialog.panel, "choices", {.at = {0, 42}}, {.columns = LayoutStyle::ROW, .gap = {3, 0}});
+    Object& choices =
+        Kit::Grid(dialog.panel, "choices", {.at = {0, 42}}, {.columns = LayoutStyle::ROW, .gap = {3, 0}});
     using enum AppLocaleLanguage;
-    for (const auto& [language, name] : {std::pair{English, "English"}, {Hindi, "Hindi"}, {Tamil, "Tamil"}, {Kannada, "Kannada"}, {Punjabi, "Punjabi"}, {Gujarati, "Gujarati"}}) {
-        Kit::TextButton(choices, name, name, {.size = {48, 18}}).onClick.Add(&demo, [&demo, language, name] { demo.Show(language, name); });
+    for (const auto& [language, name] : {std::pair{English, "English"},
+                                         {Hindi, "Hindi"},
+                                         {Tamil, "Tamil"},
+                                         {Kannada, "Kannada"},
+                                         {Punjabi, "Punjabi"},
+                                         {Gujarati, "Gujarati"}}) {
+        Kit::TextButton(choices, name, name, {.size = {48, 18}}).onClick.Add(&demo, [&demo, language, name] {
+            demo.Show(language, name);
+        });
     }
     AddDemoHindi(dialog.panel);
     return dialog.root;

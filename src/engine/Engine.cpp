@@ -39,7 +39,8 @@ void Engine::Step() {
     runtime.BeginFrame();
     world.AdvanceLoads();
     world.RunFirstFrames();
-    for (unsimulatedTime += runtime.clock.delta; unsimulatedTime >= FIXED_STEP; unsimulatedTime -= FIXED_STEP) {
+    for (unsimulatedTime += runtime.clock.delta; unsimulatedTime >= FIXED_STEP;
+         unsimulatedTime -= FIXED_STEP) {
         world.RunFixedUpdates();
         fixedStep.Raise();
     }

@@ -45,7 +45,8 @@ Window::Window(Engine& engine, const std::string& title, bool fullscreen) : engi
     if (IsVideoDriver("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const Vec2 size = engine.world.screenSize;
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Round(size.x),
-                              Round(size.y), SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+                              Round(size.y),
+                              SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window, 480, 320);
     engine.audio.ConnectOutput();
@@ -65,7 +66,8 @@ void Window::OpenAudio() {
     wanted.samples = AUDIO_BUFFER_FRAMES;
     wanted.callback = FillAudioBuffer;
     wanted.userdata = &engine.audio;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) audioDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+        audioDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (audioDevice) return SDL_PauseAudioDevice(audioDevice, 0);
     Log::Warning("no sound device, running silent: {}", SDL_GetError());
     engine.audio.DisconnectOutput();
@@ -74,8 +76,8 @@ void Window::OpenAudio() {
 void Window::Run() {
     engine.Step();
     Draw();
-Log::Info("The first picture is on the screen");
-OpenAudio();  // After the first picture: a sound server can take its time.
+    Log::Info("The first picture is on the screen");
+    OpenAudio();  // After the first picture: a sound server can take its time.
     auto nextStep = SteadyClock::now();
     while (!isClosing) {
         WaitForEvents(engine.IsPaused() ? PAUSED_WAIT_MILLISECONDS : 0);
@@ -90,7 +92,8 @@ OpenAudio();  // After the first picture: a sound server can take its time.
 
 void Window::WaitForEvents(int milliseconds) {
     SDL_Event event;
-    for (int got = SDL_WaitEventTimeout(&event, milliseconds); got; got = SDL_PollEvent(&event)) Handle(event);
+    for (int got = SDL_WaitEventTimeout(&event, milliseconds); got; got = SDL_PollEvent(&event))
+        Handle(event);
 }
 
 void Window::Handle(const SDL_Event& event) {
@@ -102,7 +105,8 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             return HandleWindowChange(event.window.event);
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) input.QueueDown(MOUSE_FINGER, Vec2(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                input.QueueDown(MOUSE_FINGER, Vec2(event.button.x, event.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) input.QueueUp(MOUSE_FINGER);
@@ -110,7 +114,8 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             return input.QueueMove(MOUSE_FINGER, Vec2(event.motion.x, event.motion.y));
         case SDL_MOUSEWHEEL:
-            return input.Scroll(Vec2(event.wheel.mouseX, event.wheel.mouseY), {event.wheel.preciseX, event.wheel.preciseY});
+            return input.Scroll(Vec2(event.wheel.mouseX, event.wheel.mouseY),
+                                {event.wheel.preciseX, event.wheel.preciseY});
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
@@ -164,7 +169,8 @@ void Window::SetPaused(bool paused) {
 
 void Window::Draw() {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (!surface || surface->format->BytesPerPixel != 4) throw std::runtime_error("the display needs 24-bit colour");
+    if (!surface || surface->format->BytesPerPixel != 4)
+        throw std::runtime_error("the display needs 24-bit colour");
     const Vec2 size(surface->w, surface->h);
     if (std::exchange(engine.world.screenSize, size) != size) compositor.Invalidate();
 
@@ -176,5 +182,6 @@ void Window::Draw() {
     for (const Rect& area : compositor.Update(target.get(), size, CollectDrawItems(false))) {
         changed.push_back({Round(area.min.x), Round(area.min.y), Round(area.Size().x), Round(area.Size().y)});
     }
-    if (!changed.empty()) SDL_UpdateWindowSurfaceRects(window, changed.data(), static_cast<int>(changed.size()));
+    if (!changed.empty())
+        SDL_UpdateWindowSurfaceRects(window, changed.data(), static_cast<int>(changed.size()));
 }

@@ -8,11 +8,11 @@ namespace {
 constexpr const char* LOGGER_PREFIX = "BaseSessionedGameManager ";
 
 std::vector<AudioClip> ClipsOf(const ContentAssets& assets) {
-std::vector<AudioClip> clips;
-for (const ContentAsset& asset : assets) {
-if (asset.Clip()) clips.push_back(asset.Clip());
-}
-return clips;
+    std::vector<AudioClip> clips;
+    for (const ContentAsset& asset : assets) {
+        if (asset.Clip()) clips.push_back(asset.Clip());
+    }
+    return clips;
 }
 
 }  // namespace
@@ -38,12 +38,14 @@ std::vector<std::string> BaseSessionedGameManager::GetAssetLabels() const {
 }
 
 void BaseSessionedGameManager::LoadAssets() {
-using Callback = void (BaseSessionedGameManager::*)(const std::vector<AudioClip>&);
-const auto load = [this](std::vector<std::string> labels, Callback onLoaded) {
-ContentPackLoader::LoadAssetList(*this, ContentPackLoader::InCurrentLanguage(std::move(labels)), [this, onLoaded](const ContentAssets& assets) { (this->*onLoaded)(ClipsOf(assets)); }, true);
-};
-load(GetAssetLabels(), &BaseSessionedGameManager::OnAssetsLoadedBase);
-load({"CheeringClips"}, &BaseSessionedGameManager::OnAssetsLoadedBaseCheeringClips);
+    using Callback = void (BaseSessionedGameManager::*)(const std::vector<AudioClip>&);
+    const auto load = [this](std::vector<std::string> labels, Callback onLoaded) {
+        ContentPackLoader::LoadAssetList(
+            *this, ContentPackLoader::InCurrentLanguage(std::move(labels)),
+            [this, onLoaded](const ContentAssets& assets) { (this->*onLoaded)(ClipsOf(assets)); }, true);
+    };
+    load(GetAssetLabels(), &BaseSessionedGameManager::OnAssetsLoadedBase);
+    load({"CheeringClips"}, &BaseSessionedGameManager::OnAssetsLoadedBaseCheeringClips);
 }
 
 void BaseSessionedGameManager::OnAssetsLoaded(const std::vector<AudioClip>&) {

@@ -38,7 +38,7 @@ void LocalizationService::SetLanguage(std::string_view name) {
 void LocalizationService::MakeCurrent(const Offer& language) {
     current = language;
     // Only the first language is whole in the app; the others come in packs.
-Assets::SetSpeechLanguage(current.code, current.code != offers.front().code);
+    Assets::SetSpeechLanguage(current.code, current.code != offers.front().code);
 }
 
 }  // namespace Kuvo::Localization

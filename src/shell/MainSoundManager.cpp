@@ -15,7 +15,8 @@ MainSoundManager& MainSoundManager::Get() {
 
 // With music off the source is disabled: it takes the clip and stays silent.
 void MainSoundManager::OnFirstFrame() {
-    while (sfxAudioSources.size() < SFX_AUDIO_SOURCE_SIZE) sfxAudioSources.emplace_back(object().Add<AudioSource>());
+    while (sfxAudioSources.size() < SFX_AUDIO_SOURCE_SIZE)
+        sfxAudioSources.emplace_back(object().Add<AudioSource>());
     InGameSoundtrack = MenuSoundtrack = gm->appSettings->mainSceneLocaleSettings.backgroundSound;
     natureSoundSource->clip = MenuSoundtrack;
     natureSoundSource->Play();
@@ -47,7 +48,8 @@ void MainSoundManager::SetSpeechPitch() {
 }
 
 Ref<AudioSource> MainSoundManager::FreeSource() {
-    const auto idle = std::ranges::find_if(sfxAudioSources, [](const auto& source) { return !source->IsPlaying(); });
+    const auto idle =
+        std::ranges::find_if(sfxAudioSources, [](const auto& source) { return !source->IsPlaying(); });
     return idle != sfxAudioSources.end() ? *idle : sfxAudioSources.emplace_back(object().Add<AudioSource>());
 }
 
@@ -89,7 +91,8 @@ void MainSoundManager::FadeAudio(Ref<AudioSource> source, float duration, float 
     StartRoutine(FadeVolumeOverTime(source, targetVolume, duration, Time::Delta()));
 }
 
-Routine MainSoundManager::FadeVolumeOverTime(Ref<AudioSource> source, float targetVolume, float duration, float elapsed) {
+Routine MainSoundManager::FadeVolumeOverTime(Ref<AudioSource> source, float targetVolume, float duration,
+                                             float elapsed) {
     const float start = source ? source->volume : 0;
     for (; source && elapsed < duration; elapsed += Time::Delta()) {
         source->volume = Lerp(start, targetVolume, elapsed / duration);

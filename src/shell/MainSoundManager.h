@@ -62,7 +62,8 @@ private:
     Ref<AudioSource> FreeSource();
     Ref<AudioSource> Reserve(Ref<AudioSource> source);
     float LanguageVolume() const;
-    static Routine FadeVolumeOverTime(Ref<AudioSource> source, float targetVolume, float duration, float elapsed);
+    static Routine FadeVolumeOverTime(Ref<AudioSource> source, float targetVolume, float duration,
+                                      float elapsed);
 
     std::vector<Ref<AudioSource>> sfxAudioSources;
     std::vector<Ref<AudioSource>> reservedAudioSources;

@@ -31,8 +31,8 @@ TEST_F(OutputTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsRedrawingAll) {
     EXPECT_TRUE(draw().empty());
 
     const std::function<void()> changes[] = {
-        [&] { cow.position = {50, 35}; },     [&] { cow.rotation = 30; },  [&] { label.text = "Ammuu"; },
-        [&] { label.object().order = -1; }, [&] { cow.grey = true; },    [&] { panel.alpha = 0.5f; },
+        [&] { cow.position = {50, 35}; },   [&] { cow.rotation = 30; }, [&] { label.text = "Ammuu"; },
+        [&] { label.object().order = -1; }, [&] { cow.grey = true; },   [&] { panel.alpha = 0.5f; },
         [&] { panel.SetActive(false); },
     };
     for (const auto& change : changes) {
@@ -41,8 +41,11 @@ TEST_F(OutputTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsRedrawingAll) {
         ASSERT_FALSE(redrawn.empty());
         EXPECT_LT(redrawn.front().Size().x, 640);
         const auto kept = Texture::FromRaster(screen), fresh = TakeScreenshot();
-        const auto isClose = [](::Pixel a, ::Pixel b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 24; };
-        EXPECT_TRUE(std::ranges::equal(kept->Pixels(), fresh->Pixels(), isClose)) << "change " << &change - changes;
+        const auto isClose = [](::Pixel a, ::Pixel b) {
+            return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 24;
+        };
+        EXPECT_TRUE(std::ranges::equal(kept->Pixels(), fresh->Pixels(), isClose))
+            << "change " << &change - changes;
     }
 }
 
@@ -59,7 +62,8 @@ TEST_F(OutputTest, TextShrinksToFitAndReportsWhatItCannotShow) {
 
 TEST_F(OutputTest, IndianScriptsAreShapedIntoConjuncts) {
     // Each pair is a conjunct, and the same letters kept apart by a zero-width non-joiner.
-    const std::pair<const char*, const char*> cases[] = {{"क्ष", "क्\u200Cष"}, {"ક્ષ", "ક્\u200Cષ"}, {"ಕ್ಷ", "ಕ್\u200Cಷ"}, {"ਪ੍ਰ", "ਪ੍\u200Cਰ"}, {"ஸ்ரீ", "ஸ்\u200Cரீ"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"क्ष", "क्\u200Cष"}, {"ક્ષ", "ક્\u200Cષ"}, {"ಕ್ಷ", "ಕ್\u200Cಷ"}, {"ਪ੍ਰ", "ਪ੍\u200Cਰ"}, {"ஸ்ரீ", "ஸ்\u200Cரீ"}};
     const auto width = [&](const char* text) { return Kit::Label(root, text, {}).PreferredSize().x; };
     for (const auto& [joined, apart] : cases) EXPECT_LT(width(joined), 0.95f * width(apart)) << joined;
     Step();
@@ -79,7 +83,8 @@ TEST_F(OutputTest, ATextureKeepsItsPixelsThroughAPngWithRowZeroAtTheBottom) {
 }
 
 TEST_F(OutputTest, ASourcesClockFollowsGameTimeWithNoDevice) {
-    auto& source = root.Add<AudioSource>(AudioClip(std::make_shared<Samples>(Samples{std::vector<float>(8000), 8000}), "second"));
+    auto& source = root.Add<AudioSource>(
+        AudioClip(std::make_shared<Samples>(Samples{std::vector<float>(8000), 8000}), "second"));
     source.tempo = 0.5f;
     source.mute = true;
     source.Play();
@@ -97,7 +102,8 @@ TEST_F(OutputTest, ASourcesClockFollowsGameTimeWithNoDevice) {
 TEST_F(OutputTest, SlowSpeechLastsLongerAtTheSamePitch) {
     constexpr int HERTZ = 220;
     Samples tone{std::vector<float>(16000), 16000};
-    for (int i = 0; i < 16000; ++i) tone.values[i] = 0.5f * std::sin(2 * PI * HERTZ * static_cast<float>(i) / 16000);
+    for (int i = 0; i < 16000; ++i)
+        tone.values[i] = 0.5f * std::sin(2 * PI * HERTZ * static_cast<float>(i) / 16000);
     Audio().ConnectOutput();
     Audio().Play(AudioClip(std::make_shared<Samples>(tone), "tone"), {.tempo = 0.8f});
 

@@ -23,7 +23,8 @@ std::set<int> ValuesOf(const std::function<int()>& draw) {
 TEST_F(Utilities, DrawsCoverTheirRangeLessWhatIsExcepted) {
     EXPECT_THAT(ValuesOf([] { return StaticFuncs::GetRandomExcept(0, 3, 1); }), ElementsAre(0, 2));
     EXPECT_THAT(ValuesOf([] { return StaticFuncs::GetRandomExcept(4, 5, 4); }), ElementsAre(4));
-    EXPECT_THAT(ValuesOf([] { return StaticFuncs::GetSignedRandomExcept(1, 4, -2); }), ElementsAre(-3, -1, 1, 2, 3));
+    EXPECT_THAT(ValuesOf([] { return StaticFuncs::GetSignedRandomExcept(1, 4, -2); }),
+                ElementsAre(-3, -1, 1, 2, 3));
     EXPECT_THAT(StaticFuncs::GetRandomIntArray(5, 2, 9), UnorderedElementsAre(5, 6));
 }
 

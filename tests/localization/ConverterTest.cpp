@@ -20,7 +20,8 @@ struct Converters : testing::Test {
     Engine engine{{.contentFolder = content.path}};
 };
 
-const std::string COMPOSED = R"("CharacterHexValue": "", "CharacterHexValue2": "0042", "CharacterHexValue3": "0043",
+const std::string COMPOSED =
+    R"("CharacterHexValue": "", "CharacterHexValue2": "0042", "CharacterHexValue3": "0043",
     "CharacterHexValue4": "0044", "CharacterHexValue5": "0045", "CharRetain": "r", "CharRetain2": "005A", )";
 
 TEST_F(Converters, EachKindOfEntryComposesItsReplacement) {
@@ -47,7 +48,8 @@ TEST_F(Converters, EachKindOfEntryComposesItsReplacement) {
     TamilConverter tamil;
     KannadaConverter kannada;
     TeluguConverter telugu;
-    const std::map<std::string, Converter*> converters{{"Hindi", &hindi}, {"Tamil", &tamil}, {"Kannada", &kannada}, {"Telugu", &telugu}};
+    const std::map<std::string, Converter*> converters{
+        {"Hindi", &hindi}, {"Tamil", &tamil}, {"Kannada", &kannada}, {"Telugu", &telugu}};
     for (const auto& c : cases) {
         Table(c.script, c.fields);
         ASSERT_TRUE(converters.at(c.script)->Init()) << c.fields;
@@ -56,17 +58,20 @@ TEST_F(Converters, EachKindOfEntryComposesItsReplacement) {
 }
 
 TEST_F(Converters, EntriesApplyInOrderAndABadTableLeavesTheTextAlone) {
-    Table("Hindi", R"("CharacterHexValue": "0041")", R"(, {"CharacterCombinations": ["AA"], "CharacterHexValue": "0042"})");
+    Table("Hindi", R"("CharacterHexValue": "0041")",
+          R"(, {"CharacterCombinations": ["AA"], "CharacterHexValue": "0042"})");
     EXPECT_TRUE(ConvertLang::SetLanguage(AppLocaleLanguage::Hindi));
     EXPECT_FALSE(ConvertLang::SetLanguage(AppLocaleLanguage::Hindi));
     EXPECT_EQ(ConvertLang::Convert("किकिकि"), "BA");
 
     content.Write("data/scripts/TamilReplacement.json", "{");
-    for (const auto language : {AppLocaleLanguage::Tamil, AppLocaleLanguage::Kannada, AppLocaleLanguage::Marathi}) {
+    for (const auto language :
+         {AppLocaleLanguage::Tamil, AppLocaleLanguage::Kannada, AppLocaleLanguage::Marathi}) {
         ConvertLang::SetLanguage(language);
         EXPECT_EQ(ConvertLang::Convert("कि"), "कि");
     }
-    EXPECT_TRUE(log.Holds("Failed to deserialize languague data") && log.Holds("Failed to load KannadaReplacement"));
+    EXPECT_TRUE(log.Holds("Failed to deserialize languague data") &&
+                log.Holds("Failed to load KannadaReplacement"));
 }
 
 TEST_F(Converters, MarathiIsNotConvertedWithTheTableOfTheScriptBefore) {
@@ -74,7 +79,9 @@ TEST_F(Converters, MarathiIsNotConvertedWithTheTableOfTheScriptBefore) {
     Scene scene("texts");
     auto& text = scene.root.Add<Text>();
     auto& replacer = scene.root.Add<LanguageReplacer>();
-    for (const auto& [language, shown] : {std::pair{AppLocaleLanguage::Hindi, "A"}, {AppLocaleLanguage::Marathi, "कि"}, {AppLocaleLanguage::Punjabi, "कि"}}) {
+    for (const auto& [language, shown] : {std::pair{AppLocaleLanguage::Hindi, "A"},
+                                          {AppLocaleLanguage::Marathi, "कि"},
+                                          {AppLocaleLanguage::Punjabi, "कि"}}) {
         text.text = "कि";
         replacer.ChangeLanguage(language);
         EXPECT_EQ(text.text, shown);

@@ -91,7 +91,8 @@ TEST_F(Packs, ABadDownloadShowsTheFailureAndLeavesTheCacheSound) {
         Tap("DownloadFailedOk");
         Await("the menu", [this] { return CanPress("settings") && CanPress("back"); });
         EXPECT_THAT(CachedPacks(), testing::IsSupersetOf(starterPacks));
-for (const auto& file : CachedPacks()) EXPECT_FALSE(data.Read(file).starts_with(pack.substr(0, pack.size() / 2)));
+        for (const auto& file : CachedPacks())
+            EXPECT_FALSE(data.Read(file).starts_with(pack.substr(0, pack.size() / 2)));
     }
 
     // A cached pack that has rotted is fetched again.

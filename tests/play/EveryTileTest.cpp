@@ -31,17 +31,18 @@ TEST_P(EveryTile, OpensSpeaksAndAnswersToTouch) {
             std::erase_if(targets, [](const Seen& target) { return target.name == "back"; });
             if (!targets.empty()) driver->Tap(Random::Pick(targets).Center());
         }
-        EXPECT_TRUE(std::ranges::any_of(driver->HeardSoFar(), [](const Heard& heard) { return !heard.text.empty(); }));
+        EXPECT_TRUE(std::ranges::any_of(driver->HeardSoFar(),
+                                        [](const Heard& heard) { return !heard.text.empty(); }));
         EXPECT_THAT(log.TakeProblems(), testing::IsEmpty());
         Shell().ReturnToMenu();
     }
 }
 
 const Tongue TONGUES[] = {
-    {"English", "en"}, {"Estonian", "et"}, {"Sweden", "sv"},  {"Denmark", "da"},
-    {"Latvia", "lv"},  {"Lithuania", "lt"}, {"Poland", "pl"},  {"Ukraine", "uk"},
-    {"Hindi", "hi"},   {"Hindi", "en-IN"},  {"Hindi", "mr"},   {"Hindi", "pa"},
-    {"Hindi", "ta"},   {"Hindi", "gu"},     {"Hindi", "kn"},   {"IndianEnglish", "en-IN"},
+    {"English", "en"}, {"Estonian", "et"},  {"Sweden", "sv"}, {"Denmark", "da"},
+    {"Latvia", "lv"},  {"Lithuania", "lt"}, {"Poland", "pl"}, {"Ukraine", "uk"},
+    {"Hindi", "hi"},   {"Hindi", "en-IN"},  {"Hindi", "mr"},  {"Hindi", "pa"},
+    {"Hindi", "ta"},   {"Hindi", "gu"},     {"Hindi", "kn"},  {"IndianEnglish", "en-IN"},
 };
 
 std::string NameOf(const testing::TestParamInfo<Tongue>& info) {

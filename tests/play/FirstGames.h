@@ -6,7 +6,6 @@
 
 class FirstGames : public PlayTest {
 protected:
-    
     void AwaitTurn() {
         Await("a turn", [this] { return Running().canPlay; });
     }

@@ -22,7 +22,6 @@ struct ProfilesPlay : PlayTest {
     void Launch(const std::string& edition = "English") {
         Start(edition);
         wire.Attach();
-        
     }
 
     Kuvo::Profile::PlayerProfileContext& Context() { return Shell().ppm->context; }

@@ -22,7 +22,8 @@ std::optional<Rect> ReachablePart(const Hit& hit, const std::vector<Staged>& pre
         const std::vector<Hit> hits = HitsAt(pixel, pressable);
         if (hits.empty()) return false;
         Object* top = hits.front().object;
-        return top == hit.object || NearestWith<PressHandler>(top) == hit.object || NearestWith<DragHandler>(top) == hit.object;
+        return top == hit.object || NearestWith<PressHandler>(top) == hit.object ||
+               NearestWith<DragHandler>(top) == hit.object;
     };
     if (reaches(hit.bounds.Center())) return hit.bounds;
     const Vec2 ninth = hit.bounds.Size() / 3.0f;
@@ -39,7 +40,8 @@ std::vector<Seen> FindTargets(std::vector<Staged> stage) {
     for (const Staged& staged : stage) {
         const Hit hit = *AsHit(staged);
         if (hit.bounds.IsEmpty() || !Responds(hit)) continue;
-        if (const auto part = ReachablePart(hit, stage)) targets.push_back({hit.object->name, *part, hit.object});
+        if (const auto part = ReachablePart(hit, stage))
+            targets.push_back({hit.object->name, *part, hit.object});
     }
     return targets;
 }
@@ -65,12 +67,14 @@ Sight Sight::Take() {
             std::erase_if(sight.texts, isHidden);
             std::erase_if(sight.pictures, isHidden);
         }
-        const auto add = [&staged](std::vector<Seen>& list, const std::string& name, const Rect& local, float alpha) {
+        const auto add = [&staged](std::vector<Seen>& list, const std::string& name, const Rect& local,
+                                   float alpha) {
             const Rect rect = (staged.drawn * local).Intersection(staged.clip.rect);
             if (name.empty() || rect.IsEmpty() || staged.alpha * alpha < FAINTEST_SEEN) return;
             list.push_back({name, rect, staged.object});
         };
-        for (Text* text : HandlersOf<Text>(staged.object)) add(sight.texts, text->text, text->BlockRect(), text->style.color.a);
+        for (Text* text : HandlersOf<Text>(staged.object))
+            add(sight.texts, text->text, text->BlockRect(), text->style.color.a);
         for (Sprite* sprite : HandlersOf<Sprite>(staged.object)) {
             add(sight.pictures, sprite->picture.Name(), sprite->PictureRect(), sprite->color.a);
         }

@@ -17,16 +17,18 @@ AppOptions ReadOptions(const CommandLine& line) {
         throw std::runtime_error("--size takes WIDTHxHEIGHT in pixels");
     }
     std::uint64_t seed = 0;
-    if (!(std::istringstream(line.Get("--seed", "1")) >> seed)) throw std::runtime_error("--seed takes a number");
-    return {line.Get("--edition", "English"), line.Get("--data"), line.Get("--config"), seed, Vec2(width, height)};
+    if (!(std::istringstream(line.Get("--seed", "1")) >> seed))
+        throw std::runtime_error("--seed takes a number");
+    return {line.Get("--edition", "English"), line.Get("--data"), line.Get("--config"), seed,
+            Vec2(width, height)};
 }
 
 }  // namespace
 
 int main(int count, char** arguments) {
     try {
-        Driver driver(ReadOptions(
-            CommandLine({arguments, arguments + count}, {"--data", "--edition", "--seed", "--size", "--config"})));
+        Driver driver(ReadOptions(CommandLine({arguments, arguments + count},
+                                              {"--data", "--edition", "--seed", "--size", "--config"})));
         for (std::string line, command; command != "quit" && std::getline(std::cin, line);) {
             std::cout << RunCommand(driver, line) << std::endl;
             std::istringstream(line) >> command;

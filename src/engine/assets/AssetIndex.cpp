@@ -52,8 +52,8 @@ AssetIndex::ClipTable AssetIndex::ReadClips(const std::string& table) const {
 }
 
 void AssetIndex::ReadSpeech(const std::string& code, bool builtInOnly) {
-language = code;
-speech = ReadClips("speech/" + code + (builtInOnly ? ".built-in.tsv" : ".tsv"));
+    language = code;
+    speech = ReadClips("speech/" + code + (builtInOnly ? ".built-in.tsv" : ".tsv"));
 }
 
 const AssetIndex::PictureFile* AssetIndex::FindPicture(std::string_view name) const {

@@ -21,8 +21,8 @@ public:
     const PictureFile* FindPicture(std::string_view name) const;
     const Assets::ClipFile* FindSound(const std::string& name) const;
     const Assets::ClipFile* FindSpeech(const std::string& key) const;
-void ReadSpeech(const std::string& code, bool builtInOnly);
-void MountSpeech(const std::string& key, Assets::ClipFile clip) { speech[key] = std::move(clip); }
+    void ReadSpeech(const std::string& code, bool builtInOnly);
+    void MountSpeech(const std::string& key, Assets::ClipFile clip) { speech[key] = std::move(clip); }
     void ReportMissing(std::string_view kind, std::string_view name);
 
     const std::filesystem::path folder;
@@ -32,7 +32,6 @@ private:
     using ClipTable = std::unordered_map<std::string, Assets::ClipFile>;
 
     ClipTable ReadClips(const std::string& table) const;
-    
 
     std::unordered_map<std::string, PictureFile> pictures;
     ClipTable sounds;

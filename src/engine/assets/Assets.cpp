@@ -34,14 +34,16 @@ std::string ReadText(std::string_view path) {
     throw std::runtime_error("missing content file " + std::string(path));
 }
 
-void SetSpeechLanguage(const std::string& code, bool builtInOnly) { Index().ReadSpeech(code, builtInOnly);
+void SetSpeechLanguage(const std::string& code, bool builtInOnly) {
+    Index().ReadSpeech(code, builtInOnly);
 }
 
 const std::string& SpeechLanguage() {
     return Index().language;
 }
 
-void MountSpeech(const std::string& key, ClipFile clip) { Index().MountSpeech(key, std::move(clip));
+void MountSpeech(const std::string& key, ClipFile clip) {
+    Index().MountSpeech(key, std::move(clip));
 }
 
 void ReleaseUnused() {

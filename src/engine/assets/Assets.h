@@ -19,13 +19,12 @@ std::string ReadText(std::string_view path);
 void SetSpeechLanguage(const std::string& code, bool builtInOnly = false);
 const std::string& SpeechLanguage();
 
-
 struct ClipFile {
     std::filesystem::path file;
     float seconds = 0;
     std::string words;
-std::int64_t offset = 0;  // With `size`, the part of the file that is the clip; all of it for size 0.
-std::int64_t size = 0;
+    std::int64_t offset = 0;  // With `size`, the part of the file that is the clip; all of it for size 0.
+    std::int64_t size = 0;
 };
 
 // Makes a downloaded spoken clip known, until the language is set again.

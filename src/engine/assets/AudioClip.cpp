@@ -35,7 +35,9 @@ const Assets::ClipFile* AudioClip::File() const {
 }
 
 float AudioClip::Length() const {
-    if (samples) return static_cast<float>(samples->values.size()) / static_cast<float>(samples->rate * samples->channels);
+    if (samples)
+        return static_cast<float>(samples->values.size()) /
+               static_cast<float>(samples->rate * samples->channels);
     const Assets::ClipFile* file = File();
     return file ? file->seconds : 0;
 }

@@ -17,26 +17,28 @@ constexpr int DECODE_FRAMES = 2048;
 
 // A clip's bytes, which may be one stretch of a pack, as libsndfile reads them.
 struct ClipReader::Slice {
-explicit Slice(const Assets::ClipFile& clip) : stream(clip.file, std::ios::binary | std::ios::ate), start(clip.offset),
-  size(clip.size > 0 ? clip.size : std::max<sf_count_t>(0, stream.tellg())) {}
+    explicit Slice(const Assets::ClipFile& clip)
+        : stream(clip.file, std::ios::binary | std::ios::ate),
+          start(clip.offset),
+          size(clip.size > 0 ? clip.size : std::max<sf_count_t>(0, stream.tellg())) {}
 
-static sf_count_t Length(void* self) { return static_cast<Slice*>(self)->size; }
-static sf_count_t Tell(void* self) { return static_cast<Slice*>(self)->position; }
-static sf_count_t Seek(sf_count_t offset, int whence, void* self) {
- const sf_count_t from = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? Tell(self) : Length(self);
- return static_cast<Slice*>(self)->position = std::clamp<sf_count_t>(from + offset, 0, Length(self));
-}
-static sf_count_t Read(void* out, sf_count_t count, void* self) {
- Slice& slice = *static_cast<Slice*>(self);
- slice.stream.seekg(slice.start + slice.position);
- slice.stream.read(static_cast<char*>(out), std::min(count, slice.size - slice.position));
- slice.position += slice.stream.gcount();
- return slice.stream.gcount();
-}
-static inline SF_VIRTUAL_IO functions{Length, Seek, Read, nullptr, Tell};
+    static sf_count_t Length(void* self) { return static_cast<Slice*>(self)->size; }
+    static sf_count_t Tell(void* self) { return static_cast<Slice*>(self)->position; }
+    static sf_count_t Seek(sf_count_t offset, int whence, void* self) {
+        const sf_count_t from = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? Tell(self) : Length(self);
+        return static_cast<Slice*>(self)->position = std::clamp<sf_count_t>(from + offset, 0, Length(self));
+    }
+    static sf_count_t Read(void* out, sf_count_t count, void* self) {
+        Slice& slice = *static_cast<Slice*>(self);
+        slice.stream.seekg(slice.start + slice.position);
+        slice.stream.read(static_cast<char*>(out), std::min(count, slice.size - slice.position));
+        slice.position += slice.stream.gcount();
+        return slice.stream.gcount();
+    }
+    static inline SF_VIRTUAL_IO functions{Length, Seek, Read, nullptr, Tell};
 
-std::ifstream stream;
-sf_count_t start, size, position = 0;
+    std::ifstream stream;
+    sf_count_t start, size, position = 0;
 };
 
 ClipReader::ClipReader(const AudioClip& clip) : samples(clip.GetSamples()) {
@@ -47,7 +49,7 @@ ClipReader::ClipReader(const AudioClip& clip) : samples(clip.GetSamples()) {
     } else if (const Assets::ClipFile* source = clip.File()) {
         SF_INFO info{};
         slice = std::make_unique<Slice>(*source);
-file = sf_open_virtual(&Slice::functions, SFM_READ, &info, slice.get());
+        file = sf_open_virtual(&Slice::functions, SFM_READ, &info, slice.get());
         if (!file) Log::Error("cannot play {}: {}", clip.Name(), sf_strerror(nullptr));
         rate = info.samplerate;
         channels = std::max(1, info.channels);

@@ -20,7 +20,7 @@ public:
 
 private:
     struct Slice;
-struct Frame {
+    struct Frame {
         float left = 0;
         float right = 0;
     };
@@ -29,7 +29,7 @@ struct Frame {
     bool Refill(bool fromStart);
 
     std::unique_ptr<Slice> slice;
-sf_private_tag* file = nullptr;
+    sf_private_tag* file = nullptr;
     std::shared_ptr<const Samples> samples;
     int rate = 1;
     int channels = 1;

@@ -35,7 +35,8 @@ void Mixer::Channel::AddTo(std::span<float> out, std::span<float> buffer) {
         if (pitchKeeper) pitchKeeper->Process(buffer);
         if (playback.effect) playback.effect->Process(buffer);
         const float step = (target - gain) / static_cast<float>(out.size());
-        for (std::size_t i = 0; i < out.size(); ++i) out[i] += buffer[i] * (gain + step * static_cast<float>(i));
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] += buffer[i] * (gain + step * static_cast<float>(i));
         if (reader.HasEnded()) tail += out.size();
     }
     gain = target;
@@ -74,7 +75,8 @@ void Mixer::PublishToChannels() {
     for (const auto& channel : channels) {
         const Playback& wanted = channel->voice->playback;
         if (wanted.tempo != channel->playback.tempo) {
-            channel->pitchKeeper = wanted.tempo == 1 ? nullptr : std::make_unique<PitchShift>(1 / wanted.tempo);
+            channel->pitchKeeper =
+                wanted.tempo == 1 ? nullptr : std::make_unique<PitchShift>(1 / wanted.tempo);
         }
         channel->playback = wanted;
         channel->playback.volume *= masterVolume;

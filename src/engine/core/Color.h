@@ -12,7 +12,9 @@ struct Color {
     static constexpr Color Bytes(int r, int g, int b, int a = 255) {
         return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
     }
-    static constexpr Color Hex(std::uint32_t rgb) { return Bytes(rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255); }
+    static constexpr Color Hex(std::uint32_t rgb) {
+        return Bytes(rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255);
+    }
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     constexpr Color Mixed(Color other, float t) const {

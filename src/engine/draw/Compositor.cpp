@@ -19,7 +19,8 @@ void AddDamage(std::vector<Rect>& damage, Rect added) {
     const auto isWorthMerging = [&added](const Rect& other) {
         return Area(added.Union(other)) <= Area(added) + Area(other) + RECTANGLE_COST;
     };
-    for (auto other = damage.begin(); (other = std::ranges::find_if(damage, isWorthMerging)) != damage.end();) {
+    for (auto other = damage.begin();
+         (other = std::ranges::find_if(damage, isWorthMerging)) != damage.end();) {
         added = added.Union(*other);
         damage.erase(other);
     }
@@ -27,7 +28,8 @@ void AddDamage(std::vector<Rect>& damage, Rect added) {
 }
 
 void Redraw(cairo_t* canvas, const Rect& area, const std::vector<DrawItem>& items) {
-    const auto cover = std::find_if(items.rbegin(), items.rend(), [&](const DrawItem& item) { return Hides(item, area); });
+    const auto cover =
+        std::find_if(items.rbegin(), items.rend(), [&](const DrawItem& item) { return Hides(item, area); });
     if (cover == items.rend()) {
         PaintItem(canvas, {.what = BoxDraw{area, 0, Colors::WHITE}, .clip = {area}, .bounds = area}, area);
     }

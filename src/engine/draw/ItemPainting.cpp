@@ -90,5 +90,6 @@ bool Hides(const DrawItem& item, const Rect& area) {
     }
     const auto* box = std::get_if<BoxDraw>(&item.what);
     return box && box->color.a >= 1 && box->strokeWidth == 0 &&
-           IsClearOfCorners((item.toScreen * box->rect).Grown(0.01f), box->radius * Length(item.toScreen.x), area);
+           IsClearOfCorners((item.toScreen * box->rect).Grown(0.01f), box->radius * Length(item.toScreen.x),
+                            area);
 }

@@ -11,7 +11,8 @@ public:
     float dash = 0;  // The distance from one dot to the next; 0 for an unbroken line.
     bool closed = false;
 
-    Line(std::vector<Vec2> points, Color color, float width) : points(std::move(points)), color(color), width(width) {}
+    Line(std::vector<Vec2> points, Color color, float width)
+        : points(std::move(points)), color(color), width(width) {}
 
     void Draw(Painter& painter) override { painter.Path({points, color, width, dash, closed}); }
 };

@@ -55,7 +55,8 @@ void Painter::Path(PathDraw path) {
     Add({std::move(path), toScreen, alpha}, bounds, hasher.Value());
 }
 
-Affine Painter::ImageToScreen(const Raster& raster, Vec2 pixelSize, const Rect& rect, const Affine& toScreen) {
+Affine Painter::ImageToScreen(const Raster& raster, Vec2 pixelSize, const Rect& rect,
+                              const Affine& toScreen) {
     Affine map = toScreen * Affine::From({rect.min.x, rect.max.y}, 0, rect.Size() / pixelSize * Vec2{1, -1});
     const bool isOwnSize = map.IsUpright() && std::abs(map.x.x - 1) * pixelSize.x < SNAP_PIXELS &&
                            std::abs(map.y.y - 1) * pixelSize.y < SNAP_PIXELS;

@@ -13,7 +13,8 @@ public:
     // Stretches an image of `pixelSize`, of which the raster is the inked part, over the rectangle.
     void Image(std::shared_ptr<Raster> raster, Vec2 pixelSize, const Rect& rect, float opacity = 1);
 
-    static Affine ImageToScreen(const Raster& raster, Vec2 pixelSize, const Rect& rect, const Affine& toScreen);
+    static Affine ImageToScreen(const Raster& raster, Vec2 pixelSize, const Rect& rect,
+                                const Affine& toScreen);
 
     float PixelsPerUnit() const { return std::max(Length(toScreen.x), Length(toScreen.y)); }
     bool Shows(const Rect& rect) const { return (toScreen * rect).Touches(clip.rect); }

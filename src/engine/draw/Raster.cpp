@@ -58,7 +58,8 @@ void Raster::Tint(Color tint, bool grey) {
         const auto channel = [pixel](int shift) { return static_cast<float>(pixel >> shift & 255); };
         Color color{channel(16) * tint.r, channel(8) * tint.g, channel(0) * tint.b};
         if (grey) color = color.Grey();
-        pixel = (pixel & 0xFF000000) | std::uint32_t(color.r) << 16 | std::uint32_t(color.g) << 8 | std::uint32_t(color.b);
+        pixel = (pixel & 0xFF000000) | std::uint32_t(color.r) << 16 | std::uint32_t(color.g) << 8 |
+                std::uint32_t(color.b);
     }
     MarkChanged();
 }

@@ -6,8 +6,8 @@
 // An active object as it lies on the screen, with all that it inherits worked out.
 struct Staged {
     Object* object = nullptr;
-    Affine toScreen;   // For the pointer.
-    Affine drawn;      // With the emphasis.
+    Affine toScreen;  // For the pointer.
+    Affine drawn;     // With the emphasis.
     Clip clip;
     float alpha = 1;
     bool grey = false;

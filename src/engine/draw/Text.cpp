@@ -46,7 +46,9 @@ void Text::Refresh() {
 }
 
 void Text::Fit(Vec2 box) {
-    const auto fits = [&] { return text.empty() || Fits(style.centersInk ? layout->Ink().Size() : layout->Size(), box); };
+    const auto fits = [&] {
+        return text.empty() || Fits(style.centersInk ? layout->Ink().Size() : layout->Size(), box);
+    };
     for (float shrink = 1;; shrink = std::max(style.minScale, shrink * SHRINK_STEP)) {
         layout = std::make_unique<TextLayout>(SpecFor(style.size * shrink, box.x));
         if (fits() || shrink <= style.minScale) break;

@@ -12,7 +12,7 @@ struct TextStyle {
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     bool bold = true;
     bool wrap = true;
-    float minScale = 0.55f;  // The text shrinks as far as this to fit its box.
+    float minScale = 0.55f;   // The text shrinks as far as this to fit its box.
     bool centersInk = false;  // Centres the drawn shape instead of the line: for a lone letter.
     bool markup = false;      // Pango's, such as <span color="#FF7A59">.
     float outline = 0;
@@ -31,7 +31,8 @@ public:
     TextStyle style;
     bool isUserInput = false;  // What a person typed is no defect of ours, whatever it holds.
 
-    explicit Text(std::string text = {}, TextStyle style = {}) : text(std::move(text)), style(std::move(style)) {}
+    explicit Text(std::string text = {}, TextStyle style = {})
+        : text(std::move(text)), style(std::move(style)) {}
 
     // The size at the full font size, wrapped at `maxWidth` when that is given.
     Vec2 PreferredSize(float maxWidth = 0) const;

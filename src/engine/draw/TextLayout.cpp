@@ -50,7 +50,8 @@ TextLayout::TextLayout(const Spec& spec)
         pango_layout_line_get_extents(pango_layout_get_line_readonly(layout.get(), i), &inked, &logical);
         const float baseline = size.y + lineHeight / 2 + spec.fontSize * HALF_CAP_HEIGHT;
         lines.push_back({{0, baseline}, static_cast<float>(logical.width) * toUnits});
-        inks.push_back({Vec2(inked.x, inked.y) * toUnits, Vec2(inked.x + inked.width, inked.y + inked.height) * toUnits});
+        inks.push_back({Vec2(inked.x, inked.y) * toUnits,
+                        Vec2(inked.x + inked.width, inked.y + inked.height) * toUnits});
         size = {std::max(size.x, lines.back().width), size.y + lineHeight};
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -66,11 +67,14 @@ bool TextLayout::LacksGlyphs() const {
 }
 
 Rect TextLayout::CharacterRect(int byteIndex) const {
-    const int index = std::clamp(byteIndex, 0, static_cast<int>(std::strlen(pango_layout_get_text(layout.get()))));
+    const int index =
+        std::clamp(byteIndex, 0, static_cast<int>(std::strlen(pango_layout_get_text(layout.get()))));
     int line = 0, leading = 0, trailing = 0;
     pango_layout_index_to_line_x(layout.get(), index, false, &line, &leading);
     pango_layout_index_to_line_x(layout.get(), index, true, nullptr, &trailing);
-    const auto x = [&](int offset) { return lines.at(line).baselineStart.x + static_cast<float>(offset) * unitsPerPixel / PANGO_SCALE; };
+    const auto x = [&](int offset) {
+        return lines.at(line).baselineStart.x + static_cast<float>(offset) * unitsPerPixel / PANGO_SCALE;
+    };
     const float top = static_cast<float>(line) * lineHeight;
     return {{x(leading), top}, {x(trailing), top + lineHeight}};
 }

@@ -11,7 +11,8 @@ constexpr std::size_t SEGMENTS_PER_PIECE = 24;
 }  // namespace
 
 void Trail::AddPoint(Vec2 world) {
-    if (marks.empty() || Distance(marks.back().position, world) >= minStep) marks.push_back({world, Time::Now()});
+    if (marks.empty() || Distance(marks.back().position, world) >= minStep)
+        marks.push_back({world, Time::Now()});
 }
 
 void Trail::LateUpdate() {

@@ -58,7 +58,8 @@ std::vector<Contact> FindContacts(const std::vector<Collider*>& colliders) {
         while (bounds.size() < colliders.size()) bounds.push_back(colliders[bounds.size()]->WorldBounds());
         for (std::size_t j = 0; j < colliders.size(); ++j) {
             const Object& other = colliders[j]->object();
-            if (&other == &object || &other.GetScene() != &object.GetScene() || !bounds[i].Touches(bounds[j])) continue;
+            if (&other == &object || &other.GetScene() != &object.GetScene() || !bounds[i].Touches(bounds[j]))
+                continue;
             if (colliders[i]->Overlaps(*colliders[j])) contacts.push_back({colliders[i], colliders[j]});
         }
     }
@@ -104,7 +105,9 @@ bool Collider::Overlaps(const Collider& other) const {
 
 std::vector<Collider*> Collider::At(Vec2 world, std::string_view group) {
     std::vector<Collider*> found = PerRun<Colliders>().enabled;
-    std::erase_if(found, [&](const Collider* c) { return (!group.empty() && c->group != group) || !c->Contains(world); });
+    std::erase_if(found, [&](const Collider* c) {
+        return (!group.empty() && c->group != group) || !c->Contains(world);
+    });
     return found;
 }
 
@@ -120,7 +123,9 @@ void Collider::UpdateTriggers() {
     Colliders& all = PerRun<Colliders>();
     const std::vector<Contact> now = FindContacts(all.enabled);
     const std::vector<Contact> before = std::exchange(all.contacts, now);
-    const auto holds = [](const auto& list, const Contact& c) { return std::ranges::find(list, c) != list.end(); };
+    const auto holds = [](const auto& list, const Contact& c) {
+        return std::ranges::find(list, c) != list.end();
+    };
     for (const Contact& contact : before) {
         if (!holds(now, contact)) Notify(contact, &TriggerHandler::OnTriggerExit);
     }
@@ -130,6 +135,7 @@ void Collider::UpdateTriggers() {
             if (!holds(before, contact)) std::erase(all.contacts, contact);
             continue;
         }
-        Notify(contact, holds(before, contact) ? &TriggerHandler::OnTriggerStay : &TriggerHandler::OnTriggerEnter);
+        Notify(contact,
+               holds(before, contact) ? &TriggerHandler::OnTriggerStay : &TriggerHandler::OnTriggerEnter);
     }
 }

@@ -12,7 +12,8 @@ bool Covers(const Staged& staged, const Hit& hit, Vec2 pixel) {
     if (!hit.bounds.Contains(pixel)) return false;
     if (!hit.isCollider) return hit.object->Get<HitArea>().Area().Contains(staged.toScreen.Inverse() * pixel);
     const Vec2 world = hit.object->GetScene().camera.ToWorld(pixel);
-    return std::ranges::any_of(HandlersOf<Collider>(hit.object), [world](Collider* c) { return c->Contains(world); });
+    return std::ranges::any_of(HandlersOf<Collider>(hit.object),
+                               [world](Collider* c) { return c->Contains(world); });
 }
 
 }  // namespace

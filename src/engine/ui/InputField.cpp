@@ -86,7 +86,8 @@ void InputField::OnKey(Key key) {
 
 void InputField::FocusNextField() {
     std::vector<InputField*> fields = object().GetScene().root.AllBelow<InputField>();
-    std::erase_if(fields, [this](InputField* f) { return f != this && !(f->IsActiveAndEnabled() && f->interactable); });
+    std::erase_if(
+        fields, [this](InputField* f) { return f != this && !(f->IsActiveAndEnabled() && f->interactable); });
     const auto next = std::ranges::find(fields, this) + 1;
     (next == fields.end() ? fields.front() : *next)->OnPointerDown({});
 }

@@ -21,7 +21,8 @@ void Layout::Arrange() {
     std::vector<Vec2> rows;
     for (std::size_t i = 0; i < arranged.size(); ++i) {
         if (i % columns == 0) rows.emplace_back(-style.gap.x, 0);
-        rows.back() = {rows.back().x + style.gap.x + arranged[i].size.x, std::max(rows.back().y, arranged[i].size.y)};
+        rows.back() = {rows.back().x + style.gap.x + arranged[i].size.x,
+                       std::max(rows.back().y, arranged[i].size.y)};
     }
     Vec2 block{0, rows.empty() ? 0 : -style.gap.y};
     for (const Vec2 row : rows) block = {std::max(block.x, row.x), block.y + style.gap.y + row.y};

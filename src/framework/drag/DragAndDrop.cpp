@@ -106,7 +106,8 @@ void DragAndDrop::OnTriggerExit(Collider& other) {
 
 Routine DragAndDrop::SlideTo(Vec2 end) {
     const Vec2 start = object().WorldPosition();
-    co_await Tween::Run(SLIDE_TIME, Ease::Linear, [&](float t) { object().SetWorldPosition(Lerp(start, end, t)); });
+    co_await Tween::Run(SLIDE_TIME, Ease::Linear,
+                        [&](float t) { object().SetWorldPosition(Lerp(start, end, t)); });
 }
 
 Routine DragAndDrop::SlideIntoZone(Ref<DropZone> zone) {

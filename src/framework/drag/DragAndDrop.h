@@ -13,9 +13,9 @@ namespace Kuvo {
 class DragAndDrop final : public Component, public TouchHandler, public TriggerHandler {
 public:
     static inline Event<DragAndDrop&> dragStartEvent;
-    static inline Event<DragAndDrop&> releaseEvent;            // Let go outside any zone of its own.
-    static inline Event<DragAndDrop&, DropZone&> dropEvent;    // Has slid into a zone of its own.
-    static inline Event<> incorrectAnswerEvent;                // Let go over a wrong zone.
+    static inline Event<DragAndDrop&> releaseEvent;          // Let go outside any zone of its own.
+    static inline Event<DragAndDrop&, DropZone&> dropEvent;  // Has slid into a zone of its own.
+    static inline Event<> incorrectAnswerEvent;              // Let go over a wrong zone.
 
     bool disableOthersOnDrag = true;
     bool enableOthersAfterDrop = false;

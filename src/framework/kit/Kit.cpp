@@ -84,7 +84,8 @@ Object& Panel(Object& parent, std::string name, const Placement& placement, Colo
 }
 
 Object& Scrim(Object& parent) {
-    Object& scrim = Box(parent, "scrim", {.size = {8, 8}, .stretch = {1, 1}}, Palette::INK.WithAlpha(0.45f)).object();
+    Object& scrim =
+        Box(parent, "scrim", {.size = {8, 8}, .stretch = {1, 1}}, Palette::INK.WithAlpha(0.45f)).object();
     scrim.Add<HitArea>();
     return scrim;
 }
@@ -101,7 +102,8 @@ Object& Disc(Object& parent, std::string name, Picture icon, Placement placement
     disc.Add<Shape>(color, Shape::ROUND, std::clamp(placement.size.y / 14, 1.0f, 1.7f * LIP));
     const bool isGlyph = icon.Name().starts_with("ui/");
     const Color tint = isGlyph && IsPale(color) ? Palette::INK : Palette::WHITE;
-    disc.AddChild("icon", {.stretch = Vec2{isGlyph ? ICON_SHARE : 1.2f * ICON_SHARE}}).Add<Sprite>(std::move(icon), tint);
+    disc.AddChild("icon", {.stretch = Vec2{isGlyph ? ICON_SHARE : 1.2f * ICON_SHARE}})
+        .Add<Sprite>(std::move(icon), tint);
     return disc;
 }
 
@@ -111,7 +113,8 @@ Button& RoundButton(Object& parent, std::string name, Picture icon, Placement pl
     return button;
 }
 
-Button& TextButton(Object& parent, std::string name, std::string text, const Placement& placement, Color color) {
+Button& TextButton(Object& parent, std::string name, std::string text, const Placement& placement,
+                   Color color) {
     Object& pill = parent.AddChild(std::move(name), placement);
     pill.Add<Shape>(color, Shape::ROUND, LIP);
     const Color ink = IsPale(color) || color == Palette::SUN ? Palette::INK : Palette::WHITE;
@@ -146,7 +149,9 @@ InputField& Field(Object& parent, std::string name, std::string placeholder, con
     hint.style.color = Palette::SOFT_INK.Paler(0.25f);
     field.placeholder = hint.object();
     field.label = Label(window, "", {.anchor = Anchor::LEFT}, style);
-    field.caret = Box(field.label->object(), "caret", {.size = {0.7f, 10}, .pivot = Anchor::LEFT}, Palette::NUMBERS).object();
+    field.caret =
+        Box(field.label->object(), "caret", {.size = {0.7f, 10}, .pivot = Anchor::LEFT}, Palette::NUMBERS)
+            .object();
     return field;
 }
 
@@ -156,7 +161,8 @@ ScrollView& Scroller(Object& parent, std::string name, const Placement& placemen
     view.Add<Mask>();
     const bool isRow = axis == ScrollView::Horizontal;
     const Vec2 start = isRow ? Anchor::LEFT : Anchor::TOP;
-    Object& content = view.AddChild("content", {.anchor = start, .pivot = start, .stretch = isRow ? Vec2{0, 1} : Vec2{1, 0}});
+    Object& content = view.AddChild(
+        "content", {.anchor = start, .pivot = start, .stretch = isRow ? Vec2{0, 1} : Vec2{1, 0}});
     layout.fitsSize = true;
     if (isRow && layout.columns == 1) layout.columns = LayoutStyle::ROW;
     content.Add<Layout>(layout);

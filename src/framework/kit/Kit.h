@@ -38,7 +38,8 @@ Button& Card(Object& parent, std::string name, const Placement& placement, Color
 // A disc with an icon, which is the child "icon"; of BUTTON_SIZE unless the placement gives a size.
 Object& Disc(Object& parent, std::string name, Picture icon, Placement placement, Color color);
 // A Disc whose hit area reaches EDGE_MARGIN beyond it.
-Button& RoundButton(Object& parent, std::string name, Picture icon, Placement placement, Color color = Palette::WHITE);
+Button& RoundButton(Object& parent, std::string name, Picture icon, Placement placement,
+                    Color color = Palette::WHITE);
 // A pill with a text, which is the child "label".
 Button& TextButton(Object& parent, std::string name, std::string text, const Placement& placement,
                    Color color = Palette::MASCOT);

@@ -14,7 +14,8 @@ template <class Asset>
 std::map<std::string, Asset> ToNameDictionary(const std::vector<Asset>& list) {
     std::map<std::string, Asset> byName;
     for (const Asset& asset : list) {
-        if (!byName.emplace(asset.Name(), asset).second) throw std::invalid_argument("duplicate key " + asset.Name());
+        if (!byName.emplace(asset.Name(), asset).second)
+            throw std::invalid_argument("duplicate key " + asset.Name());
     }
     return byName;
 }

@@ -36,7 +36,8 @@ Task<std::optional<ContentAssets>> LoadAll(std::vector<PackLocation> packs, bool
         Log::Info("LOCALIZATION AWS Asset location {}", pack.file);
         handles.push_back(ContentPacks::Instance().Load(pack));
     }
-    const RoutineHandle progress = showProgress && size > 0 ? CoroutineController::Start(UpdateLoadProgress(handles)) : RoutineHandle();
+    const RoutineHandle progress =
+        showProgress && size > 0 ? CoroutineController::Start(UpdateLoadProgress(handles)) : RoutineHandle();
 
     ContentAssets assets;
     bool failed = false;
@@ -51,7 +52,8 @@ Task<std::optional<ContentAssets>> LoadAll(std::vector<PackLocation> packs, bool
 }
 
 // Has no owner of its own, so that the progress view is closed even when the caller is gone.
-Task<> Load(Lifetime owner, Labels labels, OnFinished onFinished, std::function<void()> onFailed, bool showProgress) {
+Task<> Load(Lifetime owner, Labels labels, OnFinished onFinished, std::function<void()> onFailed,
+            bool showProgress) {
     if (showProgress) LoadStarted.Raise();
     Log::Info("LOCALIZATION AWS Loading assets with labels: {}", fmt::join(labels, ", "));
     const auto packs = co_await ContentPacks::Instance().Locate(labels);
@@ -69,22 +71,25 @@ Task<> Load(Lifetime owner, Labels labels, OnFinished onFinished, std::function<
 
 }  // namespace
 
-Task<> LoadAssetList(const Tracked& owner, Labels labels, OnFinished onFinished, std::function<void()> onFailed,
-                     bool showProgress) {
-    return Load(owner.GetLifetime(), std::move(labels), std::move(onFinished), std::move(onFailed), showProgress);
+Task<> LoadAssetList(const Tracked& owner, Labels labels, OnFinished onFinished,
+                     std::function<void()> onFailed, bool showProgress) {
+    return Load(owner.GetLifetime(), std::move(labels), std::move(onFinished), std::move(onFailed),
+                showProgress);
 }
 
 Task<> LoadAssetList(const Tracked& owner, Labels labels, OnFinished onFinished, bool showProgress) {
     const auto explainFailure = [showProgress] {
         if (!showProgress) return;
-        CoroutineController::Start(Utils::NetworkUtils::CheckInternetConnection([] { LoadFailed.Raise(); },
-                                                                                [] { LoadFailedNoInternet.Raise(); }));
+        CoroutineController::Start(Utils::NetworkUtils::CheckInternetConnection(
+            [] { LoadFailed.Raise(); }, [] { LoadFailedNoInternet.Raise(); }));
     };
     return LoadAssetList(owner, std::move(labels), std::move(onFinished), explainFailure, showProgress);
 }
 
-Task<> CheckDownloadSize(const Tracked& /*owner*/, Labels labels, std::function<void(std::int64_t)> onCompletedAction) {
-    if (labels.empty()) co_return Log::Error("LOCALIZATION AWS Checking download size... no asset labels provided!");
+Task<> CheckDownloadSize(const Tracked& /*owner*/, Labels labels,
+                         std::function<void(std::int64_t)> onCompletedAction) {
+    if (labels.empty())
+        co_return Log::Error("LOCALIZATION AWS Checking download size... no asset labels provided!");
     const auto packs = co_await ContentPacks::Instance().Locate(std::move(labels));
     Log::Info("LOCALIZATION AWS Asset bundle get download size status is:{}", packs ? "Succeeded" : "Failed");
     onCompletedAction(packs ? ContentPacks::Instance().BytesToFetch(*packs) : -1);

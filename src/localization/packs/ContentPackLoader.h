@@ -19,13 +19,14 @@ inline Event<> LoadFailedNoInternet;
 using OnFinished = std::function<void(const ContentAssets&)>;
 
 // Labels that match nothing finish with an empty list; a store that cannot be asked is a failure.
-Task<> LoadAssetList(const Tracked& owner, Labels labels, OnFinished onFinished, std::function<void()> onFailed,
-                     bool showProgress);
+Task<> LoadAssetList(const Tracked& owner, Labels labels, OnFinished onFinished,
+                     std::function<void()> onFailed, bool showProgress);
 // On failure this one raises LoadFailed or LoadFailedNoInternet, if it shows progress.
 Task<> LoadAssetList(const Tracked& owner, Labels labels, OnFinished onFinished, bool showProgress);
 
 // Answers the bytes still to be fetched, or -1 when that cannot be told. Never answers for no labels.
-Task<> CheckDownloadSize(const Tracked& owner, Labels labels, std::function<void(std::int64_t)> onCompletedAction);
+Task<> CheckDownloadSize(const Tracked& owner, Labels labels,
+                         std::function<void(std::int64_t)> onCompletedAction);
 
 // The labels, and the current language's name after them.
 Labels InCurrentLanguage(Labels labels);

@@ -11,14 +11,17 @@ float PackLoad::PercentComplete() const {
     return isDone ? 1 : Clamp01(static_cast<float>(*bytesReceived) / static_cast<float>(pack.size));
 }
 
-ContentPacks::ContentPacks() : cache(Platform::Current().dataFolder / "ContentCache"), catalogue(cache.OpenCatalogue()) {}
+ContentPacks::ContentPacks()
+    : cache(Platform::Current().dataFolder / "ContentCache"), catalogue(cache.OpenCatalogue()) {}
 
 ContentPacks& ContentPacks::Instance() {
     return PerRun<ContentPacks>();
 }
 
-Task<HttpResponse> ContentPacks::Fetch(const std::string& file, std::shared_ptr<std::atomic<std::int64_t>> progress) {
-    HttpRequest request{.url = Platform::Current().cloud.contentUrl + "/" + Url::Encode(file), .bytesReceived = std::move(progress)};
+Task<HttpResponse> ContentPacks::Fetch(const std::string& file,
+                                       std::shared_ptr<std::atomic<std::int64_t>> progress) {
+    HttpRequest request{.url = Platform::Current().cloud.contentUrl + "/" + Url::Encode(file),
+                        .bytesReceived = std::move(progress)};
     if (requestHook) requestHook(request);
     return Platform::Current().http.Send(std::move(request));
 }
@@ -29,7 +32,8 @@ Task<> ContentPacks::RefreshCatalogue() {
     isRefreshing = false;
     auto fetched = response.Succeeded() ? PackCatalogue::Parse(response.body) : std::nullopt;
     if (!fetched) {
-        Log::Error("LOCALIZATION AWS No catalogue: {}", response.Succeeded() ? "it is malformed" : response.Error());
+        Log::Error("LOCALIZATION AWS No catalogue: {}",
+                   response.Succeeded() ? "it is malformed" : response.Error());
         co_return;
     }
     catalogue = std::move(fetched);
@@ -65,7 +69,8 @@ Task<> ContentPacks::Run(std::shared_ptr<PackLoad> load) {
         if (!load->assets) {
             HttpResponse response = co_await Fetch(pack.file, load->bytesReceived);
             if (!response.Succeeded()) throw std::runtime_error(response.Error());
-            load->assets = co_await InBackground([cache = cache, pack, bytes = std::move(response.body)] { return cache.Keep(pack, bytes); });
+            load->assets = co_await InBackground(
+                [cache = cache, pack, bytes = std::move(response.body)] { return cache.Keep(pack, bytes); });
         }
     } catch (const std::exception& error) {
         Log::Error("LOCALIZATION AWS Assets loading failed for {}: {}", pack.file, error.what());

@@ -36,7 +36,8 @@ public:
     std::shared_ptr<const PackLoad> Load(const PackLocation& pack);
 
 private:
-    Task<HttpResponse> Fetch(const std::string& file, std::shared_ptr<std::atomic<std::int64_t>> progress = {});
+    Task<HttpResponse> Fetch(const std::string& file,
+                             std::shared_ptr<std::atomic<std::int64_t>> progress = {});
     Task<> RefreshCatalogue();
     Task<> Run(std::shared_ptr<PackLoad> load);
 

@@ -7,7 +7,8 @@
 
 namespace Kuvo::Localization::AWS {
 
-WebRequestOverride::WebRequestOverride(const Config& config, std::string_view contentUrl, std::string defaultRegion)
+WebRequestOverride::WebRequestOverride(const Config& config, std::string_view contentUrl,
+                                       std::string defaultRegion)
     : accessKey(config.Get("content.accessKey")),
       secretKey(config.Get("content.secretKey")),
       bucketName(config.Get("content.bucket")),
@@ -23,7 +24,8 @@ void WebRequestOverride::OnCreated() {
 
 // A store names the bucket either in its host or as the first element of the path.
 bool WebRequestOverride::IsOurBucket(const Url& url) const {
-    return url.Origin() == origin && (url.host.starts_with(bucketName + ".") || url.path.starts_with("/" + bucketName + "/"));
+    return url.Origin() == origin &&
+           (url.host.starts_with(bucketName + ".") || url.path.starts_with("/" + bucketName + "/"));
 }
 
 void WebRequestOverride::EditWebRequestURL(HttpRequest& request) const {
@@ -35,7 +37,8 @@ void WebRequestOverride::EditWebRequestURL(HttpRequest& request) const {
     HttpRequest signedPart{request.method, request.url, headers};
     signedPart.headers.emplace_back("Host", url->Authority());
     request.headers.insert(request.headers.end(), headers.begin(), headers.end());
-    request.headers.emplace_back("Authorization", SignatureV4{{accessKey, secretKey}, region}.Authorization(signedPart));
+    request.headers.emplace_back("Authorization",
+                                 SignatureV4{{accessKey, secretKey}, region}.Authorization(signedPart));
 }
 
 }  // namespace Kuvo::Localization::AWS

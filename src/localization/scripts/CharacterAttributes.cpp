@@ -8,7 +8,8 @@ namespace Kuvo::Localization {
 namespace {
 
 void Read(const Json& json, CharacterAttributesTamil& entry) {
-    entry = {json.value("Character", ""), json.at("CharacterCombinations"), json.at("CharacterHexValue"), json.value("CharName", "")};
+    entry = {json.value("Character", ""), json.at("CharacterCombinations"), json.at("CharacterHexValue"),
+             json.value("CharName", "")};
 }
 
 void Read(const Json& json, CharacterAttributesHindi& entry) {
@@ -40,7 +41,8 @@ bool Load(const std::string& fileName, std::vector<Entry>& table) {
     }
     try {
         std::vector<Entry> entries;
-        for (const Json& json : Json::parse(*text).get<std::vector<Json>>()) Read(json, entries.emplace_back());
+        for (const Json& json : Json::parse(*text).get<std::vector<Json>>())
+            Read(json, entries.emplace_back());
         table = std::move(entries);
         return true;
     } catch (const Json::exception&) {

@@ -22,7 +22,8 @@ std::string Apply(std::string text, const std::vector<Entry>& table, Composer co
         for (const std::string& combination : entry.CharacterCombinations) {
             std::size_t place = text.find(combination);
             if (combination.empty() || place == std::string::npos) continue;
-            const std::string replacement = entry.CharacterHexValue.empty() ? compose(entry) : Glyph(entry.CharacterHexValue);
+            const std::string replacement =
+                entry.CharacterHexValue.empty() ? compose(entry) : Glyph(entry.CharacterHexValue);
             for (; place != std::string::npos; place = text.find(combination, place + replacement.size())) {
                 text.replace(place, combination.size(), replacement);
             }
@@ -36,12 +37,15 @@ std::string ComposeKannada(const CharacterAttributesKannada& entry) {
     if (first == entry.appends.end()) return entry.CharName;
     if (first == entry.appends.begin()) return entry.CharName + Glyph(entry.glyphs[0]);
     std::string composed;
-    for (const std::string& glyph : std::span(entry.glyphs).first(first - entry.appends.begin())) composed += Glyph(glyph);
+    for (const std::string& glyph : std::span(entry.glyphs).first(first - entry.appends.begin()))
+        composed += Glyph(glyph);
     return composed + Glyph(entry.CharName);
 }
 
 const char* NameOf(AppLocaleLanguage converted) {
-return converted == AppLocaleLanguage::Hindi ? "Hindi" : converted == AppLocaleLanguage::Tamil ? "Tamil" : "Kannada";
+    return converted == AppLocaleLanguage::Hindi   ? "Hindi"
+           : converted == AppLocaleLanguage::Tamil ? "Tamil"
+                                                   : "Kannada";
 }
 
 struct ActiveConverter {
@@ -64,11 +68,13 @@ std::string HindiConverter::Compose(const CharacterAttributesHindi& entry) const
 }
 
 std::string HindiConverter::Convert(std::string text) const {
-    return Apply(std::move(text), mCharacterAttributesHindi, [this](const auto& entry) { return Compose(entry); });
+    return Apply(std::move(text), mCharacterAttributesHindi,
+                 [this](const auto& entry) { return Compose(entry); });
 }
 
 std::string TamilConverter::Convert(std::string text) const {
-    return Apply(std::move(text), mCharacterAttributesTamil, [](const auto& entry) { return entry.CharName; });
+    return Apply(std::move(text), mCharacterAttributesTamil,
+                 [](const auto& entry) { return entry.CharName; });
 }
 
 std::string KannadaConverter::Convert(std::string text) const {
@@ -80,15 +86,16 @@ std::string TeluguConverter::Convert(std::string text) const {
 }
 
 bool ConvertLang::Serves(AppLocaleLanguage languageId) {
-const auto& active = PerRun<ActiveConverter>().mconverLang;
-return active && active->Language == languageId;
+    const auto& active = PerRun<ActiveConverter>().mconverLang;
+    return active && active->Language == languageId;
 }
 
 bool ConvertLang::SetLanguage(AppLocaleLanguage languageId) {
     std::unique_ptr<Converter>& active = PerRun<ActiveConverter>().mconverLang;
-    if (Serves(languageId)) { Log::Warning("Already initialized with {}", NameOf(languageId));
-return false;
-}
+    if (Serves(languageId)) {
+        Log::Warning("Already initialized with {}", NameOf(languageId));
+        return false;
+    }
     active = nullptr;
     if (languageId == AppLocaleLanguage::Hindi) active = std::make_unique<HindiConverter>();
     if (languageId == AppLocaleLanguage::Tamil) active = std::make_unique<TamilConverter>();

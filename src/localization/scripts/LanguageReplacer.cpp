@@ -14,8 +14,10 @@ struct ScriptFont {
 };
 
 constexpr ScriptFont LanguageToFont[] = {
-    {AppLocaleLanguage::Hindi, "Noto Sans Devanagari", true}, {AppLocaleLanguage::Tamil, "Noto Sans Tamil", true},
-    {AppLocaleLanguage::Kannada, "Noto Sans Kannada", true},  {AppLocaleLanguage::Punjabi, "Noto Sans Gurmukhi", false},
+    {AppLocaleLanguage::Hindi, "Noto Sans Devanagari", true},
+    {AppLocaleLanguage::Tamil, "Noto Sans Tamil", true},
+    {AppLocaleLanguage::Kannada, "Noto Sans Kannada", true},
+    {AppLocaleLanguage::Punjabi, "Noto Sans Gurmukhi", false},
     {AppLocaleLanguage::Gujarati, "Noto Sans Gujarati", false},
 };
 

@@ -5,7 +5,8 @@
 
 namespace Kuvo::Localization::UI {
 
-void UILanguageContentLoadDialogue::OpenDialogue(float size, std::function<void()> download, std::function<void()> cancel) {
+void UILanguageContentLoadDialogue::OpenDialogue(float size, std::function<void()> download,
+                                                 std::function<void()> cancel) {
     downloadCallback = std::move(download);
     cancelCallback = std::move(cancel);
     downloadSizeText->text = fmt::format("It can be more than {:.2f}MB", size);

@@ -17,11 +17,13 @@ constexpr std::int64_t BYTES_PER_MB = 1'000'000;
 }  // namespace
 
 void UILanguageAssetsDownloadButton::OnEnabled() {
-    if (addEventListeners) onDownloadCompleted.AddOnce(this, &UILanguageAssetsDownloadButton::UpdateDownloadButton);
+    if (addEventListeners)
+        onDownloadCompleted.AddOnce(this, &UILanguageAssetsDownloadButton::UpdateDownloadButton);
     if (!selectedLanguageOverrideCode.empty()) UpdateDownloadButton();
 }
 
-void UILanguageAssetsDownloadButton::Init(std::vector<std::string> labels, std::string tileProductId, std::string languageCode) {
+void UILanguageAssetsDownloadButton::Init(std::vector<std::string> labels, std::string tileProductId,
+                                          std::string languageCode) {
     assetLabels = std::move(labels);
     productId = std::move(tileProductId);
     selectedLanguageOverrideCode = std::move(languageCode);
@@ -31,8 +33,10 @@ void UILanguageAssetsDownloadButton::Init(std::vector<std::string> labels, std::
 std::vector<std::string> UILanguageAssetsDownloadButton::GetAssetLabelsWithCurrentLanguage() const {
     std::vector<std::string> labels = assetLabels;
     const std::string& language = LocalizationService::Instance().Current().name;
-    if (selectedLanguageOverrideCode.empty() && std::ranges::count(labels, language) == 0) labels.push_back(language);
-    if (!productId.empty()) labels.emplace_back(LocaleHelper::difficultyCodeMappings.at(MainGameManager::Instance->difficulty));
+    if (selectedLanguageOverrideCode.empty() && std::ranges::count(labels, language) == 0)
+        labels.push_back(language);
+    if (!productId.empty())
+        labels.emplace_back(LocaleHelper::difficultyCodeMappings.at(MainGameManager::Instance->difficulty));
     return labels;
 }
 
@@ -48,7 +52,8 @@ void UILanguageAssetsDownloadButton::UpdateDownloadButton() {
 }
 
 void UILanguageAssetsDownloadButton::OnGetDownloadSizeAsyncCompleted(std::int64_t size) {
-    Log::Info("LOCALIZATION {} Asset bundle download size for {} is:{}", object().name, fmt::join(lastLabels, ", "), size);
+    Log::Info("LOCALIZATION {} Asset bundle download size for {} is:{}", object().name,
+              fmt::join(lastLabels, ", "), size);
     downloadableContentSizeMB = static_cast<float>(size / BYTES_PER_MB);
     downloadButton->SetActive(size > 0);
 }
@@ -57,10 +62,13 @@ void UILanguageAssetsDownloadButton::DownloadAssets() {
     MainSoundManager::Get().BubblePopSound();
     const auto download = [self = Ref(*this)] {
         if (!self) return;
-        ContentPackLoader::LoadAssetList(*self, self->GetAssetLabelsWithCurrentLanguage(),
-                                         [self](const ContentAssets&) { self->OnDownloadComplete(); }, true);
+        ContentPackLoader::LoadAssetList(
+            *self, self->GetAssetLabelsWithCurrentLanguage(),
+            [self](const ContentAssets&) { self->OnDownloadComplete(); }, true);
     };
-    Scenes().FindWithTag<UILanguageContentLoadDialogue>(UILanguageContentLoadDialogue::TAG)->OpenDialogue(downloadableContentSizeMB, download, [] {});
+    Scenes()
+        .FindWithTag<UILanguageContentLoadDialogue>(UILanguageContentLoadDialogue::TAG)
+        ->OpenDialogue(downloadableContentSizeMB, download, [] {});
 }
 
 void UILanguageAssetsDownloadButton::OnDownloadComplete() {

@@ -26,14 +26,16 @@ void UILanguageSelector::CheckFreeAssetsDownload() {
     if (!LocaleHelper::ShouldLoadAssets(*MainGameManager::Instance->appSettings)) return;
     const auto labels = ContentPackLoader::InCurrentLanguage({"FreeGame"});
     Log::Info("{}Checking free content download size for : {}", LOGGER_PREFIX, fmt::join(labels, ", "));
-    ContentPackLoader::CheckDownloadSize(*this, labels, [this, labels](std::int64_t size) { DownloadFreeAssets(labels, size); });
+    ContentPackLoader::CheckDownloadSize(
+        *this, labels, [this, labels](std::int64_t size) { DownloadFreeAssets(labels, size); });
 }
 
 void UILanguageSelector::DownloadFreeAssets(std::vector<std::string> labels, std::int64_t size) {
     Log::Info("{}Free asset pack download size is {}", LOGGER_PREFIX, size);
     if (size < 0) return storeUnreachable.Raise();
     if (size == 0) return Log::Info("{}Free asset pack already downloaded!", LOGGER_PREFIX);
-    ContentPackLoader::LoadAssetList(*this, std::move(labels), [this](const ContentAssets&) { OnDownloadComplete(); }, true);
+    ContentPackLoader::LoadAssetList(
+        *this, std::move(labels), [this](const ContentAssets&) { OnDownloadComplete(); }, true);
 }
 
 void UILanguageSelector::OnDownloadComplete() {

@@ -7,7 +7,9 @@ class ItemContainer final : public Component {
 public:
     std::vector<AudioClip> itemSortedClips;
 
-    const AudioClip& GetAudioClip(int item, int clip) const { return itemSortedClips.at(item * itemClipCount + clip); }
+    const AudioClip& GetAudioClip(int item, int clip) const {
+        return itemSortedClips.at(item * itemClipCount + clip);
+    }
 
 private:
     void OnFirstFrame() override {

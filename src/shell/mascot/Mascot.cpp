@@ -28,21 +28,39 @@ Mascot::Joints Mascot::Target(bool talks) const {
     const float nod = talks ? 2.5f * swing(0.7f) : 0;
     switch (pose) {
         case Pose::Idle:
-            return {.head = nod, .tail = 5 * swing(0.4f), .rightArm = talks ? 10 * swing(0.9f) - 20 : ARM_DOWN};
+            return {
+                .head = nod, .tail = 5 * swing(0.4f), .rightArm = talks ? 10 * swing(0.9f) - 20 : ARM_DOWN};
         case Pose::Wave:
             return {.head = nod, .tail = 8 * swing(0.8f), .rightArm = 16 * swing(2) - 10};
         case Pose::ThumbsUp:
-            return {.lift = 0.05f * std::abs(swing(1.2f)), .head = 5, .tail = 12 * swing(2), .leftArm = -20, .rightArm = -14};
+            return {.lift = 0.05f * std::abs(swing(1.2f)),
+                    .head = 5,
+                    .tail = 12 * swing(2),
+                    .leftArm = -20,
+                    .rightArm = -14};
         case Pose::Fly:
-            return {.lean = -14, .head = 6, .tail = -14, .leftArm = 12, .rightArm = 6, .leftLeg = -16, .rightLeg = -8};
+            return {.lean = -14,
+                    .head = 6,
+                    .tail = -14,
+                    .leftArm = 12,
+                    .rightArm = 6,
+                    .leftLeg = -16,
+                    .rightLeg = -8};
         case Pose::Walk: {
             const float step = swing(1.5f);
-            return {0.02f * std::abs(step), 0, 2 * step, 8 * step, -16 * step, ARM_DOWN - 16 * step, 20 * step, -20 * step};
+            return {0.02f * std::abs(step), 0,         2 * step,  8 * step, -16 * step,
+                    ARM_DOWN - 16 * step,   20 * step, -20 * step};
         }
         case Pose::Dance: {
             const float beat = swing(1);
-            return {0.07f * std::abs(beat), 6 * beat, -8 * beat, 16 * swing(2), 35 * beat - 50, 30 * beat - 25,
-                    -14 * std::max(0.0f, beat), -14 * std::min(0.0f, beat)};
+            return {0.07f * std::abs(beat),
+                    6 * beat,
+                    -8 * beat,
+                    16 * swing(2),
+                    35 * beat - 50,
+                    30 * beat - 25,
+                    -14 * std::max(0.0f, beat),
+                    -14 * std::min(0.0f, beat)};
         }
     }
     return {};

@@ -53,7 +53,9 @@ void AddFace(Object& head, Mascot::Rig& rig, KuvoFaceAnimator& face) {
     rig.smile = Extra(mouth, "smile");
     rig.openMouth = Part(mouth, "mouth", {150, 170});
     Object& tongue = Part(mouth, "tongue", {150, 180});
-    Twitch(tongue, face.tongue, 0.8f).Animate(Prop::Alpha(tongue), {0, 1, 1, 0}).Animate(Prop::ScaleY(tongue), {0.5f, 1.4f, 0.5f});
+    Twitch(tongue, face.tongue, 0.8f)
+        .Animate(Prop::Alpha(tongue), {0, 1, 1, 0})
+        .Animate(Prop::ScaleY(tongue), {0.5f, 1.4f, 0.5f});
     tongue.alpha = 0;
 }
 

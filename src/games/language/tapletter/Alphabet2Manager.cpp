@@ -41,7 +41,8 @@ void Alphabet2Manager::SetHindi() {
     if (isAlphabetGame) {
         alphabet = language.alphabet.vowelLetters;
     } else {
-        for (int number = 1; number <= HIGHEST_NUMBER; ++number) alphabet[number - 1] = language.numbers.at(number);
+        for (int number = 1; number <= HIGHEST_NUMBER; ++number)
+            alphabet[number - 1] = language.numbers.at(number);
     }
     for (const Ref<Text>& letter : letters) letter->style.family = language.font;
 }
@@ -66,7 +67,8 @@ void Alphabet2Manager::GenerateRandomLetters() {
 }
 
 std::vector<int> Alphabet2Manager::DrawEntries() const {
-    return StaticFuncs::GetRandomIntArray(0, static_cast<int>(alphabet.size()), static_cast<int>(letters.size()));
+    return StaticFuncs::GetRandomIntArray(0, static_cast<int>(alphabet.size()),
+                                          static_cast<int>(letters.size()));
 }
 
 // Walks through the alphabet in order, with the answer always in the first place.
@@ -79,7 +81,8 @@ std::vector<int> Alphabet2Manager::DevDrawEntries() const {
 
 // The two sound too much alike to be told apart.
 bool Alphabet2Manager::CheckForMN(const std::vector<int>& entries) const {
-    return std::ranges::count_if(entries, [this](int entry) { return alphabet[entry] == "M" || alphabet[entry] == "N"; }) == 2;
+    return std::ranges::count_if(
+               entries, [this](int entry) { return alphabet[entry] == "M" || alphabet[entry] == "N"; }) == 2;
 }
 
 // By what the entry is, not by where it stands, so that no ordering of an alphabet can misname it.
@@ -95,7 +98,8 @@ Routine Alphabet2Manager::CheckObject(int place) {
     if (letters.at(place)->text == nextLetter) {
         letterClickAnimators[place]->Play("item_clicked1");
         sm->PlaySoundEffect(correctSound);
-        StartRoutine(LetterSpawn("letter_spawner", SPAWN_DELAY + (sessionCounter == CHEERING_ROUND ? CHEERING_PAUSE : 0)));
+        StartRoutine(LetterSpawn("letter_spawner",
+                                 SPAWN_DELAY + (sessionCounter == CHEERING_ROUND ? CHEERING_PAUSE : 0)));
         EndSession();
         co_return;
     }
@@ -108,7 +112,8 @@ Routine Alphabet2Manager::CheckObject(int place) {
 Routine Alphabet2Manager::LetterSpawn(std::string animName, float delayTime) {
     co_await Seconds{delayTime};
     gameContainer->Get<Animator>().Play(animName);
-    if (sessionCounter == CHEERING_ROUND && !cheeringClips.empty()) PlayAudioClipWithKuvo(Random::Pick(cheeringClips));
+    if (sessionCounter == CHEERING_ROUND && !cheeringClips.empty())
+        PlayAudioClipWithKuvo(Random::Pick(cheeringClips));
 }
 
 void Alphabet2Manager::EndSession() {

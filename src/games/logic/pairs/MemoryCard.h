@@ -24,7 +24,8 @@ public:
         picture->picture = showsWord ? Picture() : dealt.cardSprite;
         word->text = showsWord ? dealt.cardWord : "";
         word->object().Get<LanguageReplacer>().UpdateInputfield();
-isOpen = false; animator->Play("deal");
+        isOpen = false;
+        animator->Play("deal");
     }
     void Turn(bool open) {
         isOpen = open;

@@ -48,7 +48,8 @@ std::vector<CardSet> MemoryManager::DevChooseCardSets() {
 void MemoryManager::InitSprites(const std::vector<CardSet>& pairs) {
     std::vector<Ref<MemoryCard>> order = cards;
     Random::Shuffle(order);
-    for (std::size_t i = 0; i < order.size(); ++i) order[i]->Deal(pairs.at(i / 2), difficulty == WORD_LEVEL && i % 2 == 1);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i]->Deal(pairs.at(i / 2), difficulty == WORD_LEVEL && i % 2 == 1);
 }
 
 void MemoryManager::OpenCard(int i) {
@@ -72,7 +73,8 @@ void MemoryManager::CheckForAPair(Ref<MemoryCard> first, Ref<MemoryCard> second)
         return;
     }
     sm->PlaySoundEffect(correctSound);
-    if (difficulty == 0) StartRoutine(PlayObjectSound(first->Set().cardAudio, correctSound.Length() - NAME_OVERLAP));
+    if (difficulty == 0)
+        StartRoutine(PlayObjectSound(first->Set().cardAudio, correctSound.Length() - NAME_OVERLAP));
     StartRoutine(AddGravity(first, second));
     if (++correctPairCount < numberOfSets) return;
     if (difficulty > 0) return EndSession();
