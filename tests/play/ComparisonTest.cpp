@@ -28,8 +28,9 @@ struct Comparing : PlayTest {
     }
 
     void TapTimes(const std::string& name, int times) {
+        const Vec2 at = Target(name).Center();
         for (int tap = 0; tap < times; ++tap) {
-            Tap(name);
+            driver->Tap(at);
             Wait(0.1f);
         }
     }
@@ -37,7 +38,7 @@ struct Comparing : PlayTest {
     // Plays all rounds with a wrong sign in the second; `prepare` comes before each choice.
     void PlayAndCheckTheFile(const std::string& tile, const std::function<void()>& prepare) {
         AddChild();
-        Open(tile);
+        OpenByTaps(tile);
         std::string missed;
         for (int round = 1; round <= 5; ++round) {
             AwaitRound(round);
@@ -46,8 +47,7 @@ struct Comparing : PlayTest {
             EXPECT_EQ(Game().right.dial->currentNumber, Shown(Game().right));
             if (round == 2) {
                 missed = fmt::format("{} {} {}", Shown(Game().left), RightSign(), Shown(Game().right));
-                const Object& wrong = *Target(RightSign() == "=" ? "<" : "=").object;
-                for (int tap = 0; tap < 3; ++tap) Tap(wrong);  // Only the first counts.
+                TapTimes(RightSign() == "=" ? "<" : "=", 3);  // Only the first counts.
                 Wait(1);
             }
             Tap(RightSign());
@@ -71,7 +71,7 @@ TEST_F(Comparing, TheDialsShowTheCountsOnTheLowerLevels) {
 
 TEST_F(Comparing, TheSignsOpenOnlyOnceBothSidesAreCounted) {
     PlayAndCheckTheFile("comparison_count", [this] {
-        EXPECT_FALSE(CanPress(RightSign()));
+        Tap(*Game().gameContainer->FindChild(RightSign()));
         TapTimes("left dial more", Shown(Game().left));
         driver->TakeHeard();
         Wait(1.2f);

@@ -30,13 +30,15 @@ using Finding = Creatures;
 
 TEST_P(Listening, TwelveAreColouredInAndHeardInTwoRounds) {
     AddChild();
-    auto& game = Open<AnimalManager>(GetParam());
+    OpenByTaps(GetParam());
+    auto& game = Running<AnimalManager>();
     const auto& sets = game.animalSets;
     ASSERT_THAT(sets, SizeIs(12));
     for (std::size_t i = 0; i < sets.size(); ++i) {
         const std::string& name = sets[i].animalName;
         SCOPED_TRACE(name);
-        const Object& picture = Target(name).object->FindBelow<Sprite>()->object();
+        const Seen creature = Target(name);
+        const Object& picture = creature.object->FindBelow<Sprite>()->object();
         AwaitSilence();
         EXPECT_TRUE(picture.grey);
         Tap(name);
@@ -48,7 +50,7 @@ TEST_P(Listening, TwelveAreColouredInAndHeardInTwoRounds) {
         }
         // Taps during the change to the second six must not start it again.
         for (int tap = 0; i == 5 && tap < 10; ++tap) {
-            Tap(name);
+            driver->Tap(creature.Center());
             Wait(0.25f);
         }
     }
@@ -68,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Tiles, Listening, testing::Values("animals_listen", "bu
 
 TEST_P(Finding, AMistakeIsFiledUnderTheCreatureAskedFor) {
     AddChild();
-    auto& game = Open<AnimalManager>(GetParam());
+    OpenByTaps(GetParam());
+    auto& game = Running<AnimalManager>();
     std::vector<std::string> asked;
     for (int round = 0; round < game.SESSION_COUNT; ++round) {
         AwaitSilence();

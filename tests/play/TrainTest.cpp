@@ -49,7 +49,8 @@ struct Train : PlayTest, testing::WithParamInterface<const char*> {
 
 TEST_P(Train, IsLoadedInOrderAndReadOutEveryRound) {
     AddChild();
-    auto& game = Open<TrainGameManager>(GetParam());
+    OpenByTaps(GetParam());
+    auto& game = Running<TrainGameManager>();
     const int rounds = game.SESSION_COUNT;
     std::string missed;
     for (int round = 1; round <= rounds; ++round) {

@@ -38,10 +38,10 @@ void AnimateGroup(Object& group) {
 Game::Side AddSide(Object& parent, const std::string& name, Dial::Side side) {
     const float x = MIDDLE_X + (side == Dial::Side::Left ? -SIDE_X : SIDE_X);
     Kit::Image(parent, Picture("comparison/tray"), {.at = {x, TRAY_Y}, .size = TRAY_SIZE});
-    Object& group = Kit::Grid(parent, name + " group", {.at = {x, TRAY_Y + 1.5f}}, {.gap = {0, 0.5f}});
+    Object& group = Kit::Grid(parent, name + " group", {.at = {x, TRAY_Y + 1.5f}}, {.gap = {0, 3}});
     for (int row = 0; row < ROWS; ++row) {
         Object& slots =
-            Kit::Grid(group, "row", {}, {.columns = LayoutStyle::ROW, .gap = {2, 0}, .fitsSize = true});
+            Kit::Grid(group, "row", {}, {.columns = LayoutStyle::ROW, .gap = {1, 0}, .fitsSize = true});
         for (int slot = 0; slot < Game::MAX_COUNT / ROWS; ++slot) Kit::Image(slots, {}, {.active = false});
     }
     AnimateGroup(group);

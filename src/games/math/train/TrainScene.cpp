@@ -67,7 +67,7 @@ DragEffect& AddSparkle(Object& parent) {
         effect.object()
             .AddChild("stars", {.size = TILE_SIZE})
             .Add<ParticleSystem>(ParticleStyle{
-                .picture = Picture("emoji/star"), .rate = 14, .speed = {10, 30}, .lifetime = {0.5f, 0.8f}})};
+                .picture = Picture("emoji/star"), .rate = 14, .speed = {40, 70}, .lifetime = {0.5f, 0.8f}})};
     return effect;
 }
 
@@ -82,6 +82,8 @@ DragAndDrop& AddTile(Object& holder, int place, DragEffect& effect) {
     drag.initialPosition = home;
     drag.enableOthersAfterDrop = true;
     drag.dragEffect = effect;
+    DragAndDrop::dragStartEvent.Add(
+        &tile, [&tile](DragAndDrop& held) { tile.order = &held.object() == &tile ? 1 : 0; });
     return drag;
 }
 

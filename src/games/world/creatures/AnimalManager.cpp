@@ -41,6 +41,7 @@ void AnimalManager::OnAnimalClick(int animal) {
     tapped.tag = TAPPED_TAG;
     Object& picture = tapped.FindBelow<Sprite>()->object();
     picture.grey = false;
+    picture.alpha = 1;
     picture.order = 1;
     tapped.Child(0).Get<Animator>().Play(isInsectGame ? "flower_clicked" : "animal_animation");
     CheckWinCondition(SpeakAnimal(animalSets.at(animal + (isSecondRound ? ANIMALS_IN_CONTAINER : 0))));

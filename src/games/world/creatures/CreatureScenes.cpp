@@ -20,6 +20,7 @@ constexpr int FIND_PLACES = 4;
 constexpr Vec2 LISTEN_PLACE{86, 76};
 constexpr Vec2 FIND_CARD{104, 73};
 constexpr float PICTURE_SIDE = 64;
+constexpr float UNMET_ALPHA = 0.6f;
 constexpr float SINK_DEPTH = 230;
 
 AnimalManager& AddCreatureGame(Scene& scene, Creatures creatures) {
@@ -79,7 +80,7 @@ Sprite& AddCreature(Object& holder, Picture picture) {
     return Kit::Image(body, std::move(picture), {.size = Vec2{PICTURE_SIDE}});
 }
 
-// Each creature is grey until it has been tapped.
+// Each creature is grey and pale until it has been tapped.
 Object& AddSixToMeet(AnimalManager& game, int firstSet) {
     Object& container = AddContainer(*game.gameContainer, 3);
     for (int place = 0; place < AnimalManager::ANIMALS_IN_CONTAINER; ++place) {
@@ -87,7 +88,9 @@ Object& AddSixToMeet(AnimalManager& game, int firstSet) {
         Button& holder = AddHolder(container, set.animalName, LISTEN_PLACE);
         holder.object().Add<Shape>(Palette::CREAM, 22, Kit::LIP);
         holder.onClick.Add(&game, [&game, place] { game.OnAnimalClick(place); });
-        AddCreature(holder.object(), set.animalSprite).object().grey = true;
+        Object& picture = AddCreature(holder.object(), set.animalSprite).object();
+        picture.grey = true;
+        picture.alpha = UNMET_ALPHA;
     }
     return container;
 }
