@@ -28,6 +28,11 @@ std::u32string Decode(std::string_view text) {
     return characters;
 }
 
+std::string Encode(char32_t character) {
+    char bytes[6];
+    return {bytes, static_cast<size_t>(g_unichar_to_utf8(character, bytes))};
+}
+
 std::string Filter(std::string_view text, bool (*keep)(char32_t)) {
     std::string kept;
     for (const char32_t character : Decode(text)) {
@@ -35,6 +40,13 @@ std::string Filter(std::string_view text, bool (*keep)(char32_t)) {
         if (keep(character)) kept.append(bytes, static_cast<size_t>(g_unichar_to_utf8(character, bytes)));
     }
     return kept;
+}
+
+std::string ToUpper(std::string_view text) {
+    gchar* upper = g_utf8_strup(text.data(), static_cast<gssize>(text.size()));
+    std::string result(upper);
+    g_free(upper);
+    return result;
 }
 
 size_t Utf16Length(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "framework/kit/Kit.h"
 
 #include "engine/draw/Mask.h"
+#include "framework/kit/Keyboard.h"
 
 namespace Kit {
 namespace {
@@ -173,6 +174,55 @@ ScrollView& Scroller(Object& parent, std::string name, const Placement& placemen
 
 Object& Grid(Object& parent, std::string name, const Placement& placement, LayoutStyle layout) {
     return parent.AddChild(std::move(name), placement).Add<Layout>(layout).object();
+}
+
+Keyboard& OnScreenKeyboard(Object& parent, const Placement& placement,
+                           const std::vector<std::string>& letters, KeyboardStyle style) {
+    constexpr float GAP = 2.2f;
+    constexpr float WIDE_KEY = 1.6f;  // The delete and Enter keys, in keys.
+    Object& board = parent.AddChild("keyboard", placement);
+    auto& keyboard = board.Add<Keyboard>();
+    board.Add<Layout>(LayoutStyle{.gap = {0, GAP}});
+
+    const float extraKeys = WIDE_KEY * (style.hasBackSpace + style.hasEnter);
+    const int keys = static_cast<int>(letters.size() + std::ceil(extraKeys));
+    const int rows = std::max(1, (keys + style.maxColumns - 1) / style.maxColumns);
+    const int columns = (keys + rows - 1) / rows;
+    const float width = placement.size.x > 0 ? placement.size.x : parent.size.x;
+    const float height = placement.size.y > 0 ? placement.size.y : parent.size.y;
+    const auto share = [](float length, int count) {
+        return (length - GAP * static_cast<float>(count - 1)) / static_cast<float>(count);
+    };
+    const float key = std::min({KEY_SIZE, share(width, columns), share(height, rows)});
+    const TextStyle ink{.size = key * 0.62f, .wrap = false, .minScale = 0.5f};
+
+    std::vector<Object*> lines;
+    for (int row = 0; row < rows; ++row) {
+        lines.push_back(&Grid(board, fmt::format("row {}", row), {.size = {width, key}},
+                              {.columns = LayoutStyle::ROW, .gap = {GAP, 0}}));
+    }
+    for (size_t i = 0; i < letters.size(); ++i) {
+        Object& line = *lines[std::min(static_cast<size_t>(rows - 1), i / static_cast<size_t>(columns))];
+        Button& button = Card(line, letters[i], {.size = Vec2{key}}, style.keyColor);
+        button.pressedScale = 0.86f;
+        Label(button.object(), letters[i], FILL, ink);
+        keyboard.AddLetterKey(letters[i], button);
+    }
+    const auto addWideKey = [&](const char* name, const char* icon, Color color) -> Button& {
+        Button& button = Card(*lines.back(), name, {.size = {key * WIDE_KEY, key}}, color);
+        button.pressedScale = 0.86f;
+        Image(button.object(), Picture(icon), {.size = Vec2{key * 0.6f}});
+        return button;
+    };
+    if (style.hasBackSpace) {
+        keyboard.backSpaceKey = addWideKey("backSpaceBtn", "ui/backspace", Palette::CAPE);
+        keyboard.backSpaceKey->onClick.Add(&keyboard, [&keyboard] { keyboard.onBackSpace.Raise(); });
+    }
+    if (style.hasEnter) {
+        keyboard.enterKey = addWideKey("enterBtn", "ui/enter", Palette::WORLD.Darker(0.25f));
+        keyboard.enterKey->onClick.Add(&keyboard, [&keyboard] { keyboard.onEnter.Raise(); });
+    }
+    return keyboard;
 }
 
 Animator& ShowAndHide(Object& object, bool startsShown) {

@@ -7,6 +7,8 @@
 #include "engine/ui/Toggle.h"
 #include "framework/kit/Palette.h"
 
+class Keyboard;
+
 // The one set of pictures, panels and controls that every screen is built from. Each function adds
 // one child to `parent`. A control's name is what the test driver lists it under.
 namespace Kit {
@@ -14,6 +16,7 @@ namespace Kit {
 // Sizes in units, from the pixels they come to at 1280x720.
 constexpr float ANSWER_SIZE = 116 / 3.6f;  // The least for a child's answer.
 constexpr float BUTTON_SIZE = 88 / 3.6f;
+constexpr float KEY_SIZE = 84 / 3.6f;  // A keyboard's keys are never under 56 px.
 constexpr float LIP = 2;
 constexpr float CORNER_RADIUS = 7;
 constexpr float EDGE_MARGIN = 6;
@@ -51,6 +54,16 @@ ScrollView& Scroller(Object& parent, std::string name, const Placement& placemen
                      LayoutStyle layout = {});
 // Lays its children out, centred.
 Object& Grid(Object& parent, std::string name, const Placement& placement, LayoutStyle layout);
+
+struct KeyboardStyle {
+    bool hasBackSpace = true;
+    bool hasEnter = false;
+    int maxColumns = 11;
+    Color keyColor = Palette::WHITE;
+};
+// An on-screen keyboard of `letters` in rows that fill the placement's width, keys at most KEY_SIZE.
+Keyboard& OnScreenKeyboard(Object& parent, const Placement& placement,
+                           const std::vector<std::string>& letters, KeyboardStyle style = {});
 
 // Gives the object an animator whose trigger "trigger" pops it in and out by turns, with the states
 // "hidden", "in", "shown" and "out". It takes the pointer only while in or shown.
