@@ -2,9 +2,9 @@
 
 #include "cloud/account/UserSessionCache.h"
 #include "cloud/backend/AWSUserProfile.h"
+#include "cloud/backend/PlayerProfileDataCache.h"
 #include "framework/utils/EnumNames.h"
 #include "platform/Json.h"
-#include "profiles/data/PlayerProfileDataCache.h"
 
 namespace Kuvo::AWS::AWSJsonUtils {
 namespace {

@@ -2,12 +2,12 @@
 #include "framework/BaseSessionedGameManager.h"
 
 #include "devtools/DevTestTool.h"
+#include "framework/feedback/AudioReplayButtonGeneric.h"
+#include "framework/feedback/GameTimeDisplay.h"
+#include "framework/feedback/ProgressBarManager.h"
 #include "localization/LocaleHelper.h"
 #include "profiles/PlayerProfileDataManager.h"
 #include "shell/background/BackgroundChanger.h"
-#include "shell/feedback/AudioReplayButtonGeneric.h"
-#include "shell/feedback/GameTimeDisplay.h"
-#include "shell/feedback/ProgressBarManager.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/GameManager.h"
+#include "framework/feedback/StarsCelebration.h"
 #include "shell/MainGameManager.h"
-#include "shell/feedback/StarsCelebration.h"
 
 // The base of every game. It runs SESSION_COUNT rounds ("sessions"), speaks through the mascot, counts
 // answers and taps into the statistics, and shows the end screen. A game takes input only while

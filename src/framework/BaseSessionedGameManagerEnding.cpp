@@ -1,9 +1,9 @@
 // A game's end screen: praise, the time, balloons, a call to action, and what to play next.
-#include "cloud/analytics/FirebaseEventLogger.h"
 #include "framework/BaseSessionedGameManager.h"
+#include "framework/analytics/FirebaseEventLogger.h"
+#include "framework/feedback/CallToActionManager.h"
+#include "framework/feedback/GameTimeDisplay.h"
 #include "profiles/PlayerProfileDataManager.h"
-#include "shell/feedback/CallToActionManager.h"
-#include "shell/feedback/GameTimeDisplay.h"
 #include "shell/suggestion/GameSuggestionManager.h"
 
 void BaseSessionedGameManager::EndGame() {

@@ -1,9 +1,9 @@
 #include "framework/GameScene.h"
 
-#include "shell/feedback/CallToActionManager.h"
-#include "shell/feedback/FeedbackScene.h"
-#include "shell/mascot/KuvoThumbsUp.h"
-#include "shell/mascot/MascotRig.h"
+#include "framework/feedback/CallToActionManager.h"
+#include "framework/feedback/FeedbackScene.h"
+#include "framework/mascot/KuvoThumbsUp.h"
+#include "framework/mascot/MascotRig.h"
 
 namespace {
 

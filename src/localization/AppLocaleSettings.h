@@ -6,7 +6,7 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Picture.h"
 #include "localization/AppLocale.h"
-#include "shell/catalogue/MenuLocaleSettings.h"
+#include "localization/catalogue/MenuLocaleSettings.h"
 
 namespace Kuvo::Localization {
 

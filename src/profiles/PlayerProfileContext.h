@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/Picture.h"
-#include "profiles/data/PlayerProfile.h"
+#include "framework/records/PlayerProfile.h"
 
 namespace Kuvo::Profile {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "profiles/data/PlayerProfile.h"
+#include "framework/records/PlayerProfile.h"
 #include "profiles/data/StatisticsStore.h"
 
 struct GameSettings;

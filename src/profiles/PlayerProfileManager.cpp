@@ -1,8 +1,8 @@
 #include "profiles/PlayerProfileManager.h"
 
 #include "cloud/account/ProcessDeepLinkManager.h"
-#include "cloud/analytics/FirebaseEventLogger.h"
 #include "cloud/backend/UserProfileApiGateway.h"
+#include "framework/analytics/FirebaseEventLogger.h"
 #include "localization/I18n.h"
 #include "platform/Platform.h"
 #include "profiles/PlayerProfileDataManager.h"

@@ -1,7 +1,7 @@
 // PlayerProfileManager's side of the grown-up's account.
 
-#include "cloud/analytics/FirebaseEventLogger.h"
 #include "cloud/backend/UserProfileApiGateway.h"
+#include "framework/analytics/FirebaseEventLogger.h"
 #include "platform/Platform.h"
 #include "platform/Unicode.h"
 #include "profiles/PlayerProfileDataManager.h"

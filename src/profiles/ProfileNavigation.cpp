@@ -1,6 +1,7 @@
 // PlayerProfileManager's moves between its views.
 
 #include "cloud/backend/UserProfileApiGateway.h"
+#include "framework/gate/ParentalLockYear.h"
 #include "profiles/PlayerProfileManager.h"
 #include "profiles/account/PlayerProfileAccountCreationView.h"
 #include "profiles/account/PlayerProfileLoginView.h"
@@ -11,7 +12,6 @@
 #include "profiles/selector/PlayerProfileSelectView.h"
 #include "profiles/stats/PlayerProfileStatsView.h"
 #include "shell/MainGameManager.h"
-#include "shell/settings/ParentalLockYear.h"
 
 namespace Kuvo::Profile {
 namespace {

@@ -1,11 +1,11 @@
 #include "shell/ChromeScene.h"
 
+#include "framework/BackButton.h"
+#include "framework/feedback/AudioReplayButtonGeneric.h"
 #include "framework/kit/Kit.h"
 #include "localization/I18n.h"
-#include "shell/BackButton.h"
 #include "shell/Fader.h"
 #include "shell/LoadingBar.h"
-#include "shell/feedback/AudioReplayButtonGeneric.h"
 
 namespace {
 

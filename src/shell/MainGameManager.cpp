@@ -1,17 +1,17 @@
 // The shell's start, end and chrome; its scene flow is in MainGameManagerFlow.cpp.
 #include "shell/MainGameManager.h"
 
-#include "cloud/analytics/FirebaseEventLogger.h"
-#include "cloud/review/InAppReviewManager.h"
-#include "cloud/sharing/AppSharingManager.h"
+#include "framework/BackButton.h"
+#include "framework/analytics/FirebaseEventLogger.h"
 #include "localization/LocaleHelper.h"
 #include "localization/LocalizationService.h"
 #include "platform/Platform.h"
 #include "profiles/PlayerProfileDataManager.h"
 #include "profiles/PlayerProfileManager.h"
-#include "shell/BackButton.h"
 #include "shell/IToggleableButton.h"
 #include "shell/background/BackgroundChanger.h"
+#include "shell/review/InAppReviewManager.h"
+#include "shell/sharing/AppSharingManager.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "engine/Game.h"
 #include "framework/GameManager.h"
+#include "framework/MainSoundManager.h"
+#include "framework/records/GameSessionStatus.h"
 #include "localization/BuildSettings.h"
-#include "profiles/data/GameSessionStatus.h"
-#include "shell/MainSoundManager.h"
 
 class AudioReplayButtonGeneric;
 class BackButton;

@@ -1,13 +1,13 @@
 // How the shell moves between the menu and the games.
-#include "cloud/analytics/FirebaseEventLogger.h"
+#include "framework/BackButton.h"
+#include "framework/analytics/FirebaseEventLogger.h"
+#include "framework/feedback/GameTimeDisplay.h"
 #include "framework/utils/StaticFuncs.h"
 #include "platform/Platform.h"
 #include "profiles/PlayerProfileDataManager.h"
-#include "shell/BackButton.h"
 #include "shell/LoadingBar.h"
 #include "shell/MainGameManager.h"
 #include "shell/background/BackgroundChanger.h"
-#include "shell/feedback/GameTimeDisplay.h"
 #include "shell/suggestion/GameSuggestionManager.h"
 
 using StaticFuncs::TriggerAnimation;

@@ -1,7 +1,7 @@
 #include "voice/AudioRecorderManager.h"
 
+#include "framework/MainSoundManager.h"
 #include "platform/Platform.h"
-#include "shell/MainSoundManager.h"
 
 using enum RecordingState;
 

@@ -6,7 +6,7 @@
 
 #include "engine/assets/AudioClip.h"
 #include "engine/core/Task.h"
-#include "profiles/data/PlayerProfile.h"
+#include "framework/records/PlayerProfile.h"
 
 // What the child saw while telling a story, by the names of the pictures.
 struct DiceGameState {

@@ -1,7 +1,7 @@
 #include "cloud/CloudTest.h"
-#include "cloud/analytics/FirebaseEventLogger.h"
 #include "cloud/remoteconfig/FirebaseRemoteConfigBaseHandler.h"
 #include "cloud/remoteconfig/FirebaseRemoteConfigManager.h"
+#include "framework/analytics/FirebaseEventLogger.h"
 
 using enum FirebaseRemoteConfigKeys;
 

@@ -1,9 +1,9 @@
 #include <thread>
 
-#include "framework/utils/CoroutineController.h"
 #include "framework/utils/IListExtensions.h"
 #include "framework/utils/MainThreadQueue.h"
 #include "framework/utils/StaticFuncs.h"
+#include "platform/CoroutineController.h"
 #include "support/EngineTest.h"
 
 using namespace Kuvo::Utils;

@@ -1,8 +1,8 @@
 #include "play/FirstGames.h"
 
+#include "framework/feedback/GameTimeDisplay.h"
 #include "games/language/tapletter/Alphabet2Manager.h"
 #include "platform/Platform.h"
-#include "shell/feedback/GameTimeDisplay.h"
 
 using testing::ElementsAre;
 

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "cloud/notifications/LocalNotificationManagerAndroid.h"
-#include "cloud/sharing/AppSharingManager.h"
 #include "localcloud/LocalCloud.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedDesktop.h"
+#include "shell/sharing/AppSharingManager.h"
 #include "support/PlayTest.h"
 
 using testing::ElementsAre;

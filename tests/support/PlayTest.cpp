@@ -1,8 +1,8 @@
 #include "support/PlayTest.h"
 
+#include "framework/gate/ParentalLockYear.h"
 #include "profiles/PlayerProfileDataManager.h"
 #include "profiles/PlayerProfileManager.h"
-#include "shell/settings/ParentalLockYear.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "drive/Driver.h"
 #include "framework/BaseSessionedGameManager.h"
-#include "profiles/data/Sessions.h"
+#include "framework/records/Sessions.h"
 #include "support/LogRecorder.h"
 #include "support/TemporaryFolder.h"
 

@@ -4,8 +4,8 @@
 
 #include "drive/Driver.h"
 #include "engine/audio/Microphone.h"
+#include "localization/catalogue/GameSettings.h"
 #include "platform/Json.h"
-#include "shell/catalogue/GameSettings.h"
 
 namespace {
 

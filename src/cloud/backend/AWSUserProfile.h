@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "profiles/data/PlayerProfile.h"
+#include "framework/records/PlayerProfile.h"
 
 namespace Kuvo::AWS {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cloud/backend/AWSApiGateway.h"
-#include "profiles/data/Sessions.h"
+#include "framework/records/Sessions.h"
 
 namespace Kuvo::AWS {
 

@@ -1,6 +1,6 @@
 #include "framework/drag/DragEffect.h"
 
-#include "shell/MainSoundManager.h"
+#include "framework/MainSoundManager.h"
 
 namespace Kuvo {
 namespace {

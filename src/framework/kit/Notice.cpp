@@ -1,7 +1,7 @@
 #include "framework/kit/Notice.h"
 
+#include "framework/MainSoundManager.h"
 #include "localization/I18n.h"
-#include "shell/MainSoundManager.h"
 
 namespace Kit {
 namespace {

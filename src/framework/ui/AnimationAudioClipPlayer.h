@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/MainSoundManager.h"
+#include "framework/MainSoundManager.h"
 
 // Starts and stops sounds for an animation's events.
 class AnimationAudioClipPlayer final : public Component {

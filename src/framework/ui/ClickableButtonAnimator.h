@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/anim/Animator.h"
-#include "shell/MainSoundManager.h"
+#include "framework/MainSoundManager.h"
 
 // Passes a button's events on to the animator of its object.
 class ClickableButtonAnimator final : public Component {

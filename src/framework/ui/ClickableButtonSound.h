@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/MainSoundManager.h"
+#include "framework/MainSoundManager.h"
 
 // The sound service's effects, as listeners for a button's events.
 class ClickableButtonSound final : public Component {

@@ -1,7 +1,7 @@
 #include "framework/ui/PlayAudioClipOnClick.h"
 
 #include "engine/core/Random.h"
-#include "shell/MainSoundManager.h"
+#include "framework/MainSoundManager.h"
 
 void PlayAudioClipOnClick::Init(std::function<void()> onStart, std::function<void()> onEnd) {
     audioClipStartCallback = std::move(onStart);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/MainSoundManager.h"
+#include "framework/MainSoundManager.h"
 
 // A panel that starts hidden, and closes with a pop.
 class UIClosableObject final : public Component {

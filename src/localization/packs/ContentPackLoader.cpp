@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "framework/utils/CoroutineController.h"
-#include "framework/utils/NetworkUtils.h"
 #include "localization/LocalizationService.h"
 #include "localization/packs/ContentPacks.h"
+#include "platform/CoroutineController.h"
+#include "platform/NetworkUtils.h"
 
 namespace Kuvo::Localization::AWS::ContentPackLoader {
 namespace {

@@ -1,6 +1,6 @@
 #include "profiles/account/PlayerProfileAccountCreationView.h"
 
-#include "cloud/analytics/FirebaseEventLogger.h"
+#include "framework/analytics/FirebaseEventLogger.h"
 #include "profiles/account/AccountForms.h"
 
 namespace Kuvo::Profile {

@@ -1,8 +1,8 @@
 #include "profiles/account/PlayerProfileSignupTermsPopup.h"
 
+#include "framework/utils/OutsideLinks.h"
 #include "platform/Platform.h"
 #include "profiles/ui/ProfileKit.h"
-#include "shell/settings/OutsideLinks.h"
 
 namespace Kuvo::Profile {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "profiles/data/PlayerProfileDataCache.h"
+#include "cloud/backend/PlayerProfileDataCache.h"
 
 namespace Kuvo::Profile {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Game.h"
-#include "profiles/data/PlayerProfile.h"
+#include "framework/records/PlayerProfile.h"
 
 class MovementCheckManager;
 

@@ -1,8 +1,8 @@
 #include "profiles/selector/PlayerProfileSelectView.h"
 
-#include "cloud/analytics/FirebaseEventLogger.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
+#include "framework/analytics/FirebaseEventLogger.h"
 #include "framework/ui/MovementCheckManager.h"
 
 namespace Kuvo::Profile {

@@ -1,7 +1,7 @@
 #include "profiles/selector/PlayerProfileTutorialPopup.h"
 
-#include "cloud/analytics/FirebaseEventLogger.h"
 #include "engine/assets/Assets.h"
+#include "framework/analytics/FirebaseEventLogger.h"
 #include "framework/kit/Dialog.h"
 #include "localization/I18n.h"
 #include "profiles/PlayerProfileManager.h"

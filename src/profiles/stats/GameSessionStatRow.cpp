@@ -1,7 +1,7 @@
 #include "profiles/stats/GameSessionStatRow.h"
 
+#include "localization/catalogue/GameSettings.h"
 #include "profiles/stats/SessionFigures.h"
-#include "shell/catalogue/GameSettings.h"
 
 namespace Kuvo::Profile {
 namespace {

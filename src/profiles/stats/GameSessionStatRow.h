@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Game.h"
-#include "profiles/data/PlayerProfile.h"
-#include "profiles/data/Sessions.h"
+#include "framework/records/PlayerProfile.h"
+#include "framework/records/Sessions.h"
 
 struct GameSettings;
 

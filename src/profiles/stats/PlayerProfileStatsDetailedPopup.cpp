@@ -1,8 +1,8 @@
 #include "profiles/stats/PlayerProfileStatsDetailedPopup.h"
 
 #include "localization/I18n.h"
+#include "localization/catalogue/GameSettings.h"
 #include "profiles/stats/SessionFigures.h"
-#include "shell/catalogue/GameSettings.h"
 
 namespace Kuvo::Profile {
 namespace {

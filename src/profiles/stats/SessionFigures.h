@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profiles/data/Sessions.h"
+#include "framework/records/Sessions.h"
 
 // The figures that the statistics views show.
 namespace Kuvo::Profile {

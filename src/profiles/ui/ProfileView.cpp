@@ -1,7 +1,7 @@
 #include "profiles/ui/ProfileView.h"
 
 #include "engine/input/InputSystem.h"
-#include "shell/MainSoundManager.h"
+#include "framework/MainSoundManager.h"
 
 namespace Kuvo::Profile {
 namespace {

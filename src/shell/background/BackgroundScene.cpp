@@ -1,10 +1,10 @@
 #include "shell/background/BackgroundScene.h"
 
 #include "framework/kit/Kit.h"
+#include "framework/mascot/FAnimationDeactivate.h"
 #include "shell/background/BackgroundChanger.h"
 #include "shell/background/BackgroundFadeIn.h"
 #include "shell/background/Clouds.h"
-#include "shell/mascot/FAnimationDeactivate.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/anim/Animator.h"
+#include "framework/MainSoundManager.h"
 #include "framework/utils/StaticFuncs.h"
-#include "shell/MainSoundManager.h"
 
 // A message over a dimmer that stays until it is closed, and then removes itself.
 class ConnectivityMessage final : public Component {

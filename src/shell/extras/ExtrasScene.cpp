@@ -1,8 +1,8 @@
 #include "shell/extras/ExtrasScene.h"
 
+#include "framework/ChromeButton.h"
 #include "localization/I18n.h"
 #include "profiles/PlayerProfileManager.h"
-#include "shell/ChromeButton.h"
 #include "shell/extras/MenuPrintablesButton.h"
 #include "shell/extras/MenuSurvey.h"
 #include "shell/extras/Prompt.h"

@@ -1,12 +1,12 @@
 #include "shell/extras/KuvoTheme.h"
 
-#include "cloud/analytics/FirebaseEventLogger.h"
 #include "cloud/remoteconfig/FirebaseRemoteConfigManager.h"
+#include "framework/analytics/FirebaseEventLogger.h"
 #include "framework/kit/Kit.h"
+#include "framework/mascot/KuvoFaceAnimator.h"
 #include "localization/LocaleHelper.h"
 #include "localization/LocalizationService.h"
 #include "localization/packs/ContentPackLoader.h"
-#include "shell/mascot/KuvoFaceAnimator.h"
 #include "shell/settings/Settings.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/audio/AudioSource.h"
+#include "framework/mascot/Mascot.h"
 #include "localization/packs/ContentAsset.h"
-#include "shell/mascot/Mascot.h"
 
 // Has the start page's Kuvo sing his tune when he is tapped, and fade it out when tapped again.
 class KuvoTheme final : public Component {

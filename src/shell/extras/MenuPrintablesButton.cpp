@@ -1,9 +1,9 @@
 #include "shell/extras/MenuPrintablesButton.h"
 
+#include "framework/gate/ParentalLockYear.h"
+#include "framework/utils/OutsideLinks.h"
 #include "localization/I18n.h"
 #include "shell/extras/Prompt.h"
-#include "shell/settings/OutsideLinks.h"
-#include "shell/settings/ParentalLockYear.h"
 
 bool MenuPrintablesButton::IsOffered(AppLocale edition) {
     using enum AppLocale;

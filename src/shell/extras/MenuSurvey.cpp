@@ -1,10 +1,10 @@
 #include "shell/extras/MenuSurvey.h"
 
-#include "cloud/analytics/FirebaseEventLogger.h"
 #include "cloud/remoteconfig/FirebaseRemoteConfigManager.h"
+#include "framework/analytics/FirebaseEventLogger.h"
+#include "framework/gate/ParentalLockYear.h"
+#include "framework/utils/OutsideLinks.h"
 #include "platform/Platform.h"
-#include "shell/settings/OutsideLinks.h"
-#include "shell/settings/ParentalLockYear.h"
 
 namespace {
 

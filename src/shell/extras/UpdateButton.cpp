@@ -2,11 +2,11 @@
 
 #include <charconv>
 
-#include "cloud/analytics/FirebaseEventLogger.h"
 #include "cloud/remoteconfig/FirebaseRemoteConfigManager.h"
+#include "framework/analytics/FirebaseEventLogger.h"
+#include "framework/gate/ParentalLockYear.h"
+#include "framework/utils/OutsideLinks.h"
 #include "shell/MainGameManager.h"
-#include "shell/settings/OutsideLinks.h"
-#include "shell/settings/ParentalLockYear.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engine/draw/Mask.h"
 #include "framework/kit/Kit.h"
 #include "localization/I18n.h"
-#include "localization/views/LanguageViewsScene.h"
+#include "shell/language/LanguageViewsScene.h"
 #include "shell/menu/MenuManager.h"
 #include "shell/menu/MenuScene.h"
 

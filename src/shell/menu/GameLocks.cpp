@@ -1,8 +1,8 @@
 #include "shell/menu/GameLocks.h"
 
-#include "cloud/sharing/AppSharingManager.h"
 #include "profiles/PlayerProfileManager.h"
 #include "shell/MainGameManager.h"
+#include "shell/sharing/AppSharingManager.h"
 
 namespace GameLocks {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/catalogue/GameSettings.h"
+#include "localization/catalogue/GameSettings.h"
 
 // What keeps a game shut, whichever way a child comes to it.
 namespace GameLocks {

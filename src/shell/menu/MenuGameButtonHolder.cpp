@@ -1,11 +1,11 @@
 #include "shell/menu/MenuGameButtonHolder.h"
 
 #include "cloud/remoteconfig/FirebaseRemoteConfigManager.h"
-#include "cloud/sharing/AppSharingManager.h"
 #include "localization/LocaleHelper.h"
 #include "shell/menu/GameLocks.h"
 #include "shell/menu/MenuLockedGameOverlay.h"
 #include "shell/menu/MenuManager.h"
+#include "shell/sharing/AppSharingManager.h"
 
 void MenuGameButtonComingSoon::Init(const GameSettings* game) {
     gameSettings = game;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Game.h"
-#include "localization/views/UILanguageAssetsDownloadButton.h"
-#include "shell/catalogue/GameSettings.h"
+#include "localization/catalogue/GameSettings.h"
+#include "shell/language/UILanguageAssetsDownloadButton.h"
 
 // The face of a game that is not out yet. It asks for an update once the game is no longer on the
 // remote list of those to come.

@@ -2,7 +2,7 @@
 
 #include "engine/Game.h"
 #include "framework/ui/UIImageSwapperWithPagination.h"
-#include "shell/catalogue/GameSettings.h"
+#include "localization/catalogue/GameSettings.h"
 
 // Tells a grown-up about one game, and can start it. Its scrim keeps the corner buttons out of reach.
 class MenuLockedGameOverlay final : public Component {

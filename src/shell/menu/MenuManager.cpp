@@ -1,10 +1,10 @@
 #include "shell/menu/MenuManager.h"
 
-#include "cloud/analytics/FirebaseEventLogger.h"
 #include "devtools/DevTestTool.h"
 #include "engine/core/Runtime.h"
-#include "localization/views/UILanguageSelector.h"
-#include "shell/BackButton.h"
+#include "framework/BackButton.h"
+#include "framework/analytics/FirebaseEventLogger.h"
+#include "shell/language/UILanguageSelector.h"
 #include "shell/tutorial/MessageBoardManager.h"
 #include "shell/tutorial/TutorialManager.h"
 

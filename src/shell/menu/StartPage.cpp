@@ -1,7 +1,7 @@
 #include "engine/core/Runtime.h"
 #include "framework/kit/Kit.h"
+#include "framework/mascot/MascotRig.h"
 #include "shell/extras/KuvoTheme.h"
-#include "shell/mascot/MascotRig.h"
 #include "shell/menu/MenuManager.h"
 #include "shell/menu/MenuScene.h"
 

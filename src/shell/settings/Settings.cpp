@@ -1,13 +1,13 @@
 #include "shell/settings/Settings.h"
 
-#include "cloud/analytics/FirebaseEventLogger.h"
 #include "cloud/remoteconfig/FirebaseRemoteConfigManager.h"
+#include "framework/analytics/FirebaseEventLogger.h"
+#include "framework/gate/ParentalLockYear.h"
+#include "framework/utils/OutsideLinks.h"
 #include "localization/I18n.h"
-#include "localization/views/UILanguageSelector.h"
 #include "platform/Platform.h"
 #include "profiles/PlayerProfileManager.h"
-#include "shell/settings/OutsideLinks.h"
-#include "shell/settings/ParentalLockYear.h"
+#include "shell/language/UILanguageSelector.h"
 #include "shell/suggestion/GameSuggestionManager.h"
 
 using FirebaseEventLogger::LogButtonPress;

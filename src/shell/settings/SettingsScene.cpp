@@ -1,9 +1,9 @@
+#include "framework/ChromeButton.h"
 #include "framework/kit/Dialog.h"
+#include "framework/utils/OutsideLinks.h"
 #include "localization/DisableObjectForLocales.h"
 #include "localization/I18n.h"
-#include "shell/ChromeButton.h"
 #include "shell/extras/MenuPrintablesButton.h"
-#include "shell/settings/OutsideLinks.h"
 #include "shell/settings/Settings.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "shell/suggestion/GameSuggestionManager.h"
 
-#include "cloud/analytics/FirebaseEventLogger.h"
+#include "framework/analytics/FirebaseEventLogger.h"
 #include "localization/I18n.h"
 #include "localization/LocaleHelper.h"
 #include "localization/packs/ContentPackLoader.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/catalogue/GameSettings.h"
+#include "localization/catalogue/GameSettings.h"
 
 // The games from which the next one is drawn. A game stands once for every keyword that it shares with
 // the one just played, which makes it that much likelier.

@@ -1,7 +1,7 @@
 #include "framework/kit/Kit.h"
+#include "framework/mascot/MascotRig.h"
 #include "localization/I18n.h"
 #include "localization/LocaleHelper.h"
-#include "shell/mascot/MascotRig.h"
 #include "shell/menu/MenuManager.h"
 #include "shell/tutorial/TutorialManager.h"
 

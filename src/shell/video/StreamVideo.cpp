@@ -1,6 +1,6 @@
 #include "shell/video/StreamVideo.h"
 
-#include "cloud/analytics/FirebaseEventLogger.h"
+#include "framework/analytics/FirebaseEventLogger.h"
 #include "localization/packs/ContentPackLoader.h"
 #include "shell/MainGameManager.h"
 #include "shell/video/VideoPlayerManager.h"

@@ -1,8 +1,8 @@
 #include "shell/video/VideoGalleryScene.h"
 
 #include "framework/kit/Kit.h"
+#include "framework/mascot/MascotRig.h"
 #include "localization/I18n.h"
-#include "shell/mascot/MascotRig.h"
 #include "shell/video/StreamVideo.h"
 
 namespace {

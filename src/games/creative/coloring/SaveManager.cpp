@@ -1,8 +1,8 @@
 #include "games/creative/coloring/SaveManager.h"
 
+#include "framework/BackButton.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
-#include "shell/BackButton.h"
 
 namespace {
 

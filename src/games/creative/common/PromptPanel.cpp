@@ -1,8 +1,8 @@
 #include "games/creative/common/PromptPanel.h"
 
+#include "framework/MainSoundManager.h"
 #include "games/creative/common/Studio.h"
 #include "localization/I18n.h"
-#include "shell/MainSoundManager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "games/creative/common/StudioMusic.h"
 
+#include "framework/MainSoundManager.h"
 #include "games/creative/common/Studio.h"
-#include "shell/MainSoundManager.h"
 
 StudioMusic& StudioMusic::Build(Object& parent) {
     Button& button = Studio::SideButton(parent, "Music", Picture("ui/music"), 1, 3, Palette::MASCOT);

@@ -1,7 +1,7 @@
 #include "games/creative/drawing/SavedDrawings.h"
 
+#include "framework/BackButton.h"
 #include "platform/Platform.h"
-#include "shell/BackButton.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "games/creative/storydice/DiceGameTutorialManager.h"
 
+#include "framework/MainSoundManager.h"
 #include "platform/Platform.h"
-#include "shell/MainSoundManager.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "games/creative/storydice/DiceManager.h"
 
-#include "shell/MainSoundManager.h"
+#include "framework/MainSoundManager.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "games/creative/storydice/StoryDiceGameManager.h"
 
+#include "framework/gate/ParentalLockYear.h"
 #include "games/creative/storydice/RecordingConsent.h"
 #include "profiles/PlayerProfileManager.h"
-#include "shell/settings/ParentalLockYear.h"
 
 namespace {
 

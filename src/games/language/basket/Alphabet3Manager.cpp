@@ -1,8 +1,8 @@
 #include "games/language/basket/Alphabet3Manager.h"
 
+#include "framework/feedback/ProgressBarManager.h"
 #include "localization/LocaleHelper.h"
 #include "platform/Unicode.h"
-#include "shell/feedback/ProgressBarManager.h"
 
 namespace {
 

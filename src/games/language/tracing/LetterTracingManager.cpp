@@ -1,10 +1,10 @@
 #include "games/language/tracing/LetterTracingManager.h"
 
+#include "framework/BackButton.h"
+#include "framework/feedback/GameTimeDisplay.h"
+#include "framework/feedback/ProgressBarManager.h"
 #include "localization/LocaleHelper.h"
 #include "profiles/PlayerProfileDataManager.h"
-#include "shell/BackButton.h"
-#include "shell/feedback/GameTimeDisplay.h"
-#include "shell/feedback/ProgressBarManager.h"
 
 namespace {
 

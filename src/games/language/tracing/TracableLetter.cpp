@@ -1,6 +1,6 @@
 #include "games/language/tracing/TracableLetter.h"
 
-#include "shell/MainSoundManager.h"
+#include "framework/MainSoundManager.h"
 
 void TracableLetter::OnFirstFrame() {
     for (const Ref<TracableLetterPart>& part : parts)

@@ -1,10 +1,10 @@
 #include "games/language/tracing/TracingScene.h"
 
 #include "framework/GameScene.h"
+#include "framework/feedback/FeedbackScene.h"
 #include "games/language/tracing/FigureTemplates.h"
 #include "games/language/tracing/LetterTracingManager.h"
 #include "games/language/tracing/ObjectTracingManager.h"
-#include "shell/feedback/FeedbackScene.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "games/math/common/Dial.h"
 
-#include "shell/feedback/StarsCelebration.h"
+#include "framework/feedback/StarsCelebration.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "games/math/comparison/ComparisonScene.h"
 
 #include "framework/GameScene.h"
+#include "framework/feedback/FeedbackScene.h"
 #include "games/math/common/DialTemplate.h"
 #include "games/math/comparison/NumbersComparisonManager.h"
-#include "shell/feedback/FeedbackScene.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "games/math/train/CarTemplates.h"
 
 #include "engine/draw/Mask.h"
+#include "framework/feedback/FeedbackScene.h"
 #include "framework/kit/Kit.h"
-#include "shell/feedback/FeedbackScene.h"
 
 namespace Kuvo::Game::Train::CarTemplates {
 namespace {

@@ -1,6 +1,6 @@
 #include "games/math/train/KuvoSpeechController.h"
 
-#include "shell/MainSoundManager.h"
+#include "framework/MainSoundManager.h"
 
 void Kuvo::Game::KuvoSpeechController::PlayRandomSpeech() {
     const std::vector<AudioClip>& clips = trainGameManager ? trainGameManager->cheeringClips : kuvoSpeeches;

@@ -1,7 +1,7 @@
 #include "games/math/train/TrainGameManager.h"
 
+#include "framework/feedback/ProgressBarManager.h"
 #include "framework/ui/AnimationEventInvoker.h"
-#include "shell/feedback/ProgressBarManager.h"
 
 namespace Kuvo::Game::Train {
 namespace {

@@ -1,13 +1,13 @@
 #include "games/math/train/TrainScene.h"
 
 #include "framework/GameScene.h"
+#include "framework/mascot/MascotRig.h"
 #include "framework/ui/AnimationAudioClipPlayer.h"
 #include "framework/ui/AnimationEventInvoker.h"
 #include "framework/ui/PlayAudioClipOnClick.h"
 #include "games/math/train/CarTemplates.h"
 #include "games/math/train/KuvoSpeechController.h"
 #include "games/math/train/TrainSoundController.h"
-#include "shell/mascot/MascotRig.h"
 
 namespace Kuvo::Game::Train {
 namespace {

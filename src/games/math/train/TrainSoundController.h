@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Game.h"
-#include "shell/MainSoundManager.h"
+#include "framework/MainSoundManager.h"
 
 namespace Kuvo::Game::Train {
 

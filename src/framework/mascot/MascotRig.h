@@ -1,0 +1,8 @@
+#pragma once
+
+#include "framework/mascot/KuvoFaceAnimator.h"
+#include "framework/mascot/Mascot.h"
+
+// Builds Kuvo, blinking and swaying, `height` units tall. His object has a KuvoFaceAnimator, and
+// children of `rig.head` move with his head: give a hat the FILL placement and a 300x380 picture.
+Mascot& AddMascot(Object& parent, float height, Placement placement = {});

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "shell/mascot/KuvoFaceAnimator.h"
-#include "shell/mascot/Mascot.h"
-
-// Builds Kuvo, blinking and swaying, `height` units tall. His object has a KuvoFaceAnimator, and
-// children of `rig.head` move with his head: give a hat the FILL placement and a 300x380 picture.
-Mascot& AddMascot(Object& parent, float height, Placement placement = {});
