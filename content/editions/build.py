@@ -9,7 +9,11 @@ from content import EDITIONS, LANGUAGES, ContentError
 LEVELS = range(4)
 RATINGS_PER_LEVEL = 250
 REQUIRED = {"id", "scene", "column", "rating"}
-OPTIONAL = set("levels order subject keywords icon previews icons languages exceptLanguages labels text groups flags".split())
+OPTIONAL = set(
+    "levels order subject keywords icon previews shots icons languages exceptLanguages labels text groups flags".split()
+)
+# Shows the first round, a move in it, and a later round. Taps land where answers are usually found.
+SHOTS = ["wait 6", "shot", "tap 640 420", "wait 1", "shot", "wait 20", "shot"]
 FLAGS = set(
     "isNew hasUpdate isComingSoon hasMenuBackgroundSound disableGameSuggestion scoreCheckMark requiresProfile"
     " isSecretGame".split()
@@ -25,11 +29,30 @@ def finish(module):
         offered = [game for game in games if set(game["languages"]) & set(codes)]
         record |= {
             "menuTextLocalizationFile": codes[0],
-            "games": offered,
+            "games": [with_previews(module.project, game, name, codes) for game in offered],
             "columns": [fill_column(column, offered) for column in columns.values()],
             "languages": [describe_language(module, code, offered) for code in codes],
         }
         module.project.output.write(f"editions/{name}.json", record)
+
+
+def with_previews(project, game, edition, codes):
+    """The game's record for one edition, with the shots of its screens in each language that has them."""
+    game = dict(game)
+    module, shots = game.pop("_module"), game.pop("_shots")
+    if shots is None:
+        return game
+    shown = [code for code in codes if code in game["languages"]]
+    found = {code: project.previews.find(module, game, shots, edition, code) for code in shown}
+    overrides = {own["language"]: own for own in game["overrides"]}
+    for code, previews in found.items():
+        if code == codes[0] and previews:
+            game["previews"] = previews
+        if previews and (code in overrides or code != codes[0]):
+            own = {"language": code, "icon": None, "isNew": "isNew" in game["flags"]}
+            overrides[code] = overrides.get(code, own) | {"previews": previews}
+    game["overrides"] = list(overrides.values())
+    return game
 
 
 def read_games(project, columns):
@@ -69,13 +92,16 @@ def complete_tile(module, tile, columns):
         **{field: [] for field in ("exceptLanguages", "keywords", "labels", "flags")},
     }
     game = defaults | tile
+    # A tile with pictures of its own keeps them; a tile that cannot open has no screens.
+    shots = None if "previews" in tile or "isComingSoon" in game["flags"] else game.pop("shots", SHOTS)
+    game.pop("shots", None)
     check_tile(module.project, game)
     game["languages"] = [code for code in game["languages"] if code not in game["exceptLanguages"]]
     game["overrides"] = [
         {"language": code, "icon": own, "isNew": "isNew" in game["flags"], "previews": [own, *game["previews"][1:]]}
         for code, own in game["icons"].items()
     ]
-    return game
+    return game | {"_module": module, "_shots": shots}
 
 
 def check_tile(project, game):

@@ -49,9 +49,14 @@ class Cache:
     def clip(self, key):
         return self.root / "clips" / key[:2] / f"{key}.ogg"
 
+    def find(self, name, inputs):
+        """The folder made for these inputs, or None."""
+        target = self._step(name, inputs)
+        return target if target.is_dir() else None
+
     def folder(self, name, inputs, produce):
         """The folder that `produce(folder)` filled, made only if these inputs were never seen."""
-        target = self.root / "steps" / f"{name}-{digest(*inputs)}"
+        target = self._step(name, inputs)
         if target.is_dir():
             return target
         with locked(self.root / "locks" / target.name):
@@ -63,3 +68,6 @@ class Cache:
                     produce(result)
                     result.rename(target)
         return target
+
+    def _step(self, name, inputs):
+        return self.root / "steps" / f"{name}-{digest(*inputs)}"

@@ -20,6 +20,9 @@ def main():
     )
     choice.add_argument("--all", action="store_true", help="every edition")
     parser.add_argument("--output", type=Path, default=ROOT / "build/content", metavar="DIR")
+    parser.add_argument(
+        "--previews", type=Path, metavar="PROGRAM", help="kuvo-drive, to shoot the previews the cache lacks"
+    )
     arguments = parser.parse_args()
 
     started = time.monotonic()
@@ -28,6 +31,11 @@ def main():
         with locked(arguments.output / ".lock"):
             project = Project(ROOT, arguments.output, editions, Cache())
             project.build()
+            missing = project.previews.missing(editions) if arguments.previews else []
+            if missing:
+                project.previews.shoot(arguments.previews, missing)
+                project = Project(ROOT, arguments.output, editions, Cache())
+                project.build()
     except ContentError as error:
         problems = str(error).replace(f"{ROOT}/", "").splitlines()
         print(*problems[:MOST_PROBLEMS_SHOWN], sep="\n", file=sys.stderr)

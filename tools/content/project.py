@@ -1,7 +1,7 @@
 """The whole build: gathers every module's assets, checks them, and writes the built folder."""
 from pathlib import Path
 
-from . import clips, packages, packs, references, svg
+from . import clips, packages, packs, previews, references, svg
 from .errors import ContentError, raise_if_any
 from .languages import LANGUAGES, languages_of
 from .lines import LineTable
@@ -27,6 +27,8 @@ class Project:
         self.recordings = {}  # (language, key) -> file
         self.packed_files = []  # (name, file, labels)
         self.speech_clips = {}  # language -> key -> (file in the cache, seconds); filled before `finish`
+        self.previews = previews.Previews(self)
+        self._picture_rows = []
 
     def build(self):
         self._read_modules()
@@ -37,6 +39,7 @@ class Project:
         self._write_texts()
         self._write_fonts_and_credits()
         self._run_hooks("finish")
+        self._write_table("pictures.tsv", self._picture_rows + self.previews.rows)
         packs.write(self)
         self.output.close([*self.editions, *self.languages])
 
@@ -89,7 +92,7 @@ class Project:
             rows.append((f"emoji/{name}", f"pictures/emoji/{file.name}", EMOJI_SIZE, EMOJI_SIZE))
             if file.stem == name:
                 self.output.link(f"pictures/emoji/{file.name}", file)
-        self._write_table("pictures.tsv", rows)
+        self._picture_rows = rows
 
     def _write_clips(self):
         speech = {language: self._speech_recipes(language) for language in self.languages}
