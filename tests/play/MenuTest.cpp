@@ -1,3 +1,4 @@
+#include "engine/draw/Screenshot.h"
 #include "localcloud/LocalCloud.h"
 #include "localization/I18n.h"
 #include "platform/Platform.h"
@@ -129,6 +130,51 @@ TEST_F(MenuPlay, TilesAndTheirInformationRespectTheLocks) {
     EXPECT_TRUE(Shell().isInGame);
     LeaveGame();
     EXPECT_TRUE(CanPress("ProfileButton"));
+}
+
+// The previews are shots of the game, made after the app is built; until then the tile's picture stands in.
+TEST_F(MenuPlay, TheInformationCarouselTurnsThroughShotsOfTheGame) {
+    Start();
+    const std::vector<Picture> previews =
+        Game("pairs_egg").GetPreviewIcons(AppLocaleLanguage::English, false);
+    if (previews.size() < 2) GTEST_SKIP() << "the previews are not shot yet; ./test shoots them";
+    GoToLevel(0);
+    Tap("info pairs_egg");
+    const Rect frame = Target("Pictures").rect;
+    const auto shown = [&] {
+        std::vector<int> pages;
+        for (int page = 0; page < std::ssize(previews); ++page)
+            if (ShowsPicture(previews[page].Name())) pages.push_back(page);
+        return pages;
+    };
+    const auto carousel = [&] {
+        const auto screen = TakeScreenshot();
+        std::vector<Pixel> pixels;
+        for (int y = static_cast<int>(frame.min.y); y < static_cast<int>(frame.max.y); y += 4)
+            for (int x = static_cast<int>(frame.min.x); x < static_cast<int>(frame.max.x); x += 4)
+                pixels.push_back(screen->At(x, screen->Height() - 1 - y));
+        return pixels;
+    };
+
+    Wait(1);
+    EXPECT_THAT(shown(), ElementsAre(0));
+    const auto first = carousel();
+    Wait(3.5f);
+    EXPECT_THAT(shown(), ElementsAre(1));
+    EXPECT_NE(carousel(), first) << "the pictures are alike";
+    Wait(3.5f * static_cast<float>(previews.size() - 1));
+    EXPECT_THAT(shown(), ElementsAre(0));
+    EXPECT_EQ(carousel(), first);
+
+    driver->Drag(frame.Center() + Vec2{100, 0}, frame.Center() - Vec2{100, 0}, 0.2f);
+    Wait(1);
+    EXPECT_THAT(shown(), ElementsAre(1));
+    Tap("GameInfoClose");
+    Tap("info tap_letter");
+    Wait(1);
+    EXPECT_TRUE(
+        ShowsPicture(Game("tap_letter").GetPreviewIcons(AppLocaleLanguage::English, false)[0].Name()));
+    EXPECT_THAT(shown(), IsEmpty());
 }
 
 TEST_F(MenuPlay, TheGateOpensOnlyForTheRightSum) {

@@ -10,6 +10,7 @@ The build itself only looks the previews up, and lists those it finds; the app s
 in place of the previews not shot yet. Shooting needs a built app and the built content of the editions to
 shoot, so it is a separate pass (`build-content --previews PROGRAM`) that runs after both.
 """
+import contextlib
 import hashlib
 import json
 import os
@@ -177,6 +178,9 @@ class Session:
             self.watchdog.cancel()
             self.app.kill()
             self.app.wait()
+            with contextlib.suppress(OSError):
+                self.app.stdin.close()
+            self.app.stdout.close()
 
     def _take(self, step):
         verb, _, rest = step.partition(" ")

@@ -1,0 +1,131 @@
+"""Shoots previews with a stand-in for kuvo-drive, to pin down when they are shot again."""
+import json
+import os
+import tempfile
+import unittest
+from pathlib import Path
+
+from content import ContentError
+from content.cache import Cache
+from content.module import Module
+from content.project import Project
+
+# Answers as kuvo-drive does, with one target to press; a press changes what the screen shows.
+STAND_IN = """#!/usr/bin/python3
+import json, sys
+from PIL import Image
+log = open(sys.argv[0] + ".log", "a")
+log.write(" ".join(sys.argv[1:]) + "\\n")
+taps = 0
+for line in sys.stdin:
+    log.write(line)
+    verb, *words = line.split()
+    answer = {}
+    if verb == "look":
+        answer = {"targets": [{"name": "card 0", "rect": [100, 200, 40, 20]}, {"name": "language mr", "rect": [600, 300, 20, 20]}]}
+    elif verb == "tap":
+        taps += 1
+    elif verb == "shot":
+        Image.new("RGB", (1280, 720), (40 * taps, 0, 0)).save(words[0])
+    elif verb == "open" and words[0] == "broken":
+        answer = {"error": "there is no tile broken"}
+    print(json.dumps(answer), flush=True)
+    if verb == "quit":
+        break
+"""
+SCRIPT = ["wait 5", "shot", "tap card 0", "tap lost", "shot"]
+SOURCES = {
+    "src/engine/Engine.cpp": "// engine",
+    "src/games/logic/pairs/Pairs.cpp": "// pairs",
+    "src/games/math/train/Train.cpp": "// train",
+    "content/games/logic/pairs/pictures/tile.svg": "<svg/>",
+    "content/games/math/train/pictures/tile.svg": "<svg/>",
+}
+
+
+class PreviewsTest(unittest.TestCase):
+    def setUp(self):
+        self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.write(SOURCES)
+        self.drive = self.root / "kuvo-drive"
+        self.drive.write_text(STAND_IN)
+        self.drive.chmod(0o755)
+        self.cache = Cache(self.root / "cache")
+
+    def write(self, files):
+        for name, text in files.items():
+            (self.root / name).parent.mkdir(parents=True, exist_ok=True)
+            (self.root / name).write_text(text)
+
+    def ask(self, script=SCRIPT, languages=("en",)):
+        """A build's question for the previews of both games: the names found, by tile."""
+        project = Project(self.root, self.root / "built", ["English", "Hindi"], self.cache)
+        found = {}
+        for family, tile in ("logic/pairs", "pairs_egg"), ("math/train", "train_steam"):
+            module = Module(project, self.root / "content/games" / family)
+            for language in languages:
+                edition = "English" if language == "en" else "Hindi"
+                found[tile, language] = project.previews.find(module, {"id": tile}, script, edition, language)
+        return project, found
+
+    def shoot(self, **question):
+        project, _ = self.ask(**question)
+        missing = project.previews.missing(["English", "Hindi"])
+        project.previews.shoot(self.drive, missing)
+        return sorted(job.tile for job in missing)
+
+    def runs(self):
+        log = self.drive.with_suffix(".log")
+        return log.read_text().count("--data") if log.exists() else 0
+
+    def test_a_preview_is_shot_again_only_when_what_it_shows_may_have_changed(self):
+        self.assertEqual(self.ask()[1], {("pairs_egg", "en"): [], ("train_steam", "en"): []})
+        self.assertEqual(self.shoot(), ["pairs_egg", "train_steam"])
+        project, found = self.ask()
+        self.assertEqual(found["pairs_egg", "en"], ["previews/English/en/pairs_egg-1", "previews/English/en/pairs_egg-2"])
+        self.assertEqual(project.previews.missing(["English"]), [])
+
+        self.write({"src/games/math/train/Train.cpp": "// a faster train"})
+        self.assertEqual(self.shoot(), ["train_steam"], "a game's own code touches its family only")
+        self.write({"content/games/logic/pairs/pictures/tile.svg": "<svg><g/></svg>"})
+        self.assertEqual(self.shoot(), ["pairs_egg"])
+        self.write({"src/engine/Engine.cpp": "// a new engine"})
+        self.assertEqual(self.shoot(), ["pairs_egg", "train_steam"], "the engine draws every game")
+        self.assertEqual(self.shoot(script=[*SCRIPT, "shot"]), ["pairs_egg", "train_steam"])
+        self.assertEqual(self.shoot(languages=("en", "mr")), ["pairs_egg", "train_steam"], "each language apart")
+        self.assertEqual(self.runs(), 10)
+        self.assertEqual(self.shoot(languages=("en", "mr")), [])
+        self.assertEqual(self.runs(), 10)
+
+    def test_the_script_reaches_the_app_as_its_commands_and_a_language_is_chosen_first(self):
+        self.shoot(languages=("mr",))
+        commands = self.drive.with_suffix(".log").read_text()
+        self.assertIn("--edition Hindi --size 1280x720 --seed 1", commands)
+        self.assertIn("look\ntap 610 310\nwait 2\nopen pairs_egg\n", commands)
+        self.assertIn("open pairs_egg\nwait 5\nshot ", commands)
+        self.assertIn("look\ntap 120 210\nlook\nshot ", commands, "a target's middle; a missing one passes")
+        _, found = self.ask(languages=("mr",))
+        shot = self.root / "built/pictures" / (found["pairs_egg", "mr"][0] + ".jpg")
+        self.assertEqual(shot.read_bytes()[:2], b"\xff\xd8")
+
+    def test_a_script_that_fails_or_shows_one_screen_names_its_tile_and_keeps_nothing(self):
+        for script, tile, problem in (
+            (["shot", "wait 1", "shot"], "pairs_egg", "fewer than 2 different screens (missed: none)"),
+            (["shot", "tap gone", "shot"], "pairs_egg", "missed: 'gone' among card 0, language mr"),
+        ):
+            with self.subTest(script=script):
+                with self.assertRaises(ContentError) as raised:
+                    self.shoot(script=script)
+                self.assertIn(f"'{tile}' in English (en)", str(raised.exception))
+                self.assertIn(problem, str(raised.exception))
+                self.assertTrue(all(not found for found in self.ask(script=script)[1].values()))
+
+        project = Project(self.root, self.root / "built", ["English"], self.cache)
+        module = Module(project, self.root / "content/games/logic/pairs")
+        project.previews.find(module, {"id": "broken"}, SCRIPT, "English", "en")
+        with self.assertRaisesRegex(ContentError, "'broken' in English .*'open broken': there is no tile broken"):
+            project.previews.shoot(self.drive, project.previews.missing(["English"]))
+
+
+if __name__ == "__main__":
+    unittest.main()
