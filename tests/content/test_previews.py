@@ -22,7 +22,8 @@ for line in sys.stdin:
     verb, *words = line.split()
     answer = {}
     if verb == "look":
-        answer = {"targets": [{"name": "card 0", "rect": [100, 200, 40, 20]}, {"name": "language mr", "rect": [600, 300, 20, 20]}]}
+        card = {"name": "card 0", "rect": [100, 200, 40, 20]}
+        answer = {"targets": [card, {"name": "language mr", "rect": [600, 300, 20, 20]}]}
     elif verb == "tap":
         taps += 1
     elif verb == "shot":
@@ -82,7 +83,7 @@ class PreviewsTest(unittest.TestCase):
         self.assertEqual(self.ask()[1], {("pairs_egg", "en"): [], ("train_steam", "en"): []})
         self.assertEqual(self.shoot(), ["pairs_egg", "train_steam"])
         project, found = self.ask()
-        self.assertEqual(found["pairs_egg", "en"], ["previews/English/en/pairs_egg-1", "previews/English/en/pairs_egg-2"])
+        self.assertEqual(found["pairs_egg", "en"], [f"previews/English/en/pairs_egg-{n}" for n in (1, 2)])
         self.assertEqual(project.previews.missing(["English"]), [])
 
         self.write({"src/games/math/train/Train.cpp": "// a faster train"})

@@ -30,7 +30,7 @@ PREVIEW_SIZE = (640, 360)
 JPEG_QUALITY = 85
 SEED = 1
 PATIENCE = 120  # Seconds of real time for one game's shots.
-MOST_ALIKE = 2  # The fewest different screens that a script must shoot, for the carousel to turn.
+FEWEST_DIFFERENT = 2  # The fewest different screens that a script must shoot, for the carousel to turn.
 # Whatever lies outside these folders may change any game's screens.
 PER_FAMILY = ("src/games", "content/games")
 SOURCES = ("src", "content", "tools/content", "tools/drive")
@@ -91,9 +91,11 @@ class Previews:
             with tempfile.TemporaryDirectory(prefix="kuvo-previews-") as scratch:
                 session = Session(program, Path(scratch), job)
                 shots = session.play()
-                if len({shot.read_bytes() for shot in shots}) < MOST_ALIKE:
+                if len({shot.read_bytes() for shot in shots}) < FEWEST_DIFFERENT:
                     missed = "; ".join(session.missed) or "none"
-                    raise ContentError(f"the script shoots fewer than {MOST_ALIKE} different screens (missed: {missed})")
+                    raise ContentError(
+                        f"the script shoots fewer than {FEWEST_DIFFERENT} different screens (missed: {missed})"
+                    )
                 for number, shot in enumerate(shots, 1):
                     scale(shot, folder / f"{number}.jpg")
 
