@@ -4,9 +4,9 @@
 #include "engine/core/Runtime.h"
 #include "framework/BackButton.h"
 #include "framework/analytics/FirebaseEventLogger.h"
-#include "shell/language/UILanguageSelector.h"
 #include "localization/LocaleHelper.h"
 #include "shell/background/BackgroundChanger.h"
+#include "shell/language/UILanguageSelector.h"
 #include "shell/tutorial/MessageBoardManager.h"
 #include "shell/tutorial/TutorialManager.h"
 
