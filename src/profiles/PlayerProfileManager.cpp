@@ -61,13 +61,13 @@ void PlayerProfileManager::LateUpdate() {
     loader->SetActive(cloudCalls.use_count() > 1 && IsViewOpen());
 }
 
+// With nobody remembered the menu stays as it is: after the first start's tutorial, some editions show
+// the profile button only once the child comes back from a game.
 void PlayerProfileManager::OnMenuInitCompleted() {
     if (autoOpen) {
         OpenProfileSelectView();
     } else if (context.activeProfile) {
         SelectProfile(context.activeProfile);
-    } else {
-        ReturnToMenu();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "profiles/PlayerProfileManager.h"
 #include "shell/IToggleableButton.h"
 #include "shell/background/BackgroundChanger.h"
+#include "shell/menu/MenuLockedGameOverlay.h"
 #include "shell/review/InAppReviewManager.h"
 #include "shell/sharing/AppSharingManager.h"
 
@@ -112,6 +113,11 @@ void MainGameManager::ActivateProfileStatsBtn() {
 void MainGameManager::GoToMenuAndOpenProfileStats() {
     ReturnToMenu();
     ppm->OpenStatsView();
+}
+
+void MainGameManager::OpenGameInfo(GameSettings* gameSettings) {
+    profileButton->Get<Button>().interactable = false;
+    gameInfoOverlay->Init(gameSettings);
 }
 
 void MainGameManager::SetDimmerTransparency(float value) {

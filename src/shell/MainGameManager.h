@@ -101,6 +101,8 @@ public:
     void ReturnToMenu();
     void RestartGame(float delayTime);
     void StartSuggestedGame(GameSettings* gameSettings);
+    // Tells about a tile's game over the menu, with the profile button out of reach until it closes.
+    void OpenGameInfo(GameSettings* gameSettings);
     void OnReadyToActivateLoadedScene() { readyToActivateLoadedScene = true; }
     void OnViewVisible();
 

@@ -5,6 +5,7 @@
 #include "platform/ScriptedDesktop.h"
 #include "play/FirstGames.h"
 #include "profiles/PlayerProfileManager.h"
+#include "shell/background/BackgroundChanger.h"
 #include "shell/extras/UpdateButton.h"
 #include "shell/menu/MenuManager.h"
 #include "shell/suggestion/GameSuggestionManager.h"
@@ -57,10 +58,36 @@ TEST_F(MenuPlay, TheFirstStartIsANarratedTutorialAndTheSecondIsNot) {
     Swipe(900, 400);
     Tap("tutorial play");
     Wait(2);
-    EXPECT_TRUE(CanPress("play") && CanPress("settings") && CanPress("ProfileButton") && !CanPress("skip"));
+    EXPECT_TRUE(CanPress("play") && CanPress("settings") && !CanPress("skip"));
 
     Start().Wait(3);
     EXPECT_TRUE(CanPress("play") && HasHeard("menu.hello") && !HasHeard("tutorial.narration"));
+}
+
+// Only some editions bring the profiles into the first start; the others show the button once the
+// child is back from a first game, or on the next start.
+TEST_F(MenuPlay, TheTutorialsEndShowsTheProfileButtonOnlyWhereProfilesBelongToTheFirstStart) {
+    skipsTutorial = false;
+    for (const auto& [edition, showsButton] :
+         std::initializer_list<std::pair<const char*, bool>>{{"Sweden", true},
+                                                             {"Latvia", true},
+                                                             {"Ukraine", true},
+                                                             {"Poland", false},
+                                                             {"IndianEnglish", false},
+                                                             {"English", false}}) {
+        Quit();
+        data.Clear();
+        Start(edition);
+        Tap("skip");
+        Wait(2);
+        EXPECT_EQ(CanPress("ProfileButton"), showsButton) << edition;
+    }
+    Open("pairs_egg");
+    LeaveGame();
+    Tap("back");
+    Tap("back");
+    Wait(1);
+    EXPECT_TRUE(CanPress("ProfileButton"));
 }
 
 TEST_F(MenuPlay, ANewVersionShowsTheBoardOnceAndTheEstonianSelectorWaitsForIt) {
@@ -175,6 +202,124 @@ TEST_F(MenuPlay, TheInformationCarouselTurnsThroughShotsOfTheGame) {
     EXPECT_TRUE(
         ShowsPicture(Game("tap_letter").GetPreviewIcons(AppLocaleLanguage::English, false)[0].Name()));
     EXPECT_THAT(shown(), IsEmpty());
+}
+
+TEST_F(MenuPlay, PolandKeepsProfilesAndStatisticsButNoChildLock) {
+    Start("Poland");
+    Start("Poland");
+    Target("ProfileButton");
+    AddChild();
+    Open("tap_number");
+    AnswerEveryRound();
+    AwaitEndScreen();
+    EXPECT_THAT(FiledSessions(), SizeIs(1));
+    LeaveGame();
+    Tap("settings");
+    PassGate();
+    EXPECT_TRUE(CanPress("music") && !CanPress("profile_childlock"));
+}
+
+TEST_F(MenuPlay, InfoMarksAreEasyToHitAtEveryScreenShapeAndTheFlagKeepsToTheStartPage) {
+    for (const Vec2 size : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{1600, 720}}) {
+        options.screenSize = size;
+        Start().Wait(1);
+        EXPECT_TRUE(ShowsPicture("meadow/flag_uk")) << size.x;
+        GoToLevel(0);
+        EXPECT_FALSE(ShowsPicture("meadow/flag_uk")) << size.x;
+
+        const Seen info = Target("info tap_letter");
+        EXPECT_GE(info.rect.Size().x, 72) << size.x;
+        EXPECT_GE(info.rect.Size().y, 72) << size.x;
+        const Rect below = Target("trace_pictures").rect;
+        EXPECT_LT(info.rect.max.y, below.min.y) << "it reaches over the next tile at " << size.x;
+        // Beyond the mark that is seen, in the tile's own margin.
+        driver->Tap(info.rect.max - 4.0f);
+        Tap("GameInfoClose");
+        Tap("back");
+        Tap("back");
+        Wait(1);
+        EXPECT_TRUE(ShowsPicture("meadow/flag_uk")) << size.x;
+    }
+}
+
+TEST_F(MenuPlay, TheInformationHoldsBackTheProfileButtonUntilItCloses) {
+    Start();
+    Start();
+    GoToLevel(0);
+    const Vec2 avatar = Target("ProfileButton").Center();
+    Tap("info tap_letter");
+    Target("GameInfoClose");
+    EXPECT_FALSE(CanPress("ProfileButton") || Shell().profileButton->Get<Button>().interactable);
+    driver->Tap(avatar);
+    Wait(1);
+    EXPECT_FALSE(Shell().ppm->IsViewOpen());
+
+    Tap("GameInfoClose");
+    Tap("ProfileButton");
+    for (const char* target : {"ProfileIntroClose", "Skip", "SkipConfirm"}) Tap(target);
+    Tap("info tap_letter");
+    Tap("GameInfoPlay");
+    Await("the game", [this] { return Shell().isInGame; });
+    LeaveGame();
+    Tap("ProfileButton");
+    Await("the selector once more", [this] { return Shell().ppm->IsViewOpen(); });
+}
+
+TEST_F(MenuPlay, EachEditionHasItsOwnSettingsButtonAndAgreementsAreEstonianAlone) {
+    for (const auto& [edition, gear] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"English", "ui/gear"},
+                                                                    {"Estonian", "ui/gear"},
+                                                                    {"Ukraine", "settings/gear_india"},
+                                                                    {"Hindi", "settings/gear_india"}}) {
+        Start(edition);
+        if (std::string_view(edition) == "Estonian") {
+            for (const char* target : {"ProfileIntroClose", "Skip", "SkipConfirm"}) Tap(target);
+        }
+        Wait(1);
+        EXPECT_TRUE(ShowsPicture(gear)) << edition;
+        Tap("settings");
+        PassGate();
+        Target("SettingsClose");
+        EXPECT_EQ(CanPress("SettingsAgreements"), std::string_view(edition) == "Estonian") << edition;
+    }
+}
+
+TEST_F(MenuPlay, TheIndianEditionHasItsOwnPicturesFromTheFirstStartOn) {
+    skipsTutorial = false;
+    SetFlags(R"({"show_kuvo_christmas_hat": true, "show_menu_update_overlay_for_products": "tap_number"})");
+    Start("Hindi");
+    Target("next");
+    EXPECT_TRUE(ShowsPicture("mascot/hat") && !ShowsPicture("tutorial/settings_hint"));
+    for (int page = 1; page <= 2; ++page) {
+        Tap("next");
+        Wait(1);
+    }
+    EXPECT_TRUE(ShowsPicture("tutorial/settings_hint"));
+    Tap("skip");
+    Wait(2);
+    EXPECT_TRUE(ShowsPicture("menu/note1_india") && ShowsPicture("menu/note2_india"));
+
+    // The first background has white buttons throughout; the others only up to the Egg level's choice.
+    Start("Hindi").Wait(1);
+    EXPECT_TRUE(ShowsPicture("menu/note1") && !ShowsPicture("menu/note1_india"));
+    const auto isWhite = [this] {
+        return Shell().backBtnObject->Get<Shape>().color == Shell().bc->whiteButton;
+    };
+    Game("tap_number").isComingSoon = true;
+    GoToLevel(0);
+    EXPECT_FALSE(isWhite());
+    EXPECT_TRUE(ShowsPicture("menu/coming_soon") && !ShowsText(I18n::GetText("MenuUpdateApp")));
+    Tap(*Scenes().Active().root.FindChild("tap_number"));
+    Wait(1);
+    EXPECT_FALSE(Shell().isInGame || CanPress("info tap_number"));
+    Tap("back");
+    Wait(1);
+    EXPECT_TRUE(isWhite());
+    Tap("level 1");
+    Wait(1);
+    Tap("back");
+    Wait(1);
+    EXPECT_FALSE(isWhite());
 }
 
 TEST_F(MenuPlay, TheGateOpensOnlyForTheRightSum) {

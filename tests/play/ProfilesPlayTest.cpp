@@ -19,8 +19,11 @@ constexpr const char* EMAIL = "parent@example.com";
 constexpr const char* PASSWORD = "first password";
 
 struct ProfilesPlay : PlayTest {
+    // Outside the editions whose first start ends with the profiles, their button comes with the next start.
     void Launch(const std::string& edition = "English") {
+        const bool isFirstStart = !data.Has("preferences.json");
         Start(edition);
+        if (isFirstStart && !CanPress("ProfileButton") && !Shell().ppm->IsViewOpen()) Start(edition);
         wire.Attach();
     }
 

@@ -120,6 +120,7 @@ TEST_F(Videos, AnEditorsFileOfAnotherShapeIsDecodedUprightAndOnTime) {
 
 TEST_F(Videos, TheProfileTutorialPagesAndComesBackAfterItsVideo) {
     Start();
+    Start();  // Here the profile button comes with the second start.
     Tap("ProfileButton");
     if (CanPress("ProfileIntroClose")) Tap("ProfileIntroClose");
     Tap("SelectorTutorial");

@@ -27,6 +27,11 @@ public:
         return Files::Read(path / name).value_or("");
     }
     bool Has(const std::filesystem::path& name) const { return std::filesystem::exists(path / name); }
+    // Empties the folder, as for a fresh install.
+    void Clear() const {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
 
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("kuvo-" + Crypto::RandomHex(8));

@@ -10,6 +10,7 @@ public:
     Ref<Object> backgroundTemplateHolder;
     Ref<Object> WinterBackground;
     Ref<Sprite> flagRenderer;
+    Ref<Object> flag;  // The flag on its pole.
     // Builds a background with a Sprite below it and an Animator that takes it away.
     std::function<Object&(Object& parent)> backgroundTemplate;
     std::map<AppLocale, Picture> flagSprites;
@@ -21,6 +22,8 @@ public:
     void SetWhiteSprites();
     void SetBackBtnWhite() { Shade(*gm->backBtnObject, whiteButton); }
     void SetBackBtnGray() { Shade(*gm->backBtnObject, grayButton); }
+    // The flag belongs to the start page: elsewhere it would peek out between the menu's columns.
+    void ShowFlag(bool show) { flag->SetActive(show); }
 
 private:
     void OnFirstFrame() override;

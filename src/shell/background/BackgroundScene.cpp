@@ -73,6 +73,7 @@ void AddBackground(Object& root, MainGameManager& gm) {
     changer.backgroundTemplate = [&changer](Object& parent) -> Object& {
         Object& meadow = AddMeadow(parent, Picture("meadow/morning"));
         changer.flagRenderer = AddFlag(meadow);
+        changer.flag = *changer.flagRenderer->object().Parent();
         return meadow;
     };
     changer.WinterBackground = AddMeadow(changer.object(), Picture("meadow/winter"));

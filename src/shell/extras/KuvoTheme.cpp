@@ -1,13 +1,14 @@
 #include "shell/extras/KuvoTheme.h"
 
-#include "cloud/remoteconfig/FirebaseRemoteConfigManager.h"
 #include "framework/analytics/FirebaseEventLogger.h"
 #include "framework/kit/Kit.h"
 #include "framework/mascot/KuvoFaceAnimator.h"
 #include "localization/LocaleHelper.h"
 #include "localization/LocalizationService.h"
 #include "localization/packs/ContentPackLoader.h"
+#include "shell/extras/SeasonalHat.h"
 #include "shell/settings/Settings.h"
+#include "shell/tutorial/TutorialManager.h"
 
 namespace {
 
@@ -18,18 +19,6 @@ constexpr float NOTES_DELAY = 0.8f;
 const AppLocaleSettings& Edition() {
     return *MainGameManager::Instance->appSettings;
 }
-
-// Shows its object's children while the remote flag for the hat is on.
-class SeasonalHat final : public Component {
-    void OnFirstFrame() override {
-        FirebaseRemoteConfigManager::Instance().Subscribe(this, &SeasonalHat::OnRemoteConfigLoaded);
-    }
-    void OnRemoteConfigLoaded() {
-        object().Child(0).SetActive(
-            FirebaseRemoteConfigManager::GetValue(FirebaseRemoteConfigKeys::show_kuvo_christmas_hat)
-                .BooleanValue());
-    }
-};
 
 }  // namespace
 
@@ -108,8 +97,9 @@ void AddKuvoTheme(Mascot& mascot) {
     theme.mascot = mascot;
     theme.kuvoTheme = kuvo.Add<AudioSource>();
     theme.notes = kuvo.AddChild("notes", {.at = {-8, -20}, .anchor = Anchor::TOP_LEFT});
-    Kit::Image(*theme.notes, Picture("menu/note1"), {.size = {15, 15}, .rotation = 10});
-    Kit::Image(*theme.notes, Picture("menu/note2"), {.at = {-9, -16}, .size = {12, 12}, .rotation = -8});
+    const auto [note1, note2] = TutorialManager::NotePictures();
+    Kit::Image(*theme.notes, note1, {.size = {15, 15}, .rotation = 10});
+    Kit::Image(*theme.notes, note2, {.at = {-9, -16}, .size = {12, 12}, .rotation = -8});
     auto& button = kuvo.Add<Button>();
     button.pressedScale = 1;
     button.pressSound = Sound("ui/pop");
@@ -120,6 +110,5 @@ void AddKuvoTheme(Mascot& mascot) {
         face.PlayNoseAnimation();
         Random::Chance(0.5f) ? face.PlayMouthAnimation() : face.PlayTongueAnimation();
     });
-    Kit::Image(mascot.rig.head->AddChild("hat", FILL).Add<SeasonalHat>().object(), Picture("mascot/hat"),
-               {.stretch = {1, 1}, .active = false});
+    AddSeasonalHat(mascot);
 }

@@ -14,6 +14,11 @@ constexpr float COLUMN_GAP = 4.5f;
 constexpr float TOP_MARGIN = 36;
 constexpr float HEADER_HEIGHT = 19;
 constexpr Vec2 TILE_SIZE{55, 52};
+constexpr float TILE_GAP = 6;
+constexpr float INFO_SIZE = 12;
+constexpr float INFO_INSET = 7.5f;  // From the tile's edges to the centre of its info mark.
+// 72 px at 4:3, where a unit is smallest; more at 16:9 and 20:9.
+constexpr float INFO_REACH = 2 * (INFO_INSET + TILE_GAP) - 1;
 
 Object& AddRibbon(Object& tile, std::string text, Color color) {
     Object& ribbon =
@@ -37,11 +42,14 @@ MenuGameButtonHolder& AddTile(Object& container, const GameSettings& game, Color
     auto& tile = container.AddChild("tile", {.size = TILE_SIZE}).Add<MenuGameButtonHolder>();
     Object& announcement = tile.object().AddChild("coming soon", {.stretch = {1, 1}, .active = false});
     announcement.Add<Shape>(Palette::WHITE.WithAlpha(0.6f), Kit::CORNER_RADIUS);
-    tile.comingSoonButton = announcement.Add<MenuGameButtonComingSoon>();
-    tile.comingSoonButton->comingSoonOverlay =
+    auto& comingSoon = *(tile.comingSoonButton = announcement.Add<MenuGameButtonComingSoon>());
+    comingSoon.hindiComingSoon = Picture("menu/coming_soon");
+    comingSoon.icon = Kit::Image(announcement, {}, {.size = {40, 40}});
+    comingSoon.comingSoonOverlay =
         AddNotice(announcement, Picture("emoji/hourglass-not-done"), I18n::GetText("MenuComingSoon"));
-    tile.comingSoonButton->comingSoonUpdateOverlay =
-        AddNotice(announcement, Picture("emoji/inbox-tray"), I18n::GetText("MenuUpdateApp"));
+    Object& update = AddNotice(announcement, Picture("emoji/inbox-tray"), I18n::GetText("MenuUpdateApp"));
+    update.Add<Shape>(Palette::WHITE.WithAlpha(0.85f), Kit::CORNER_RADIUS);
+    comingSoon.comingSoonUpdateOverlay = update;
 
     Button& card = Kit::Card(tile.object(), game.productId, FILL);
     card.onClick.Add(&tile, &MenuGameButtonHolder::OpenGame);
@@ -59,11 +67,13 @@ MenuGameButtonHolder& AddTile(Object& container, const GameSettings& game, Color
     tile.downloadButton = AddDownloadButton(face, "download " + game.productId,
                                             {.at = {8, 8}, .anchor = Anchor::BOTTOM_LEFT, .scale = 0.8f});
 
-    // Small on purpose: it is for grown-ups, and a child's finger should land on the game.
-    Button& info = Kit::RoundButton(face, "info " + game.productId, Picture("ui/info"),
-                                    {.at = {-5, 5}, .size = {10, 10}, .anchor = Anchor::BOTTOM_RIGHT},
-                                    color.Paler(0.35f));
-    info.padding = 1.5f;
+    // Small to the eye, as it is for grown-ups and the game is the thing to tap; its reach is that of any
+    // button, and spills into the gaps around the tile rather than over the tile's neighbours.
+    Button& info = Kit::RoundButton(
+        face, "info " + game.productId, Picture("ui/info"),
+        {.at = {-INFO_INSET, INFO_INSET}, .size = Vec2{INFO_SIZE}, .anchor = Anchor::BOTTOM_RIGHT},
+        color.Paler(0.35f));
+    info.padding = (INFO_REACH - INFO_SIZE) / 2;
     info.object().Get<Shape>().lip = 0;
     info.onClick.Add(&tile, &MenuGameButtonHolder::OpenInfo);
     tile.infoLabel = info.object();
@@ -77,8 +87,8 @@ MenuCategoryColumn& AddColumn(Object& holder, const GameCategorySettings& catego
     auto& column = body.Add<MenuCategoryColumn>();
 
     const Placement below{.at = {0, -HEADER_HEIGHT / 2}, .size = {0, -HEADER_HEIGHT}, .stretch = {1, 1}};
-    ScrollView& list =
-        Kit::Scroller(body, "list", below, ScrollView::Vertical, {.gap = {0, 6}, .padding = {0, 6}});
+    ScrollView& list = Kit::Scroller(body, "list", below, ScrollView::Vertical,
+                                     {.gap = {0, TILE_GAP}, .padding = {0, TILE_GAP}});
     column.gameButtonsContainer = list.content;
     column.scrollDetector = list.object().Add<ScrollDetect>();
     column.overlay = list.object().AddChild("cover", FILL).Add<HitArea>().object();

@@ -9,9 +9,12 @@
 
 void MenuGameButtonComingSoon::Init(const GameSettings* game) {
     gameSettings = game;
-    comingSoonOverlay->SetActive(true);
     comingSoonUpdateOverlay->SetActive(false);
+    const bool hasIcon = static_cast<bool>(game->icon);
+    comingSoonOverlay->SetActive(!hasIcon);
+    icon->object().SetActive(hasIcon);
     MainGameManager::Instance->rcm->Subscribe(this, &MenuGameButtonComingSoon::OnRemoteConfigLoaded);
+    icon->picture = hindiComingSoon;
 }
 
 void MenuGameButtonComingSoon::OnRemoteConfigLoaded() {
@@ -19,7 +22,8 @@ void MenuGameButtonComingSoon::OnRemoteConfigLoaded() {
         FirebaseRemoteConfigKeys::show_menu_update_overlay_for_products;
     const std::string products =
         FirebaseRemoteConfigManager::GetValue(UPDATE_OVERLAY_PRODUCTS_KEY).StringValue;
-    if (products.find(gameSettings->productId) != std::string::npos) return;
+    if (gameSettings->productId.empty() || products.find(gameSettings->productId) != std::string::npos)
+        return;
     comingSoonUpdateOverlay->SetActive(true);
     comingSoonOverlay->SetActive(false);
 }
@@ -52,5 +56,5 @@ void MenuGameButtonHolder::OpenGame() {
 
 void MenuGameButtonHolder::OpenInfo() {
     Log::Info("Menu showing info for {}", gameSettings->gameName);
-    MainGameManager::Instance->gameInfoOverlay->Init(gameSettings);
+    MainGameManager::Instance->OpenGameInfo(gameSettings);
 }

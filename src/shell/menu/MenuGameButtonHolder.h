@@ -9,6 +9,8 @@
 class MenuGameButtonComingSoon final : public Component {
 public:
     Ref<Object> comingSoonOverlay, comingSoonUpdateOverlay;
+    Ref<Sprite> icon;
+    Picture hindiComingSoon;  // Takes the place of every announced game's own picture.
 
     void Init(const GameSettings* game);
 

@@ -48,6 +48,7 @@ void MenuLockedGameOverlay::Init(GameSettings* game) {
 void MenuLockedGameOverlay::Close() {
     object().SetActive(false);
     closeEvent.Raise();
+    MainGameManager::Instance->profileButton->Get<Button>().interactable = true;
 }
 
 void MenuLockedGameOverlay::OpenGame() {

@@ -4,6 +4,8 @@
 #include "engine/core/Runtime.h"
 #include "framework/BackButton.h"
 #include "framework/analytics/FirebaseEventLogger.h"
+#include "localization/LocaleHelper.h"
+#include "shell/background/BackgroundChanger.h"
 #include "shell/language/UILanguageSelector.h"
 #include "shell/tutorial/MessageBoardManager.h"
 #include "shell/tutorial/TutorialManager.h"
@@ -105,6 +107,17 @@ void MenuManager::ToggleButtons() {
     gm->ToggleLeftButtons(page < COLUMNS);
     gm->ToggleTopButtons(page == COLUMNS);
     gm->TogglePrintablesButton(page == START);
+    gm->bc->ShowFlag(page == START);
+    SetBackBtnSprite(page);
+}
+
+// The Indian edition's first level keeps the white button up to the choice of a level.
+void MenuManager::SetBackBtnSprite(int index) {
+    BackgroundChanger& backgrounds = *gm->bc;
+    const bool isIndianEggLevel = LocaleHelper::IsIndian(*gm->appSettings) && gm->difficulty == 0;
+    if (backgrounds.areWhiteButtonsEnabled || (isIndianEggLevel && index >= START && index <= LEVELS))
+        return backgrounds.SetBackBtnWhite();
+    backgrounds.SetBackBtnGray();
 }
 
 void MenuManager::StartCooldown(float delay) {

@@ -31,6 +31,7 @@ public:
     bool GameBtnClick(GameSettings* game);
     void StartGame(GameSettings* game);
     void ExitTutorial();
+    void SetBackBtnSprite(int index);
 
 private:
     void OnFirstFrame() override { SetUp(); }

@@ -52,11 +52,21 @@ void AddLinks(Object& panel, Settings& settings, AppLocale edition) {
         add("SettingsShop", Palette::MASCOT,
             [] { OutsideLinks::Open("eShop", "https://shop.example.com/kuvo"); });
     }
-    add("SettingsAgreements", Palette::MASCOT, [&settings] { settings.ToggleAgreementsPopup(true); });
+    if (edition == Estonian)
+        add("SettingsAgreements", Palette::MASCOT, [&settings] { settings.ToggleAgreementsPopup(true); });
     add("SettingsHomepage", Palette::WHITE, opens("SettingsContactLink"));
     add("SettingsPrivacy", Palette::WHITE, opens("SettingsPrivacyPolicyLink"));
     add("SettingsTerms", Palette::WHITE, opens("SettingsTermsOfUseLink"));
     add("SettingsCredits", Palette::WHITE, opens("SettingsCreditsLink"));
+}
+
+// The editions with more than one script to think of have a button that also stands for languages.
+void SetSettingsButtonPicture(const MainGameManager& gm) {
+    const AppLocale edition = gm.appSettings->appLocale;
+    if (edition != Hindi && edition != Ukraine) return;
+    Sprite& icon = *gm.settingsButton->FindBelow<Sprite>();
+    icon.picture = Picture("settings/gear_india");
+    icon.color = Palette::WHITE;
 }
 
 }  // namespace
@@ -69,6 +79,7 @@ Settings& BuildSettingsPanel(Object& root) {
     dialog.close.onClick.Add(&settings, &Settings::TriggerSettings);
     gm.settingsBtn->onDown.Add(gm.sm.Get(), &MainSoundManager::BtnClickSound);
     gm.settingsBtn->onClick.Add(&settings, &Settings::OpenSettings);
+    SetSettingsButtonPicture(gm);
     AddSwitches(dialog.panel, settings);
     AddLinks(dialog.panel, settings, gm.appSettings->appLocale);
     return settings;

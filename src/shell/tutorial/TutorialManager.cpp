@@ -1,5 +1,7 @@
 #include "shell/tutorial/TutorialManager.h"
 
+#include "engine/core/Runtime.h"
+#include "localization/LocaleHelper.h"
 #include "platform/Platform.h"
 #include "shell/menu/MenuManager.h"
 #include "shell/tutorial/MessageBoardManager.h"
@@ -8,6 +10,10 @@ namespace {
 
 constexpr const char* TUTORIAL_KEY = "Tutorial";
 
+struct Notes {
+    bool areIndian = false;
+};
+
 }  // namespace
 
 void TutorialManager::SetTutorial() {
@@ -15,8 +21,18 @@ void TutorialManager::SetTutorial() {
     // At once, so that an interrupted tutorial is not shown again.
     Prefs().SetInt(TUTORIAL_KEY, 1);
     gm->mbm->isMessageBoardDisabled = true;
+    if (LocaleHelper::IsIndian(*gm->appSettings)) SwitchNotes();
     Show(true);
     gm->sm->PlaySpeech(gm->appSettings->tutorialLocaleSettings.tutorialClip);
+}
+
+void TutorialManager::SwitchNotes() {
+    PerRun<Notes>().areIndian = true;
+}
+
+std::array<Picture, 2> TutorialManager::NotePictures() {
+    if (PerRun<Notes>().areIndian) return {Picture("menu/note1_india"), Picture("menu/note2_india")};
+    return {Picture("menu/note1"), Picture("menu/note2")};
 }
 
 void TutorialManager::ExitTutorial() {
@@ -36,5 +52,12 @@ void TutorialManager::Show(bool show) {
     for (const Ref<Object>& chrome :
          {gm->menuSelectedLanguageLabel, gm->leftBtnContainer, gm->settingsButton})
         chrome->SetActive(!show);
-    gm->profileButton->SetActive(!show && gm->appSettings->profileLocaleSettings.hasPlayerProfiles);
+    if (show || ShowsProfilesAfterTutorial(*gm->appSettings)) gm->profileButton->SetActive(!show);
+}
+
+// Where the profiles are part of the first start; elsewhere the button waits for a later menu.
+bool TutorialManager::ShowsProfilesAfterTutorial(const AppLocaleSettings& edition) {
+    using enum AppLocale;
+    constexpr AppLocale EDITIONS[] = {Estonian, Sweden, Denmark, Latvia, Lithuania, Ukraine};
+    return edition.profileLocaleSettings.hasPlayerProfiles && std::ranges::count(EDITIONS, edition.appLocale);
 }

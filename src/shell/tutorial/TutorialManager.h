@@ -15,9 +15,13 @@ public:
 
     void SetTutorial();
     void ExitTutorial();
+    // The two music notes of the start page: the Indian edition's own ones on the very first start.
+    static std::array<Picture, 2> NotePictures();
 
 private:
+    static bool ShowsProfilesAfterTutorial(const AppLocaleSettings& edition);
     void Show(bool show);
+    static void SwitchNotes();
 
     const Ref<MainGameManager> gm = MainGameManager::Instance;
 };

@@ -2,6 +2,7 @@
 #include "framework/mascot/MascotRig.h"
 #include "localization/I18n.h"
 #include "localization/LocaleHelper.h"
+#include "shell/extras/SeasonalHat.h"
 #include "shell/menu/MenuManager.h"
 #include "shell/tutorial/TutorialManager.h"
 
@@ -9,13 +10,12 @@ namespace {
 
 constexpr int LANGUAGE_HINT_PAGE = 2;
 
-// Tells the grown-up that the settings have other languages.
+// Tells the grown-up, with a bubble that points at the corner, that the settings have other languages.
 void AddLanguageHint(Object& page) {
     Object& hint =
-        Kit::Box(page, "language hint", {.at = {141, 48}, .size = {62, 24}}, Palette::WHITE, Shape::ROUND)
-            .object();
-    Kit::Image(hint, Picture("ui/gear"), {.at = {-19, 0}, .size = {14, 14}}, Palette::INK);
-    Kit::Label(hint, I18n::GetText("SettingsLanguage"), {.at = {8, 0}, .size = {36, 20}});
+        Kit::Image(page, Picture("tutorial/settings_hint"), {.at = {141, 50}, .size = {64, 39}}).object();
+    hint.name = "language hint";
+    Kit::Label(hint, I18n::GetText("SettingsLanguage"), {.at = {14, -2}, .size = {30, 16}}, {.size = 9});
 }
 
 void AddDots(Object& page, int current, int count) {
@@ -54,7 +54,9 @@ TutorialManager& BuildTutorial(Object& menuRoot, MenuManager& menu) {
     if (settings.tutorialBackground)
         Kit::Backdrop(*tutorial.tutorialBackground, settings.tutorialBackground).object().layer =
             Layer::Background;
-    AddMascot(*tutorial.tutorialBackground, 78, {.at = {-142, -48}, .order = 1}).pose = Mascot::Pose::Wave;
+    Mascot& kuvo = AddMascot(*tutorial.tutorialBackground, 78, {.at = {-142, -48}, .order = 1});
+    kuvo.pose = Mascot::Pose::Wave;
+    AddSeasonalHat(kuvo);
 
     tutorial.tutorialContainer = tutorial.object().AddChild("pages", {.stretch = {1, 1}, .active = false});
     for (int index = 0; index < std::ssize(settings.tutorialSprites); ++index) {

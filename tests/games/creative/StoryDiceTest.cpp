@@ -20,9 +20,13 @@ class StoryDice : public PlayTest {
 protected:
     // Starts the app with a child, and a microphone that hears ten seconds of a steady level.
     void StartWithChild() {
-        Start();
-        wire.Attach();
+        StartHearing("English");
         childId = AddChild();
+    }
+
+    void StartHearing(const std::string& edition) {
+        Start(edition);
+        wire.Attach();
         Mic().UseFile(data.Write("voice.wav", WavFileWriter::Encode({std::vector(441000, 0.25f), 44100, 1})));
     }
 
@@ -34,13 +38,18 @@ protected:
         Open("storydice");
     }
 
+    // The agreements are in the Estonian edition's settings alone, so the grown-up answers there, on the
+    // same device, before the child plays on.
     void AnswerInSettings(const std::vector<std::string>& toggles) {
+        StartHearing("Estonian");
+        Tap("SelectorBack");
         Tap("settings");
         PassGate();
         Tap("SettingsAgreements");
         for (const std::string& toggle : toggles) Tap(toggle);
         Tap("SaveConsent");
         Tap("SettingsClose");
+        StartHearing("English");
     }
 
     void RollAll() {
