@@ -277,6 +277,24 @@ TEST_F(ProfilesPlay, AParentSignsUpSignsOutResetsThePasswordAndGetsTheChildrenBa
     EXPECT_FALSE(log.Holds(PASSWORD) || log.Holds("new password"));
 }
 
+// The log says which call ran and how it went, never who the child is.
+TEST_F(ProfilesPlay, NoChildsNameOrBirthDateReachesTheLog) {
+    Launch("Estonian");
+    Tap("ProfileIntroConfirm");
+    FillForm("Zelinda");
+    Press({"SaveProfile"});
+    SignUp();
+    ASSERT_THAT(Children(), ElementsAre("Zelinda"));
+    Tap("Profile1Edit");
+    Fill("Name", "Ottilie");
+    Press({"SaveProfile"});
+    Launch("Estonian");  // The saved sign-in fetches the children again.
+    Await("the children", [&] { return Children() == std::vector<std::string>{"Ottilie"}; });
+    for (const char* secret : {"Zelinda", "Ottilie", "01/02/2020", "01022020", "2020-02-01"})
+        EXPECT_FALSE(log.Holds(secret)) << secret;
+    EXPECT_TRUE(log.Holds("UserProfileApiGateway "));
+}
+
 TEST_F(ProfilesPlay, AFailedOrUnreadableCloudListLeavesTheChildrenAlone) {
     LaunchSignedIn();
     wire.Answer("/userprofiles/", {.status = 500});
