@@ -12,6 +12,7 @@
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using Kuvo::Profile::ProfileList;
 
 namespace {
 
@@ -211,6 +212,40 @@ TEST_F(ProfilesPlay, WhatWasMadeAndPlayedOfflineReachesTheBackendLater) {
     EXPECT_EQ(Stored("SELECT count(*) FROM game_sessions"), "1");
 }
 
+// Whatever is lost of the preferences and the copy of the list, every child who has played comes back.
+TEST_F(ProfilesPlay, ADamagedPreferencesFileLosesNoChild) {
+    Launch();
+    Press({"ProfileButton", "ProfileIntroConfirm"});
+    MakeChild("Mia");
+    MakeChild("Tom");
+    const std::string tom = Context().activeProfile->id;
+    VisitAGame();
+    const auto damage = [this](bool copyToo) {
+        Quit();
+        data.Write("preferences.json", "{\"PlayerProfiles\": [");
+        if (copyToo) data.Write(ProfileList::COPY_FILE, "{\"profiles\"");
+    };
+
+    damage(false);
+    Launch();
+    EXPECT_THAT(Children(), ElementsAre("Mia", "Tom"));
+    EXPECT_EQ(Context().activeProfile->id, tom) << "the one who played last";
+
+    damage(true);
+    Launch();
+    Await("the names from the cloud", [&] { return Children() == std::vector<std::string>{"Mia", "Tom"}; });
+    EXPECT_TRUE(data.Has(std::string(ProfileList::COPY_FILE) + ".damaged"));
+
+    damage(true);
+    options.configFile = data.Write("kuvo.conf", "api.url = https://backend.invalid");
+    Launch();
+    ASSERT_EQ(Children().size(), 2u) << "known by their statistics alone, until the cloud answers";
+    const auto& children = Context().localProfiles.profiles;
+    const auto place = std::ranges::find(children, tom, &Kuvo::Profile::PlayerProfile::id) - children.begin();
+    Press({"ProfileButton", fmt::format("Profile{}", place + 1)});
+    EXPECT_EQ(FiledSessions().size(), 1u) << "Tom's game";
+}
+
 TEST_F(ProfilesPlay, TheFormNeedsANetworkOnlyForABackendElsewhere) {
     options.configFile = data.Write("kuvo.conf", "api.url = https://backend.invalid");
     Launch();
@@ -250,6 +285,7 @@ TEST_F(ProfilesPlay, AParentSignsUpSignsOutResetsThePasswordAndGetsTheChildrenBa
     Press({"Profile1Stats", "StatsSignOut", "SignOutConfirm", "ProfileIntroConfirm", "SignIn"});
     EXPECT_THAT(Children(), IsEmpty());
     EXPECT_FALSE(Prefs().HasKey("PlayerProfiles") || Prefs().HasKey("LastProfileId"));
+    EXPECT_EQ(data.Read(ProfileList::COPY_FILE), R"({"profiles":[]})") << "so that no loss brings them back";
 
     Tap("ForgotPassword");
     Fill("ForgotEmail", EMAIL);
