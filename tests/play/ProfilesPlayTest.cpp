@@ -10,9 +10,9 @@
 #include "support/PlayTest.h"
 #include "support/Wire.h"
 
+using Kuvo::Profile::ProfileList;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using Kuvo::Profile::ProfileList;
 
 namespace {
 
@@ -147,6 +147,38 @@ TEST_F(ProfilesPlay, AGuestMakesAProfilePlaysAndSeesTheResultsAfterARestart) {
     Press({"StatsBack", "StatsRow1"});
     EXPECT_FALSE(Says("StatsMistakes"));
     EXPECT_EQ(Stored("SELECT group_concat(body ->> 'status') FROM game_sessions"), "Finished,Unfinished");
+}
+
+// A grown-up reads the detail at a glance: its cards reach down the whole sheet, with or without mistakes.
+TEST_F(ProfilesPlay, TheDetailFillsItsSheetAndPraisesAPlayWithoutMistakes) {
+    for (const char* edition : {"English", "Estonian"}) {
+        SCOPED_TRACE(edition);
+        edition == std::string("English") ? void(Launch()) : LaunchSignedIn();
+        if (!Context().activeProfile) AddChild("Mia");
+        VisitAGame();
+        const std::string missed = PlayWithOneMistake();
+        LeaveGame();
+        Shell().ppm->OpenStatsView();
+        const std::string iso = FiledSessions().front()->endTime.ToIso8601();
+        const std::string dayFirst = iso.substr(8, 2) + "/" + iso.substr(5, 2) + "/" + iso.substr(0, 4);
+        AwaitText(dayFirst);
+
+        const float screen = Scenes().screenSize.y;
+        Press({"StatsRow1"});
+        EXPECT_TRUE(ShowsText(missed + "\n"));
+        EXPECT_TRUE(ShowsText(dayFirst)) << "the date of the play whose mistakes these are";
+        for (const Seen& picture : Sight::Take().pictures) {
+            if (picture.name == "emoji/thinking-face") EXPECT_GT(picture.Center().y, screen * 0.7f);
+        }
+        Press({"StatsBack", "StatsRow2"});
+        EXPECT_FALSE(Says("StatsMistakes"));
+        EXPECT_TRUE(Says("StatsNoMistakes"));
+        EXPECT_TRUE(ShowsPicture("emoji/party-popper"));
+        EXPECT_TRUE(ShowsText("2x")) << "both plays of the game";
+        Quit();
+        std::filesystem::remove_all(data.path);
+        std::filesystem::create_directory(data.path);
+    }
 }
 
 TEST_F(ProfilesPlay, ChildrenAreEditedSwitchedAndDeletedWithoutTouchingEachOther) {
