@@ -5,7 +5,7 @@
 #include "platform/Files.h"
 #include "platform/Json.h"
 #include "platform/Platform.h"
-#include "profiles/data/PlayerProfileDataCache.h"
+#include "cloud/backend/PlayerProfileDataCache.h"
 
 namespace Kuvo::Profile {
 namespace {

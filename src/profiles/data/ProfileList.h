@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profiles/data/PlayerProfile.h"
+#include "framework/records/PlayerProfile.h"
 
 namespace Kuvo::Profile {
 
