@@ -1,11 +1,11 @@
 #include "profiles/data/ProfileList.h"
 
+#include "cloud/backend/PlayerProfileDataCache.h"
 #include "engine/core/Log.h"
 #include "framework/utils/FileManager.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
 #include "platform/Platform.h"
-#include "cloud/backend/PlayerProfileDataCache.h"
 
 namespace Kuvo::Profile {
 namespace {
