@@ -22,6 +22,7 @@ constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
     {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_RETURN, Key::Enter},
     {SDLK_KP_ENTER, Key::Enter},      {SDLK_TAB, Key::Tab},       {SDLK_LEFT, Key::Left},
     {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
+    {SDLK_ESCAPE, Key::Escape},       {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},
 };
 
 bool IsVideoDriver(std::string_view name) {

@@ -11,6 +11,7 @@ Preferences::Preferences(std::filesystem::path path) : file(std::move(path)) {
         Log::Error("Preferences: {} is unreadable and was set aside. {}", file.string(), error.what());
         values.clear();
         Files::SetAside(file);
+        wasSetAside = true;
     }
 }
 

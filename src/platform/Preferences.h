@@ -17,6 +17,8 @@ public:
     explicit Preferences(std::filesystem::path file);
     ~Preferences() { Save(); }
 
+    // Whether this run began with an empty store in place of a damaged file.
+    bool WasSetAside() const { return wasSetAside; }
     bool HasKey(std::string_view key) const { return values.contains(key); }
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
@@ -46,5 +48,6 @@ private:
     std::map<std::string, Value, std::less<>> values;
     std::mutex unsavedMutex;
     std::string unsaved;  // The file's next content; empty when it is up to date.
+    bool wasSetAside = false;
     Worker writer;
 };

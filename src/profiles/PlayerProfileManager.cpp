@@ -7,24 +7,13 @@
 #include "platform/Platform.h"
 #include "profiles/PlayerProfileDataManager.h"
 #include "profiles/selector/PlayerProfileMenuAvatar.h"
+#include "profiles/selector/PlayerProfileSelectView.h"
 #include "shell/MainGameManager.h"
 
 namespace Kuvo::Profile {
 namespace {
 
 using FirebaseEventLogger::LogProfileInteraction;
-
-// A list that cannot be read is kept under another key, where the next save leaves it alone.
-PlayerProfilesLibrary ReadStoredProfiles(const std::string& key) {
-    if (!Prefs().HasKey(key)) return {};
-    try {
-        return PlayerProfilesLibrary::FromJson(Prefs().GetString(key));
-    } catch (const std::exception& error) {
-        Log::Error("The stored profiles are unreadable. {}", error.what());
-        Prefs().SetString(key + ".damaged", Prefs().GetString(key));
-        return {};
-    }
-}
 
 }  // namespace
 
@@ -36,19 +25,40 @@ void PlayerProfileManager::OnCreated() {
     awsAuthenticator->loginSuccessEvent.Add(this, &PlayerProfileManager::OnLoginSuccess);
     object().Get<AWS::ProcessDeepLinkManager>().onDeepLinkSuccess.Add(
         this, &PlayerProfileManager::OnDeepLinkSuccess);
-    LoadContext();
+    const bool isListRebuilt = LoadContext();
     menuAvatar->UpdateAvatar();
     ppdm->Init();
     awsAuthenticator->Init(!HasAccounts());
+    // With an account, the sign-in restored at start fetches the list anyway.
+    if (isListRebuilt && !HasAccounts()) RecoverProfiles();
     autoOpen = gm->appSettings->appLocale == AppLocale::Estonian;
 }
 
-void PlayerProfileManager::LoadContext() {
+bool PlayerProfileManager::LoadContext() {
     context.avatars = gm->appSettings->profileLocaleSettings.profileAvatars;
     context.currentLoggedInUserTemplate = I18n::GetText("AccountSignedInAs");
-    context.localProfiles = ReadStoredProfiles(PLAYER_PREFS_PROFILES_KEY);
+    ProfileList::Stored stored = StoredList().Load();
+    context.localProfiles = std::move(stored.library);
+    context.activeProfile = context.localProfiles.GetProfile(stored.lastProfileId);
+    if (context.localProfiles.profiles.empty()) return false;
+    Prefs().SetString(PLAYER_PREFS_LAST_PROFILE_ID_KEY, stored.lastProfileId);
+    SaveProfilesLocal();  // Also puts back what came from the copy, and makes the copy of an older list.
+    return stored.isRebuilt;
+}
+
+ProfileList PlayerProfileManager::StoredList() {
+    return {PLAYER_PREFS_PROFILES_KEY, PLAYER_PREFS_LAST_PROFILE_ID_KEY};
+}
+
+// The children that only their statistics gave back get their names and pictures from the cloud.
+Task<> PlayerProfileManager::RecoverProfiles() {
+    co_await FindGuest();
+    if (!awsAuthenticator->IsLoggedIn()) co_return;
+    co_await FetchProfiles();
     context.activeProfile =
         context.localProfiles.GetProfile(Prefs().GetString(PLAYER_PREFS_LAST_PROFILE_ID_KEY));
+    menuAvatar->UpdateAvatar();
+    if (activeView.Get() == profileSelectView.Get()) profileSelectView->Init();
 }
 
 bool PlayerProfileManager::HasAccounts() const {
@@ -123,14 +133,14 @@ Task<bool> PlayerProfileManager::AddProfileToAWS(ProfilePtr profile) {
 
 void PlayerProfileManager::SetLocalProfile(ProfilePtr profile) {
     Prefs().SetString(PLAYER_PREFS_LAST_PROFILE_ID_KEY, profile->id);
+    SaveProfilesLocal();
     context.isPlayTogether = false;
     context.activeProfile = profile;
     ppdm->LoadProfileDataToActive(*profile);
 }
 
 void PlayerProfileManager::SaveProfilesLocal() const {
-    Prefs().SetString(PLAYER_PREFS_PROFILES_KEY, context.localProfiles.ToJson());
-    Prefs().Save();
+    StoredList().Save(context.localProfiles, Prefs().GetString(PLAYER_PREFS_LAST_PROFILE_ID_KEY));
 }
 
 Task<> PlayerProfileManager::DeleteProfile(ProfilePtr profile) {

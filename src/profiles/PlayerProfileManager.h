@@ -3,6 +3,7 @@
 #include "cloud/account/AWSServiceCallResult.h"
 #include "engine/Game.h"
 #include "profiles/PlayerProfileContext.h"
+#include "profiles/data/ProfileList.h"
 
 class MainGameManager;
 
@@ -94,7 +95,10 @@ private:
 
     void OnCreated() override;
     void LateUpdate() override;
-    void LoadContext();
+    // True when the list had to be rebuilt from the statistics files.
+    bool LoadContext();
+    static ProfileList StoredList();
+    Task<> RecoverProfiles();
 
     Task<> FindGuest();
     Task<bool> SaveProfile(ProfilePtr profile);

@@ -105,8 +105,7 @@ Task<> PlayerProfileManager::LogOut() {
     ppdm->ClearActiveProfileData();
     context.activeProfile = nullptr;
     context.localProfiles = {};
-    Prefs().DeleteKey(PLAYER_PREFS_LAST_PROFILE_ID_KEY);
-    Prefs().DeleteKey(PLAYER_PREFS_PROFILES_KEY);
+    StoredList().Forget();
     co_await awsAuthenticator->SignOut();
     OpenProfileSelectView();
 }

@@ -1,4 +1,5 @@
 #include "drive/Commands.h"
+#include "engine/ui/InputField.h"
 #include "platform/Json.h"
 #include "support/PlayTest.h"
 
@@ -20,13 +21,17 @@ TEST_F(DriveProtocol, AGameIsOpenedFromTheTutorialSeenHeardAndTapped) {
     const Json seen = Send("look");
     EXPECT_EQ(seen.at("scene"), "PairsChick");
     EXPECT_EQ(seen.at("problems"), Json::array());
-    EXPECT_THAT(seen.at("heard"),
-                Contains(Json{{"clip", "pairs.intro"}, {"text", Speech("pairs.intro").Words()}}));
+    Json heard = seen.at("heard");
+    for (Json& clip : heard) clip.erase("at");
+    EXPECT_THAT(heard, Contains(Json{{"clip", "pairs.intro"}, {"text", Speech("pairs.intro").Words()}}));
 
     const std::vector<int> card = seen.at("targets").at(0).at("rect");
     Send(fmt::format("down {} {} 3", card[0] + card[2] / 2, card[1] + card[3] / 2));
     Send("up 3");
-    EXPECT_EQ(Send("look").at("heard").at(0).at("clip"), "ui/flip");
+    const Json afterFlip = Send("look");
+    EXPECT_EQ(afterFlip.at("heard").at(0).at("clip"), "ui/flip");
+    EXPECT_GT(afterFlip.at("heard").at(0).at("at"), seen.at("time"));
+    EXPECT_LE(afterFlip.at("heard").at(0).at("at"), afterFlip.at("time"));
 
     const double before = Send("look").at("time");
     for (const char* command : {"pause", "wait 5", "resume"}) Send(command);
@@ -37,11 +42,43 @@ TEST_F(DriveProtocol, AGameIsOpenedFromTheTutorialSeenHeardAndTapped) {
 
 TEST_F(DriveProtocol, ABadCommandAnswersWithAnErrorAndChangesNothing) {
     Start();
-    for (const char* command : {"", "jump", "wait", "wait -1", "tap 1", "tap a b", "open nothing",
-                                "shot /no/such/folder.png", "mic /no/such.wav"}) {
+    for (const char* command :
+         {"", "jump", "wait", "wait -1", "tap 1", "tap a b", "open nothing", "shot /no/such/folder.png",
+          "mic /no/such.wav", "key", "key Tab", "key return"}) {
         EXPECT_TRUE(Send(command).contains("error")) << command;
     }
     EXPECT_EQ(Send("look").at("scene"), "Menu");
+}
+
+TEST_F(DriveProtocol, KeysReachTheFocusedFieldAndTheEngine) {
+    Start();
+    std::vector<Key> pressed;
+    driver->app.engine.input.keyPressed.Add([&](Key key) { pressed.push_back(key); });
+    Tap("ProfileButton");
+    Tap("ProfileIntroConfirm");
+    Tap("NewProfile");
+    Tap("Name");
+    Send("type Mia");
+    for (const char* key : {"BackSpace", "Left", "Right", "Left"})
+        EXPECT_EQ(Send(fmt::format("key {}", key)), Json::object());
+    Send("type x");
+    const InputField& name = Target("Name").object->Get<InputField>();
+    EXPECT_EQ(name.Value(), "Mxi");
+    for (const char* key : {"Up", "Down", "Escape", "Return"}) Send(fmt::format("key {}", key));
+    EXPECT_EQ(Input().Focus(), nullptr) << "Return ends the typing";
+    EXPECT_THAT(pressed, testing::ElementsAre(Key::Backspace, Key::Left, Key::Right, Key::Left, Key::Up,
+                                              Key::Down, Key::Escape, Key::Enter));
+}
+
+TEST_F(DriveProtocol, ALookTellsTheLinksOpenedSinceTheLastOne) {
+    Start("Estonian");
+    EXPECT_EQ(Send("look").at("opened"), Json::array());
+    for (const char* name : {"ProfileIntroConfirm", "SignIn", "LoginGoogle", "TermsAdult", "TermsPrivacy"})
+        Tap(name);
+    const Json opened = Send("look").at("opened");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_THAT(opened.at(0).get<std::string>(), testing::EndsWith("privacy.html"));
+    EXPECT_EQ(Send("look").at("opened"), Json::array());
 }
 
 }  // namespace

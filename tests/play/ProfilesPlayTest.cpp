@@ -10,6 +10,7 @@
 #include "support/PlayTest.h"
 #include "support/Wire.h"
 
+using Kuvo::Profile::ProfileList;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -151,6 +152,38 @@ TEST_F(ProfilesPlay, AGuestMakesAProfilePlaysAndSeesTheResultsAfterARestart) {
     EXPECT_EQ(Stored("SELECT group_concat(body ->> 'status') FROM game_sessions"), "Finished,Unfinished");
 }
 
+// A grown-up reads the detail at a glance: its cards reach down the whole sheet, with or without mistakes.
+TEST_F(ProfilesPlay, TheDetailFillsItsSheetAndPraisesAPlayWithoutMistakes) {
+    for (const char* edition : {"English", "Estonian"}) {
+        SCOPED_TRACE(edition);
+        edition == std::string("English") ? void(Launch()) : LaunchSignedIn();
+        if (!Context().activeProfile) AddChild("Mia");
+        VisitAGame();
+        const std::string missed = PlayWithOneMistake();
+        LeaveGame();
+        Shell().ppm->OpenStatsView();
+        const std::string iso = FiledSessions().front()->endTime.ToIso8601();
+        const std::string dayFirst = iso.substr(8, 2) + "/" + iso.substr(5, 2) + "/" + iso.substr(0, 4);
+        AwaitText(dayFirst);
+
+        const float screen = Scenes().screenSize.y;
+        Press({"StatsRow1"});
+        EXPECT_TRUE(ShowsText(missed + "\n"));
+        EXPECT_TRUE(ShowsText(dayFirst)) << "the date of the play whose mistakes these are";
+        for (const Seen& picture : Sight::Take().pictures) {
+            if (picture.name == "emoji/thinking-face") EXPECT_GT(picture.Center().y, screen * 0.7f);
+        }
+        Press({"StatsBack", "StatsRow2"});
+        EXPECT_FALSE(Says("StatsMistakes"));
+        EXPECT_TRUE(Says("StatsNoMistakes"));
+        EXPECT_TRUE(ShowsPicture("emoji/party-popper"));
+        EXPECT_TRUE(ShowsText("2x")) << "both plays of the game";
+        Quit();
+        std::filesystem::remove_all(data.path);
+        std::filesystem::create_directory(data.path);
+    }
+}
+
 TEST_F(ProfilesPlay, ChildrenAreEditedSwitchedAndDeletedWithoutTouchingEachOther) {
     Launch();
     Press({"ProfileButton", "ProfileIntroConfirm", "SelectorBack"});
@@ -214,6 +247,40 @@ TEST_F(ProfilesPlay, WhatWasMadeAndPlayedOfflineReachesTheBackendLater) {
     EXPECT_EQ(Stored("SELECT count(*) FROM game_sessions"), "1");
 }
 
+// Whatever is lost of the preferences and the copy of the list, every child who has played comes back.
+TEST_F(ProfilesPlay, ADamagedPreferencesFileLosesNoChild) {
+    Launch();
+    Press({"ProfileButton", "ProfileIntroConfirm"});
+    MakeChild("Mia");
+    MakeChild("Tom");
+    const std::string tom = Context().activeProfile->id;
+    VisitAGame();
+    const auto damage = [this](bool copyToo) {
+        Quit();
+        data.Write("preferences.json", "{\"PlayerProfiles\": [");
+        if (copyToo) data.Write(ProfileList::COPY_FILE, "{\"profiles\"");
+    };
+
+    damage(false);
+    Launch();
+    EXPECT_THAT(Children(), ElementsAre("Mia", "Tom"));
+    EXPECT_EQ(Context().activeProfile->id, tom) << "the one who played last";
+
+    damage(true);
+    Launch();
+    Await("the names from the cloud", [&] { return Children() == std::vector<std::string>{"Mia", "Tom"}; });
+    EXPECT_TRUE(data.Has(std::string(ProfileList::COPY_FILE) + ".damaged"));
+
+    damage(true);
+    options.configFile = data.Write("kuvo.conf", "api.url = https://backend.invalid");
+    Launch();
+    ASSERT_EQ(Children().size(), 2u) << "known by their statistics alone, until the cloud answers";
+    const auto& children = Context().localProfiles.profiles;
+    const auto place = std::ranges::find(children, tom, &Kuvo::Profile::PlayerProfile::id) - children.begin();
+    Press({"ProfileButton", fmt::format("Profile{}", place + 1)});
+    EXPECT_EQ(FiledSessions().size(), 1u) << "Tom's game";
+}
+
 TEST_F(ProfilesPlay, TheFormNeedsANetworkOnlyForABackendElsewhere) {
     options.configFile = data.Write("kuvo.conf", "api.url = https://backend.invalid");
     Launch();
@@ -253,6 +320,7 @@ TEST_F(ProfilesPlay, AParentSignsUpSignsOutResetsThePasswordAndGetsTheChildrenBa
     Press({"Profile1Stats", "StatsSignOut", "SignOutConfirm", "ProfileIntroConfirm", "SignIn"});
     EXPECT_THAT(Children(), IsEmpty());
     EXPECT_FALSE(Prefs().HasKey("PlayerProfiles") || Prefs().HasKey("LastProfileId"));
+    EXPECT_EQ(data.Read(ProfileList::COPY_FILE), R"({"profiles":[]})") << "so that no loss brings them back";
 
     Tap("ForgotPassword");
     Fill("ForgotEmail", EMAIL);
@@ -278,6 +346,24 @@ TEST_F(ProfilesPlay, AParentSignsUpSignsOutResetsThePasswordAndGetsTheChildrenBa
     EXPECT_TRUE(CanPress("Profile2"));
     EXPECT_THAT(Children(), ElementsAre("Mia", "Tom"));
     EXPECT_FALSE(log.Holds(PASSWORD) || log.Holds("new password"));
+}
+
+// The log says which call ran and how it went, never who the child is.
+TEST_F(ProfilesPlay, NoChildsNameOrBirthDateReachesTheLog) {
+    Launch("Estonian");
+    Tap("ProfileIntroConfirm");
+    FillForm("Zelinda");
+    Press({"SaveProfile"});
+    SignUp();
+    ASSERT_THAT(Children(), ElementsAre("Zelinda"));
+    Tap("Profile1Edit");
+    Fill("Name", "Ottilie");
+    Press({"SaveProfile"});
+    Launch("Estonian");  // The saved sign-in fetches the children again.
+    Await("the children", [&] { return Children() == std::vector<std::string>{"Ottilie"}; });
+    for (const char* secret : {"Zelinda", "Ottilie", "01/02/2020", "01022020", "2020-02-01"})
+        EXPECT_FALSE(log.Holds(secret)) << secret;
+    EXPECT_TRUE(log.Holds("UserProfileApiGateway "));
 }
 
 TEST_F(ProfilesPlay, AFailedOrUnreadableCloudListLeavesTheChildrenAlone) {

@@ -189,6 +189,26 @@ TEST_F(StatisticsRecorder, ADamagedFileIsSetAsideAndABadIdNamesNoFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path / "ProfileData"), {}), 2);
 }
 
+TEST_F(StatisticsRecorder, AnyDamagedFileIsSetAsideWhole) {
+    const std::string damaged[] = {
+        "",
+        "{",
+        "[]",
+        "null",
+        R"({"localAppSessions":5})",
+        R"({"localAppSessions":[{"gameSessions":[{"startTime":"yesterday"}]}]})",
+        std::string("\0\x7f\xff", 3),
+    };
+    for (const std::string& text : damaged) {
+        const ProfilePtr child = NewChild();
+        data.Write(FileOf(child), text);
+        Load(child);
+        Play("game");
+        EXPECT_EQ(data.Read(FileOf(child) + ".damaged"), text) << text;
+        EXPECT_THAT(Filed(child), ElementsAre(testing::StartsWith("game"))) << text;
+    }
+}
+
 TEST_F(StatisticsRecorder, OnlyALongPauseOutsideAGameStartsANewAppSession) {
     Load(mia);
     const auto appSessionsAfterPause = [this](float seconds) {

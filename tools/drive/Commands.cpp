@@ -10,6 +10,21 @@
 namespace {
 
 constexpr float LONGEST_WAIT = 24 * 60 * 60;
+constexpr std::pair<std::string_view, Key> KEY_NAMES[] = {
+    {"BackSpace", Key::Backspace}, {"Return", Key::Enter}, {"Escape", Key::Escape}, {"Left", Key::Left},
+    {"Right", Key::Right},         {"Up", Key::Up},        {"Down", Key::Down},
+};
+
+Key KeyNamed(const std::string& name) {
+    for (const auto& [known, key] : KEY_NAMES) {
+        if (known == name) return key;
+    }
+    throw std::runtime_error("unknown key '" + name + "'");
+}
+
+double InMilliseconds(double seconds) {
+    return std::round(seconds * 1000.0) / 1000;
+}
 
 // The words of a command after its name.
 class Arguments {
@@ -49,13 +64,15 @@ Json Listed(const std::vector<Seen>& things, const char* label) {
 Json Look(Driver& driver) {
     const Sight sight = Sight::Take();
     Json heard = Json::array();
-    for (const Heard& clip : driver.TakeHeard()) heard.push_back({{"clip", clip.clip}, {"text", clip.text}});
-    return {{"time", std::round(Time::Now() * 1000.0) / 1000},
+    for (const Heard& clip : driver.TakeHeard())
+        heard.push_back({{"clip", clip.clip}, {"text", clip.text}, {"at", InMilliseconds(clip.at)}});
+    return {{"time", InMilliseconds(Time::Now())},
             {"scene", driver.SceneName()},
             {"targets", Listed(sight.targets, "name")},
             {"texts", Listed(sight.texts, "text")},
             {"pictures", Listed(sight.pictures, "name")},
             {"heard", heard},
+            {"opened", driver.TakeOpened()},
             {"problems", driver.TakeProblems()}};
 }
 
@@ -86,6 +103,8 @@ Json Execute(Driver& driver, Arguments& arguments) {
         driver.Up(arguments.Finger());
     } else if (command == "type") {
         driver.Type(arguments.Rest());
+    } else if (command == "key") {
+        driver.Press(KeyNamed(arguments.Rest()));
     } else if (command == "shot") {
         driver.Shot(arguments.Rest());
     } else if (command == "open") {

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/draw/Screenshot.h"
+#include "platform/ScriptedDesktop.h"
 
 namespace {
 
@@ -13,8 +14,9 @@ int FramesIn(float seconds) {
 }  // namespace
 
 Driver::Driver(const AppOptions& options) : app(options) {
-    app.engine.audio.clipStarted.Add(
-        [this](const AudioClip& clip) { heard.push_back({clip.Name(), clip.Words()}); });
+    app.engine.audio.clipStarted.Add([this](const AudioClip& clip) {
+        heard.push_back({clip.Name(), clip.Words(), Time::Now()});
+    });
     Step();
 }
 
@@ -74,6 +76,11 @@ void Driver::Type(std::string_view text) {
     Step();
 }
 
+void Driver::Press(Key key) {
+    app.engine.input.Press(key);
+    Step();
+}
+
 void Driver::Shot(const std::filesystem::path& file) const {
     std::ofstream out(file, std::ios::binary);
     if (!(out << TakeScreenshot()->EncodePng()).flush())
@@ -87,6 +94,14 @@ std::string Driver::SceneName() const {
 void Driver::NoteProblem(Log::Level level, std::string_view line) {
     const std::scoped_lock lock(problemsMutex);
     if (level == Log::Level::Problem) problems.emplace_back(line);
+}
+
+std::vector<std::string> Driver::TakeOpened() {
+    const auto* desktop = dynamic_cast<const ScriptedDesktop*>(app.platform.desktop.get());
+    if (!desktop) return {};
+    const std::vector<std::string>& links = desktop->openedLinks;
+    return {links.begin() + static_cast<std::ptrdiff_t>(std::exchange(openedTaken, links.size())),
+            links.end()};
 }
 
 std::vector<std::string> Driver::TakeProblems() {

@@ -10,6 +10,7 @@ struct GameSettings;
 struct Heard {
     std::string clip;
     std::string text;  // The words of a spoken clip.
+    double at = 0;     // When it began, in game time.
 };
 
 // The real app, headless on a virtual clock, driven as a finger would drive it. Positions are window
@@ -32,6 +33,7 @@ public:
     void Hold(Vec2 pixel, float seconds);
     void Drag(Vec2 from, Vec2 to, float seconds = 0.4f);
     void Type(std::string_view text);
+    void Press(Key key);
 
     void Shot(const std::filesystem::path& file) const;
     std::string SceneName() const;
@@ -40,6 +42,8 @@ public:
     std::vector<Heard> TakeHeard() { return std::exchange(heard, {}); }
     const std::vector<Heard>& HeardSoFar() const { return heard; }
     std::vector<std::string> TakeProblems();
+    // The links handed to the desktop.
+    std::vector<std::string> TakeOpened();
 
     // Waits for the menu, skipping the first start's tutorial.
     void PassTutorial();
@@ -56,6 +60,7 @@ private:
     void NoteProblem(Log::Level level, std::string_view line);
 
     std::vector<Heard> heard;
+    std::size_t openedTaken = 0;
     std::mutex problemsMutex;
     std::vector<std::string> problems;
     Log::Listener listener{[this](Log::Level level, std::string_view line) { NoteProblem(level, line); }};

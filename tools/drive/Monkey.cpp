@@ -4,8 +4,8 @@ namespace {
 
 constexpr int SECOND_FINGER = 1;
 constexpr float AIMED_SHARE = 0.8f;
-constexpr const char* TYPED[] = {"Mia",          "a@example.com", "01/02/2020", "Ünï-çødé ಕ್ಷ 🙂",
-                                 "<b>&\"%s{}\\", "../.."};
+constexpr const char* TYPED[] = {
+    "Mia", "a@example.com", "01/02/2020", "Ünï-çødé ಕ್ಷ 🙂", "<b>&\"%s{}\\", "../.."};
 
 }  // namespace
 

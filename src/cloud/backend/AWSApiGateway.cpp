@@ -30,7 +30,6 @@ Task<HttpResponse> AWSApiGateway::Send(std::string verb, std::string_view urlSuf
     }
     const std::string token = awsAuthenticator->GetIdToken();
     if (token.empty()) return Answered(HttpResponse::NoConnection("Nobody is signed in"));
-    if (!jsonBody.empty()) Log::Info("WebRequest json: {}", jsonBody);
     return Platform::Current().http.Send(
         {.method = std::move(verb),
          .url = fmt::format("{}{}{}", baseUrl, urlSuffix, path),

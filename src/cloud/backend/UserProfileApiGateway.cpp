@@ -48,7 +48,8 @@ Task<bool> UserProfileApiGateway::Call(std::string verb, std::vector<std::string
         Log::Error("{}API call failed: {}", LOGGER_PREFIX, error.what());
         co_return false;
     }
-    Log::Info("{}Success, API call complete!{}{}", LOGGER_PREFIX, verb == "POST" ? ' ' : '\n', response.body);
+    // A profile holds a child's name and birth date: the log tells only that the call went through.
+    Log::Info("{}Success, API call complete! {} {}", LOGGER_PREFIX, verb, response.status);
     co_return true;
 }
 

@@ -100,5 +100,6 @@ void InputSystem::Type(std::string_view text) {
 }
 
 void InputSystem::Press(Key key) {
+    keyPressed.Raise(key);
     Dispatch(Focus(), &KeyboardHandler::OnKey, key);
 }

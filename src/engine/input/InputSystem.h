@@ -2,9 +2,10 @@
 
 #include <deque>
 
+#include "engine/core/Event.h"
 #include "engine/input/Touch.h"
 
-enum class Key { Backspace, Delete, Enter, Tab, Left, Right, Home, End };
+enum class Key { Backspace, Delete, Enter, Tab, Escape, Left, Right, Up, Down, Home, End };
 
 // A component that takes the keyboard while it has the focus.
 class KeyboardHandler {
@@ -22,6 +23,8 @@ protected:
 class InputSystem {
 public:
     bool multiTouch = true;  // When off, further fingers are ignored while one is down.
+    // Every key pressed, whether or not an object has the focus; raised before the focus hears it.
+    Event<Key> keyPressed;
 
     // The first finger down; for games that poll.
     bool WasPressed() const { return wasPressed; }

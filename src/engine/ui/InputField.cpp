@@ -81,6 +81,10 @@ void InputField::OnKey(Key key) {
         case Key::Enter:
             Input().SetFocus(nullptr);
             return onSubmit.Raise();
+        case Key::Escape:
+        case Key::Up:
+        case Key::Down:
+            return;
     }
 }
 

@@ -29,7 +29,7 @@ public:
     Ref<Text> gameName;
     Ref<Text> score;
     Ref<Text> date;
-    const char* datePattern = "%m/%d/%Y";
+    const char* datePattern = "%d/%m/%Y";
     Color goodScoreColor = Color::Bytes(115, 156, 83);
     Color badScoreColor = Color::Bytes(232, 141, 23);
 

@@ -31,6 +31,8 @@ void PlayerProfileStatsDetailedPopup::ShowTopMistakes(const GameSession& session
     std::vector<std::string> mistakes = ByFrequency(session.incorrectAnswerList);
     mistakes.resize(std::min(mistakes.size(), SHOWN_MISTAKES));
     topIncorrectAnswerHolder->SetActive(!mistakes.empty());
+    noMistakesHolder->SetActive(mistakes.empty());
+    for (const Ref<Text>& date : sessionDates) date->text = session.endTime.FormatLocal(datePattern);
     topIncorrectAnswerText->text.clear();
     for (const std::string& mistake : mistakes) {
         topIncorrectAnswerText->text += I18nStaticTextTranslator::LocalizeText(mistake) + "\n";

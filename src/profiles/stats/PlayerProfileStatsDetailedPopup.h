@@ -17,6 +17,9 @@ public:
     Ref<Text> topIncorrectAnswerText;
     Ref<Sprite> statsViewDifficultyIcon;
     Ref<Sprite> statsViewCategoryIcon;
+    Ref<Object> noMistakesHolder;         // Shown in the place of the mistakes when there are none.
+    std::vector<Ref<Text>> sessionDates;  // The date of the chosen play.
+    const char* datePattern = "%d/%m/%Y";
 
     void ShowDetailedStats(const PlayerProfileStatsContext& context, const GameSessions& latestSessions);
 

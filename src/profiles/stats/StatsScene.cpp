@@ -12,7 +12,13 @@ using StatsView = PlayerProfileStatsView;
 constexpr float INNER_WIDTH = 250;
 constexpr float HEADER_Y = 66;
 constexpr float ROW_HEIGHT = 26;
+constexpr float FIGURES_Y = 14;
+constexpr float ANSWERS_Y = -52;
+constexpr float ANSWERS_HEIGHT = 64;
+// As the profile form asks for a birth date, in every edition.
+constexpr const char* DATE_PATTERN = "%d/%m/%Y";
 constexpr Color LIP_COLOR = Palette::CREAM.Darker(0.1f);
+constexpr Color PRAISE_COLOR = Color::Bytes(115, 156, 83).Darker(0.25f);  // The good score's, deeper.
 
 // In the order of GameSubjects.
 constexpr Color SUBJECT_COLORS[] = {Palette::NUMBERS, Palette::LETTERS, Palette::WORLD,
@@ -67,11 +73,9 @@ void AddList(StatsView& view, const AppLocaleSettings& settings) {
     view.gameSessionStats =
         Kit::Scroller(*view.content, "StatsList", {.at = {0, -20}, .size = {INNER_WIDTH + 8, 134}},
                       ScrollView::Vertical, {.gap = {0, 4.5f}, .padding = {0, 2.5f}});
-    const char* datePattern = settings.appLocale == AppLocale::English ? "%m/%d/%Y" : "%d/%m/%Y";
-    view.gameSessionStatRowTemplate = [datePattern](Object& list,
-                                                    const GameSettings& game) -> GameSessionStatRow& {
+    view.gameSessionStatRowTemplate = [](Object& list, const GameSettings& game) -> GameSessionStatRow& {
         GameSessionStatRow& row = BuildRow(list, game);
-        row.datePattern = datePattern;
+        row.datePattern = DATE_PATTERN;
         return row;
     };
 
@@ -91,15 +95,29 @@ Object& AddTile(Object& parent, const Placement& placement) {
 }
 
 Text& AddFigure(Object& parent, float x, Picture icon, const char* captionKey) {
-    Object& tile = AddTile(parent, {.at = {x, 12}, .size = {79, 54}});
-    Kit::Image(tile, std::move(icon), {.at = {0, 15}, .size = Vec2{15}});
-    Kit::Label(tile, I18n::GetText(captionKey), {.at = {0, -18}, .size = {73, 13}}, NOTE);
-    return Kit::Label(tile, "", {.at = {0, -3}, .size = {69, 18}}, {.size = 12});
+    Object& tile = AddTile(parent, {.at = {x, FIGURES_Y}, .size = {79, 58}});
+    Kit::Image(tile, std::move(icon), {.at = {0, 17}, .size = Vec2{17}});
+    Kit::Label(tile, I18n::GetText(captionKey), {.at = {0, -20}, .size = {73, 13}}, NOTE);
+    return Kit::Label(tile, "", {.at = {0, -2}, .size = {71, 20}}, {.size = 13});
 }
 
-PlayerProfileStatsDetailedPopup& BuildDetails(Object& sheet) {
+// One of the two faces of the card below the figures: an emoji, a line and the date of the play.
+Object& AddAnswersFace(Object& card, const char* name, Picture emoji, float width, Text*& caption,
+                       Text*& date) {
+    constexpr float LEFT = -80;
+    Object& face = card.AddChild(name, FILL);
+    Kit::Image(face, std::move(emoji), {.at = {-98, 0}, .size = Vec2{30}});
+    caption = &Kit::Label(face, "", {.at = {LEFT + width / 2, 7}, .size = {width, 26}},
+                          {.size = 9, .color = Palette::INK, .align = Align::Left});
+    date = &Kit::Label(face, "", {.at = {LEFT + width / 2, -13}, .size = {width, 11}},
+                       {.size = 7, .color = Palette::SOFT_INK, .align = Align::Left, .bold = false});
+    return face;
+}
+
+PlayerProfileStatsDetailedPopup& BuildDetails(Object& sheet, const char* datePattern) {
     Object& page = sheet.AddChild("details", {.stretch = {1, 1}, .active = false});
     auto& details = page.Add<PlayerProfileStatsDetailedPopup>();
+    details.datePattern = datePattern;
     details.statsViewGameIcon =
         AddIcon(AddTile(page, {.at = {-107, HEADER_Y - 2}, .size = Vec2{36}}), {}, 30);
     details.statsViewGameTitle = Kit::Label(page, "", {.at = {-6, HEADER_Y + 3}, .size = {152, 20}},
@@ -115,14 +133,22 @@ PlayerProfileStatsDetailedPopup& BuildDetails(Object& sheet) {
     details.unfinishedGameSessionCount =
         AddFigure(page, 85.5f, Picture("emoji/hourglass-not-done"), "StatsUnfinished");
 
-    Object& mistakes = AddTile(page, {.at = {0, -50}, .size = {INNER_WIDTH, 56}});
-    Kit::Image(mistakes, Picture("emoji/thinking-face"), {.at = {-102, 0}, .size = Vec2{26}});
-    Kit::Label(mistakes, I18n::GetText("StatsMistakes"), {.at = {-38, 0}, .size = {88, 44}},
-               {.size = 8.5f, .color = Palette::SOFT_INK, .align = Align::Left});
-    // The text ends in a line break, so its box reaches one line below the tile.
-    details.topIncorrectAnswerText = Kit::Label(mistakes, "", {.at = {64, -7}, .size = {106, 66}},
-                                                {.size = 11, .color = Palette::LETTERS.Darker(0.15f)});
+    // The card reaches down to the sheet's margin, whether it lists mistakes or praises none.
+    Object& card = AddTile(page, {.at = {0, ANSWERS_Y}, .size = {INNER_WIDTH, ANSWERS_HEIGHT}});
+    Text *caption = nullptr, *date = nullptr;
+    Object& mistakes = AddAnswersFace(card, "mistakes", Picture("emoji/thinking-face"), 120, caption, date);
+    caption->text = I18n::GetText("StatsMistakes");
+    details.sessionDates.emplace_back(*date);
+    // The text ends in a line break, so its box reaches one line below its last answer.
+    details.topIncorrectAnswerText = Kit::Label(mistakes, "", {.at = {82, -7}, .size = {76, 64}},
+                                                {.size = 12, .color = Palette::LETTERS.Darker(0.15f)});
     details.topIncorrectAnswerHolder = mistakes;
+
+    Object& praise = AddAnswersFace(card, "noMistakes", Picture("emoji/party-popper"), 196, caption, date);
+    caption->text = I18n::GetText("StatsNoMistakes");
+    caption->style.color = PRAISE_COLOR;
+    details.sessionDates.emplace_back(*date);
+    details.noMistakesHolder = praise;
     return details;
 }
 
@@ -136,7 +162,7 @@ PlayerProfileStatsView& BuildProfileStatsView(Object& screens, PlayerProfileMana
     view.content = sheet.AddChild("list", FILL);
     AddListHeader(view, manager);
     AddList(view, settings);
-    view.detailedStatsView = BuildDetails(sheet);
+    view.detailedStatsView = BuildDetails(sheet, DATE_PATTERN);
 
     AddBack(root, "StatsBack").onClick.Add(&view, &StatsView::OnBack);
     Kit::RoundButton(root, "StatsInfo", Picture("ui/info"), Kit::Corner(Anchor::TOP_RIGHT))

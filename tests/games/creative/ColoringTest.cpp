@@ -143,7 +143,6 @@ TEST_F(Coloring, TheGallerySkipsDamageIgnoresStoredPathsAndExports) {
     Files::WriteAtomically(json, record.ToJson());
     Files::WriteAtomically(folder / "torn.png", Files::Read(png)->substr(0, 500));
     Files::WriteAtomically(folder / "torn.json", record.ToJson());
-    std::filesystem::copy(png, folder / "orphan.png");
 
     Tap("Gallery");
     Wait(0.5f);
@@ -159,6 +158,30 @@ TEST_F(Coloring, TheGallerySkipsDamageIgnoresStoredPathsAndExports) {
     EXPECT_EQ(CountTargets("SavedPicture"), 0);
     EXPECT_FALSE(exists(png) || exists(json));
     EXPECT_TRUE(exists(victim));
+}
+
+TEST_F(Coloring, APictureWhoseRecordIsLostStillShowsAndOpensAsItIs) {
+    Open("coloring");
+    Choose("boat");
+    Paint(0);
+    Save();
+    Tap("Cancel");
+    const Path png = FilesIn(folder, ".png").at(0);
+    Files::WriteAtomically(FilesIn(folder, ".json").at(0), R"({"imagePieces":[{"col)");
+    std::filesystem::copy(png, folder / "orphan.png");
+
+    Start();
+    Open("coloring");
+    Tap("Gallery");
+    Wait(0.5f);
+    EXPECT_EQ(CountTargets("SavedPicture"), 2);
+    Tap("SavedPicture");
+    Target("Save");
+    EXPECT_TRUE(Same(Shown(), *Pixels::Load(png)));
+    EXPECT_FALSE(CanPress("Bucket1"));
+    driver->Tap(OnPaper({0, 0}));
+    Wait(0.5f);
+    EXPECT_TRUE(Same(Shown(), *Pixels::Load(png))) << "nothing is left to colour";
 }
 
 TEST_F(Coloring, StartsInALanguageWhoseOtherGamesLoadPacks) {

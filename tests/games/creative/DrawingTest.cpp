@@ -110,6 +110,30 @@ TEST_F(Drawing, UndoGoesBackTenActionsAndPagesComeBackClean) {
     EXPECT_TRUE(Same(Shown(), *sea));
 }
 
+// What counts is whether the paper shows something other than when it was opened or saved.
+TEST_F(Drawing, APictureHasChangedWhenItLooksDifferentWhateverItsHistory) {
+    OpenWithRedPen();
+    Stroke({0, 0}, {1, 1});
+    Tap("Undo");
+    Tap("Save");
+    Wait(0.1f);
+    EXPECT_FALSE(CanPress("Accept")) << "undone to the blank paper";
+
+    for (float x = -5; x <= 5; ++x) Stroke({x, 0}, {x, 1});
+    for (int undo = 0; undo < 11; ++undo) Tap("Undo");
+    ASSERT_EQ(At({-5, 0}), RED);
+    Save();
+    EXPECT_THAT(FilesIn(folder), SizeIs(2));
+    LeaveGame();  // Nothing new since the save.
+
+    OpenWithRedPen();
+    Stroke({0, 0}, {1, 1});
+    Save();
+    Tap("Undo");
+    driver->Hold(Target("back").Center(), 1);
+    EXPECT_TRUE(CanPress("Accept")) << "the undone stroke is in the file";
+}
+
 TEST_F(Drawing, AChangedPictureHoldsTheChildBackUntilTheyAnswer) {
     OpenWithRedPen();
     Stroke({0, 0}, {1, 1});

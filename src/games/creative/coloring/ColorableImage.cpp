@@ -39,7 +39,7 @@ void ColorableImage::HideMarkers() {
 }
 
 void ColorableImage::OnPress(const PointerEvent& event) {
-    if (!texture) return;
+    if (!texture || Data().imagePieces.empty()) return;  // A page whose record was lost.
     const bool painted =
         TryColoringTheImage(Pixels::At(object().ToWorld().Inverse() * event.position, *texture));
     (painted ? onRightTap : onWrongTap).Raise();

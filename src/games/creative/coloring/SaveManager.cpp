@@ -9,19 +9,20 @@ namespace {
 using Question = PromptPanel::Question;
 
 struct SavedPage {
-    std::shared_ptr<Texture> texture = {};  // Null when either file is missing or damaged.
+    std::shared_ptr<Texture> texture = {};  // Null when the picture is missing or damaged.
     ColoringImageData data = {};
 };
 
+// A damaged or missing record leaves the picture as it is: it opens with nothing left to colour.
 SavedPage LoadImage(const PictureFolder& folder, const std::filesystem::path& picture) {
+    SavedPage page{.texture = Pixels::Load(picture)};
+    if (!page.texture) return page;
     const std::string json = Files::Read(folder.CompanionOf(picture)).value_or("");
-    SavedPage page;
     try {
         page.data = ColoringImageData::FromJson(json);
-    } catch (const std::exception&) {
-        return {};
+    } catch (const std::exception& error) {
+        Log::Error("SaveManager: The record of {} is damaged. {}", picture.filename().string(), error.what());
     }
-    page.texture = Pixels::Load(picture);
     return page;
 }
 
@@ -29,8 +30,7 @@ SavedPage LoadImage(const PictureFolder& folder, const std::filesystem::path& pi
 
 PictureGallery& SaveManager::BuildGallery(Object& screen) {
     const PictureFolder folder("ColoringSavedImages", ".json");
-    return PictureGallery::Build(
-        screen, folder, [folder](const auto& picture) { return LoadImage(folder, picture).texture; });
+    return PictureGallery::Build(screen, folder, Pixels::Load);
 }
 
 void SaveManager::OnCreated() {

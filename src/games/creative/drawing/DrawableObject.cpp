@@ -6,6 +6,7 @@ void DrawableObject::SetSprite(std::shared_ptr<Texture> picture) {
     steps.clear();
     saveStep();
     InitialText = steps.front();
+    kept = InitialText;
 }
 
 PixelPoint DrawableObject::WorldToPixelCoordinates(Vec2 world) const {

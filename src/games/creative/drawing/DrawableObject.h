@@ -26,18 +26,25 @@ public:
     void ClearImage() { Restore(InitialText); }
     bool HasActions() const { return steps.size() >= 2; }
 
-private:
     // A drawing is mostly flat colour, so its runs take a small part of the memory that its pixels would.
     struct Run {
         Pixel color;
         int length;
+        bool operator==(const Run&) const = default;
     };
     using Snapshot = std::vector<Run>;
 
     Snapshot TakeSnapshot() const;
+    // Whether the picture shows other pixels than when it was opened or last kept, whatever the history.
+    bool IsChanged() const { return TakeSnapshot() != kept; }
+    // The picture as it was when the snapshot was taken is now in a file.
+    void Keep(Snapshot saved) { kept = std::move(saved); }
+
+private:
     void Restore(const Snapshot& snapshot);
 
     std::shared_ptr<Texture> texture;
     Snapshot InitialText;
+    Snapshot kept;               // The picture as opened or last saved.
     std::deque<Snapshot> steps;  // Oldest first.
 };

@@ -59,16 +59,19 @@ void DrawingGameManager::SetCurrentDrawingImage(std::shared_ptr<Texture> image) 
 void DrawingGameManager::Undo() {
     PlayBubblePop();
     canvas->stepBack();
+    askUserForSave = true;  // As after any other change: the picture may differ from the saved one now.
 }
 
 void DrawingGameManager::Clear() {
     PlayBubblePop();
     canvas->ClearImage();
+    askUserForSave = true;
 }
 
 bool DrawingGameManager::IsPictureChanged() {
-    if (canvas->HasActions()) gm->currentGameSessionStatus = GameSessionStatus::Finished;
-    return canvas->HasActions();
+    const bool changed = canvas->IsChanged();
+    if (changed) gm->currentGameSessionStatus = GameSessionStatus::Finished;
+    return changed;
 }
 
 void DrawingGameManager::PlayStampTutorial() {

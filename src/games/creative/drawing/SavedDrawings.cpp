@@ -40,11 +40,13 @@ void SavedDrawings::AskUserToSavePicture(Question question) {
 Task<> SavedDrawings::SaveImage(Picture thumbnail) {
     game->askUserForSave = false;
     const std::filesystem::path picture = gallery->folder.NewPicturePath();
+    DrawableObject::Snapshot shown = game->canvas->TakeSnapshot();
     const bool saved = co_await InBackground(
         [folder = gallery->folder, picture, drawing = game->canvas->GetTexture().Copy()] {
             return folder.Write(picture, drawing->EncodePng(), drawing->EncodeJpeg(PREVIEW_QUALITY));
         });
     if (saved) {
+        game->canvas->Keep(std::move(shown));
         gallery->AddImage(picture);
         MainSoundManager::Get().PlaySpeech(savedClip);
         onSaved.Raise();
