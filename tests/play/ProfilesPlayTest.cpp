@@ -274,6 +274,8 @@ TEST_F(ProfilesPlay, ADamagedPreferencesFileLosesNoChild) {
     damage(true);
     options.configFile = data.Write("kuvo.conf", "api.url = https://backend.invalid");
     Launch();
+    // With no child remembered, this start is a first one, which shows no profile button in English.
+    if (!CanPress("ProfileButton")) Launch();
     ASSERT_EQ(Children().size(), 2u) << "known by their statistics alone, until the cloud answers";
     const auto& children = Context().localProfiles.profiles;
     const auto place = std::ranges::find(children, tom, &Kuvo::Profile::PlayerProfile::id) - children.begin();
