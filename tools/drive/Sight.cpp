@@ -6,7 +6,7 @@
 #include "engine/input/Dispatch.h"
 #include "engine/input/HitTest.h"
 #include "engine/ui/Button.h"
-#include "shell/feedback/ProgressBarManager.h"
+#include "framework/feedback/ProgressBarManager.h"
 
 namespace {
 
