@@ -52,8 +52,7 @@ struct Toddler : PlayTest, testing::WithParamInterface<const char*> {
             if (ways.empty() && targets.size() == 1) ways = targets;
             if (!ways.empty()) driver->Hold(Random::Pick(ways).Center(), 0.6f);
         }
-        Await(
-            "a way back to the menu", [] { return false; }, 0);
+        Await("a way back to the menu", [] { return false; }, 0);
     }
 };
 

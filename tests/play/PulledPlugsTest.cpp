@@ -215,7 +215,7 @@ TEST_F(PulledPlugs, ServersThatTalkNonsenseNeverStopTheStart) {
          {.status = 200, .body = bottomless},
          {.status = 302, .headers = {{"Location", "again"}}},
          {.status = 200,
-         .body =
+          .body =
               R"({"IdentityId":"x","Credentials":[],"id":[],"messages":3,"packs":{"a":1},"update_button_version_android":{}})"}}) {
         const LoopbackServer server(0, [&](const HttpRequest&) { return nonsense; });
         options.configFile = outside.Write("kuvo.conf", "standIn.url = " + server.BaseUrl());
