@@ -17,8 +17,10 @@ constexpr float THUMBS_UP_TIME = 1.4f;
 constexpr int ROUNDS_BEFORE_THUMBS_UP = 2;
 
 // Kuvo answers to two animators: `voice` has him speak, and `praise` has him speak with a thumb up.
+// Once the game is won he stays to celebrate: a thumb up while he says so, then a dance.
 class GameMascot final : public Component {
 public:
+    Ref<BaseSessionedGameManager> game;
     Ref<Mascot> mascot;
     Ref<Animator> voice, praise;
     MascotPresence presence;
@@ -26,11 +28,16 @@ public:
 private:
     void Update() override {
         const bool praises = praise->GetBool("KuvoFlyIn") || praise->IsIn("thumbs up");
-        const bool isWanted = presence == MascotPresence::Stays || praises || voice->GetBool("KuvoFlyIn");
+        const bool celebrates = game->isGameEnded;
+        const bool isWanted =
+            presence == MascotPresence::Stays || praises || celebrates || voice->GetBool("KuvoFlyIn");
         arrival = MoveTowards(arrival, isWanted ? 1.0f : 0.0f, Time::Delta() / FLIGHT_TIME);
         mascot->object().position = Lerp(MASCOT_AWAY, MASCOT_SPOT, Eased(Ease::Out, arrival));
         mascot->object().alpha = arrival > 0 ? 1 : 0;
-        mascot->pose = arrival < 1 ? Pose::Fly : praises ? Pose::ThumbsUp : Pose::Idle;
+        mascot->pose = arrival < 1  ? Pose::Fly
+                       : praises    ? Pose::ThumbsUp
+                       : celebrates ? Pose::Dance
+                                    : Pose::Idle;
         mascot->speaking = voice->GetBool("KuvoSpeaking") || praise->GetBool("KuvoSpeaking");
     }
 
@@ -46,6 +53,7 @@ void AddGameMascot(BaseSessionedGameManager& game, Object& root, MascotPresence 
     game.kuvoThumbsUp->AddState("thumbs up", THUMBS_UP_TIME).Then("idle");
 
     auto& actor = corner.Add<GameMascot>();
+    actor.game = game;
     actor.mascot = AddMascot(corner, MASCOT_HEIGHT, {.at = MASCOT_AWAY});
     actor.voice = game.kuvo;
     actor.praise = game.kuvoThumbsUp;

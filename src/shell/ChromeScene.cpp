@@ -46,10 +46,16 @@ Button& AddSwirlButton(Object& parent, std::string name, Picture icon, Placement
     Button& button = Kit::RoundButton(parent, std::move(name), std::move(icon), placement, color);
     const Property turn = Prop::Rotation(button.object().Child(0));
     auto& animator = button.object().Add<Animator>();
-    animator.AddState("appear", 0.35f).To(turn, 0).Animate(Prop::Scale(button.object()), {0, 1}, Ease::Back);
+    // It takes the pointer only at its full size, not while it pops in.
+    const auto whole = [&object = button.object()](float progress) { object.takesPointer = progress >= 1; };
+    animator.AddState("appear", 0.35f)
+        .To(turn, 0)
+        .Animate(Prop::Scale(button.object()), {0, 1}, Ease::Back)
+        .Each(whole);
     animator.AddState("restart_button_swirl", SWIRL_TIME)
         .Animate(turn, {0, -360})
-        .To(Prop::Scale(button.object()), 1);
+        .To(Prop::Scale(button.object()), 1)
+        .Each([&object = button.object()](float) { object.takesPointer = true; });
     return button;
 }
 

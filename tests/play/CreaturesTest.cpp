@@ -41,6 +41,14 @@ TEST_P(Listening, TwelveAreColouredInAndHeardInTwoRounds) {
         const Object& picture = creature.object->FindBelow<Sprite>()->object();
         AwaitSilence();
         EXPECT_TRUE(picture.grey);
+        // Until the first tap a hand shows what to do, tapping at a creature that swells in time.
+        EXPECT_EQ(ShowsPicture("emoji/backhand-index-pointing-up"), i == 0);
+        if (i == 0) {
+            float swell = 1;
+            driver->WaitUntil([&] { return (swell = std::max(swell, creature.object->emphasis)) > 1.05f; },
+                              1.5f);
+            EXPECT_GT(swell, 1.05f);
+        }
         Tap(name);
         EXPECT_FALSE(picture.grey);
         EXPECT_TRUE(HasHeard("word." + name));

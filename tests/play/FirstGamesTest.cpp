@@ -1,6 +1,7 @@
 #include "play/FirstGames.h"
 
 #include "framework/feedback/GameTimeDisplay.h"
+#include "framework/mascot/Mascot.h"
 #include "games/language/tapletter/Alphabet2Manager.h"
 #include "platform/Platform.h"
 
@@ -16,6 +17,7 @@ TEST_P(TapGame, IsPlayedFromTheStartPageToItsEndAndBack) {
     Start();
     AddChild();
     OpenByTaps(GetParam());
+    AwaitProgress(0, 6);
     Answer(false);
     const std::string missed = Asked();
     EXPECT_FALSE(Running().canPlay);
@@ -23,6 +25,7 @@ TEST_P(TapGame, IsPlayedFromTheStartPageToItsEndAndBack) {
     for (int round = 0; round < 6; ++round) {
         Answer(true);
         EXPECT_NE(std::exchange(before, Asked()), Asked());
+        AwaitProgress(round + 1, 6);
     }
     AwaitEndScreen();
     LeaveGame();
@@ -54,6 +57,7 @@ TEST_P(Pairs, IsPlayedFromTheStartPageToItsEndAndBack) {
         TurnTwo(false);
         EXPECT_TRUE(std::ranges::none_of(game.cards, [](const auto& card) { return card->IsOpen(); }));
         for (int pair = 0; pair < game.numberOfSets; ++pair) TurnTwo(true);
+        AwaitProgress(round + 1, game.SESSION_COUNT);
     }
     EXPECT_EQ(HasHeard(game.cards[0]->Set().cardAudio.Name()), game.difficulty == 0);
     EXPECT_TRUE(HasHeard("ui/wrong"));
@@ -80,11 +84,29 @@ TEST_F(FirstGames, TheEndScreenKeepsTheBestTimeAndItsBalloonsPop) {
     AwaitTurn();
     Wait(65);
     AnswerEveryRound();
-    Await("the record", [this] { return HasHeard("highscore"); });
+    // Kuvo stays in sight to celebrate: a thumb up while he says so, then a dance.
+    const Mascot& kuvo = *Running().kuvo->object().FindBelow<Mascot>();
+    std::set<Mascot::Pose> poses;
+    bool showsBest = false;
+    const auto watch = [&] {
+        if (kuvo.object().alpha > 0) poses.insert(kuvo.pose);
+        const GameTimeDisplay& display = *Shell().gameTimeDisplay;
+        showsBest |= display.uiElements->IsActive() && display.bestTimeElements->IsActive();
+    };
+    Await("the record", [&] {
+        watch();
+        return HasHeard("highscore");
+    });
     Wait(0.5f);
     EXPECT_TRUE(ShowsText("1") && ShowsText("5") && ShowsPicture("emoji/trophy"));
     EXPECT_EQ(Prefs().GetInt("tap_numberbestTime"), 65)
         << "only the time in which the child could play counts";
+    Await("the balloons", [&] {
+        watch();
+        return Running().balloonManager->IsActive();
+    });
+    EXPECT_FALSE(showsBest) << "a first play has no earlier time to show beside its own";
+    EXPECT_TRUE(poses.contains(Mascot::Pose::ThumbsUp) && poses.contains(Mascot::Pose::Dance));
 
     const Ref<Object> balloon = Target("balloon").object;
     Tap("balloon");
@@ -103,6 +125,10 @@ TEST_F(FirstGames, TheEndScreenKeepsTheBestTimeAndItsBalloonsPop) {
     AnswerEveryRound();
     Await("the time", [this] { return ShowsPicture("emoji/stopwatch"); });
     EXPECT_EQ(Prefs().GetInt("tap_numberbestTime"), 65);
+    const GameTimeDisplay& display = *Shell().gameTimeDisplay;
+    EXPECT_TRUE(display.bestTimeElements->IsActive());
+    EXPECT_EQ(display.bestMinutesText->text + ":" + display.bestSecondsText->text, "1:5");
+    EXPECT_EQ(display.minutesText->text + ":" + display.secondsText->text, "1:10");
 }
 
 TEST_F(FirstGames, ReplayRepeatsTheQuestionButNeverOverSpeech) {

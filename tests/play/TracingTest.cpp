@@ -55,6 +55,7 @@ struct Tracing : PlayTest {
             if (names.empty()) Draw(*next.parts[0], SLOW, 0, 0.4f);
             names.push_back(next.object().name);
             for (const auto& part : next.parts) Draw(*part, names.size() % 2 ? SLOW : FAST);
+            AwaitProgress(static_cast<int>(names.size()), static_cast<int>(figures));
         }
         return names;
     }
@@ -96,7 +97,12 @@ struct Tracing : PlayTest {
 TEST_F(Tracing, EachGroupOfLettersIsAGameOfItsOwn) {
     AddChild();
     Open("trace_letters");
+    Target("group1");
+    EXPECT_FALSE(std::ranges::any_of(Sight::Take().pictures, [](const Seen& picture) {
+        return picture.name.starts_with("progress");
+    })) << "the bar comes with the group";
     Tap("group1");
+    AwaitProgress(0, 5);
     EXPECT_THAT(TraceGroup(), UnorderedElementsAre("A", "B", "C", "D", "E"));
     Target("next group");
     Wait(1);

@@ -85,6 +85,7 @@ TEST_P(Train, IsLoadedInOrderAndReadOutEveryRound) {
         EXPECT_EQ(kuvoCame, round == 2);
         EXPECT_THAT(NumbersHeard(), ElementsAre(first, first + 1, first + 2));
         EXPECT_FALSE(ShowsPicture("train/wheel"));
+        AwaitProgress(round, rounds);
     }
     AwaitEndScreen();
     LeaveGame();

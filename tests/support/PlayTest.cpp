@@ -81,6 +81,22 @@ void PlayTest::PassGate() {
     Tap("GateConfirm");
 }
 
+void PlayTest::AwaitProgress(int won, int rounds) {
+    const std::string name = fmt::format("progress {}/{}", won, rounds);
+    std::optional<Seen> bar;
+    Await(name, [&] {
+        const std::vector<Seen> pictures = Sight::Take().pictures;
+        const auto found = std::ranges::find(pictures, name, &Seen::name);
+        bar = found == pictures.end() ? std::nullopt : std::optional(*found);
+        return bar.has_value();
+    });
+    const Vec2 screen = Scenes().screenSize;
+    EXPECT_NEAR(bar->Center().x, screen.x / 2, screen.x / 50) << name;
+    EXPECT_LT(bar->rect.Center().y, screen.y / 8) << name;
+    EXPECT_GE(bar->rect.Size().y, screen.y / 14) << name;
+    EXPECT_GE(bar->rect.Size().x, screen.x / 4) << name;
+}
+
 std::string PlayTest::AddChild(const std::string& name) {
     if (!driver) Start();
     const auto child = std::make_shared<Kuvo::Profile::PlayerProfile>(Kuvo::Profile::PlayerProfile{

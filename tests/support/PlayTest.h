@@ -48,6 +48,9 @@ protected:
     void TapTile(const std::string& productId);
 
     void AwaitEndScreen() { Target("restart"); }
+    // Waits until the progress bar shows that many rounds won of all, and checks that it stands at the
+    // top centre, large enough to be seen.
+    void AwaitProgress(int won, int rounds);
     // Holds the back button of a game until the menu is there.
     void LeaveGame();
 

@@ -6,6 +6,7 @@
 #include "engine/input/Dispatch.h"
 #include "engine/input/HitTest.h"
 #include "engine/ui/Button.h"
+#include "framework/feedback/ProgressBarManager.h"
 
 namespace {
 
@@ -77,6 +78,13 @@ Sight Sight::Take() {
             add(sight.texts, text->text, text->BlockRect(), text->style.color.a);
         for (Sprite* sprite : HandlersOf<Sprite>(staged.object)) {
             add(sight.pictures, sprite->picture.Name(), sprite->PictureRect(), sprite->color.a);
+        }
+        // A progress bar is one picture, named with how far it is filled: "progress 2/5".
+        const Object* holder = staged.object->Parent();
+        const auto* bar = holder ? holder->Find<ProgressBarManager>() : nullptr;
+        if (bar && bar->IsInPlay() && bar->background.Get() == staged.object) {
+            add(sight.pictures, fmt::format("progress {}/{}", bar->FullCount(), bar->SegmentCount()),
+                staged.object->LocalRect(), 1);
         }
     }
     return sight;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 // Straight (not premultiplied) sRGB with components from 0 to 1.
@@ -26,8 +28,21 @@ struct Color {
         const float luma = 0.3f * r + 0.59f * g + 0.11f * b;
         return {luma, luma, luma, a};
     }
+    // How bright the colour looks, from 0 for black to 1 for white: the relative luminance of sRGB.
+    float Luminance() const {
+        const auto linear = [](float c) {
+            return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(r) + 0.7152f * linear(g) + 0.0722f * linear(b);
+    }
     bool operator==(const Color&) const = default;
 };
+
+// From 1 for two equally bright colours to 21 for black on white; text reads well from 4.5.
+inline float Contrast(Color one, Color other) {
+    const auto [darker, lighter] = std::minmax(one.Luminance(), other.Luminance());
+    return (lighter + 0.05f) / (darker + 0.05f);
+}
 
 namespace Colors {
 

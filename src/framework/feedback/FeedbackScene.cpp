@@ -19,34 +19,54 @@ constexpr float BALLOON_START = 158;
 constexpr float BALLOON_SPACING = 15;
 
 ProgressBarManager& AddProgressBar(Object& root) {
-    constexpr float HIDDEN_Y = 14, SHOWN_Y = -16;
+    constexpr float AWAY_Y = 16, RESTING_Y = -14, FORWARD_Y = -17;
+    constexpr float SCALE = 0.32f, FORWARD_SCALE = 1.12f * SCALE;
+    constexpr float SEGMENT_HEIGHT = 40;
+    constexpr Vec2 STAR_SIZE{34, 34};
+    // An empty segment shows its star too, in a grey that is plain to see on the white bar.
+    constexpr Color EMPTY_STAR = Color::Hex(0xB3AFC9);
+
     Object& holder = root.AddChild(
-        "progress", {.at = {0, HIDDEN_Y}, .anchor = Anchor::TOP, .scale = 0.28f, .layer = Layer::Hud});
+        "progress", {.at = {0, AWAY_Y}, .anchor = Anchor::TOP, .scale = SCALE, .layer = Layer::Hud});
     auto& bar = holder.Add<ProgressBarManager>();
-    bar.background =
-        holder.AddChild("background", {.size = {0, 58}}).Add<Shape>(Palette::WHITE, Shape::ROUND, 6).object();
+    Shape& background =
+        holder.AddChild("background", {.size = {0, 62}}).Add<Shape>(Palette::WHITE, Shape::ROUND, 6);
+    background.border = 2;
+    background.borderColor = Palette::MIST.Darker(0.1f);
+    bar.background = background.object();
     const LayoutStyle row{.columns = LayoutStyle::ROW, .gap = {bar.segmentGap, 0}};
     bar.shadowHolders = Kit::Grid(holder, "shadows", {}, row);
     bar.barHolders = Kit::Grid(holder, "bars", {}, row);
     for (int i = 0; i < ProgressBarManager::MOST_ROUNDS; ++i) {
-        bar.sessionBarShadows.emplace_back(
-            Kit::Box(*bar.shadowHolders, "shadow", {.size = {0, 36}}, {}, Shape::ROUND));
-        bar.sessionBars.emplace_back(Kit::Box(*bar.barHolders, "bar", {.size = {0, 36}}, {}, Shape::ROUND));
-        Kit::Image(bar.sessionBars.back()->object(), Picture("ui/star"), {.size = {28, 28}});
+        Shape& shadow =
+            Kit::Box(*bar.shadowHolders, "shadow", {.size = {0, SEGMENT_HEIGHT}}, {}, Shape::ROUND);
+        Kit::Image(shadow.object(), Picture("ui/star"), {.size = STAR_SIZE}, EMPTY_STAR);
+        bar.sessionBarShadows.emplace_back(shadow);
+        bar.sessionBars.emplace_back(
+            Kit::Box(*bar.barHolders, "bar", {.size = {0, SEGMENT_HEIGHT}}, {}, Shape::ROUND));
+        bar.barStars.emplace_back(
+            Kit::Image(bar.sessionBars.back()->object(), Picture("ui/star"), {.size = STAR_SIZE}).object());
     }
     bar.progressBarAnimator = holder.Add<Animator>();
     bar.progressBarAnimator->AddState("away", 0.3f)
-        .To(Prop::Y(holder), HIDDEN_Y, Ease::In)
-        .OnBool("IsVisible", true, "here");
-    bar.progressBarAnimator->AddState("here", 0.4f)
-        .To(Prop::Y(holder), SHOWN_Y, Ease::Back)
-        .OnBool("IsVisible", false, "away");
+        .To(Prop::Y(holder), AWAY_Y, Ease::In)
+        .OnBool("InPlay", true, "resting");
+    bar.progressBarAnimator->AddState("resting", 0.4f)
+        .To(Prop::Y(holder), RESTING_Y, Ease::Back)
+        .To(Prop::Scale(holder), SCALE)
+        .OnBool("InPlay", false, "away")
+        .OnBool("IsVisible", true, "forward");
+    bar.progressBarAnimator->AddState("forward", 0.3f)
+        .To(Prop::Y(holder), FORWARD_Y, Ease::Out)
+        .To(Prop::Scale(holder), FORWARD_SCALE, Ease::Back)
+        .OnBool("InPlay", false, "away")
+        .OnBool("IsVisible", false, "resting");
     return bar;
 }
 
 // "12 min 34 sec" about the parent's centre; answers the two numbers.
 std::pair<Text&, Text&> AddTime(Object& parent, Vec2 at, float scale, Color color) {
-    Object& row = parent.AddChild("time", {.at = at, .scale = scale});
+    Object& row = parent.AddChild("time", {.at = at, .size = {120, 30}, .scale = scale});
     const auto part = [&](float x, std::string unit) -> Text& {
         Kit::Label(row, std::move(unit), {.at = {x + 16, -4.5f}, .size = {28, 16}},
                    {.size = 10, .color = Palette::SOFT_INK, .align = Align::Left, .wrap = false});
@@ -82,10 +102,11 @@ GameTimeDisplay& AddTimeDisplay(Object& root, Object& dimmer) {
     display.timeIcon = Kit::Image(badge, Picture("emoji/stopwatch"), {.size = {44, 44}}).object();
     display.recordIcon = Kit::Image(badge, Picture("emoji/trophy"), {.size = {44, 44}}).object();
     display.bigIconAnimator = AddBounce(badge);
-    std::tie(display.minutesText, display.secondsText) = AddTime(panel, {0, 4}, 1, Palette::INK);
+    // The best time is under this one when there is an earlier one; without it this one moves down.
+    Object& lines = Kit::Grid(panel, "lines", {.at = {0, -11}}, {.gap = {0, 7}});
+    std::tie(display.minutesText, display.secondsText) = AddTime(lines, {}, 1, Palette::INK);
 
-    Object& best =
-        Kit::Box(panel, "best", {.at = {0, -29}, .size = {112, 22}}, Palette::WHITE, Shape::ROUND).object();
+    Object& best = Kit::Box(lines, "best", {.size = {112, 22}}, Palette::WHITE, Shape::ROUND).object();
     display.bestTimeElements = best;
     display.smallRecordIconAnimator =
         AddBounce(Kit::Image(best, Picture("emoji/trophy"), {.at = {-42, 0}, .size = {15, 15}}).object());

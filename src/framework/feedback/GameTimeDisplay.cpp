@@ -58,14 +58,16 @@ void GameTimeDisplay::Show() {
     if (isRecord) {
         Prefs().SetInt(key, time);
         Prefs().Save();
-        StartRoutine(CelebrateRecord(time));
+        StartRoutine(CelebrateRecord(time, best >= 0));
     } else {
         MainSoundManager::Get().PlaySoundEffect(timeSound);
         After(timeSound.Length(), [this] { finishedEvent.Raise(); });
     }
 }
 
-Routine GameTimeDisplay::CelebrateRecord(int seconds) {
+// A first play is a record too, but its time is shown once: the best time appears only beside an
+// earlier one, which it replaces.
+Routine GameTimeDisplay::CelebrateRecord(int seconds, bool beatsEarlier) {
     for (const Ref<ParticleSystem>& confetti : pss) {
         confetti->Clear();
         confetti->Play();
@@ -74,7 +76,7 @@ Routine GameTimeDisplay::CelebrateRecord(int seconds) {
     MainSoundManager::Get().PlaySoundEffect(announcement);
     co_await Seconds{announcement.Length()};
 
-    ShowBestTime(seconds);
+    if (beatsEarlier) ShowBestTime(seconds);
     bigIconAnimator->SetTrigger("Activate");
     smallRecordIconAnimator->SetTrigger("Activate");
     MainSoundManager::Get().PlaySoundEffect(celebrationSound);

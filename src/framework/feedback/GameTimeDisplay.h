@@ -30,7 +30,7 @@ private:
 
     void LoadAssets();
     void ShowBestTime(int seconds);
-    Routine CelebrateRecord(int seconds);
+    Routine CelebrateRecord(int seconds, bool beatsEarlier);
 
     Stopwatch sw;
     std::string openGameSceneName;

@@ -16,6 +16,7 @@ void ProgressBarManager::InitializeProgressBar(int totalSessions) {
     isProgressBarDisabled = totalSessions < FEWEST_ROUNDS || totalSessions > MOST_ROUNDS;
     if (isProgressBarDisabled) return;
 
+    segmentCount = totalSessions;
     const float width = (barHolders->size.x + segmentGap) / static_cast<float>(totalSessions) - segmentGap;
     const auto prepare = [&](Shape& segment, Color color, float fill) {
         segment.color = color;
@@ -26,18 +27,26 @@ void ProgressBarManager::InitializeProgressBar(int totalSessions) {
     };
     for (const Ref<Shape>& shadow : sessionBarShadows) prepare(*shadow, grayBarColor, 1);
     for (const Ref<Shape>& bar : sessionBars) prepare(*bar, orangeBarColor, 0);
+    for (const Ref<Object>& star : barStars) star->SetActive(false);
+    progressBarAnimator->SetBool("InPlay", true);
 }
 
 void ProgressBarManager::UpdateProgressBar(int completedSessions) {
     if (isProgressBarDisabled || completedSessions < 1 || completedSessions > std::ssize(sessionBars)) return;
-    StartRoutine(Fill(sessionBars[completedSessions - 1]));
+    StartRoutine(Fill(sessionBars[completedSessions - 1], barStars[completedSessions - 1]));
 }
 
-Routine ProgressBarManager::Fill(Ref<Shape> bar) {
+int ProgressBarManager::FullCount() const {
+    return static_cast<int>(std::ranges::count_if(
+        sessionBars, [](const Ref<Shape>& bar) { return bar->object().IsActive() && bar->fill >= 1; }));
+}
+
+Routine ProgressBarManager::Fill(Ref<Shape> bar, Ref<Object> star) {
     ++fillsUnderWay;
     progressBarAnimator->SetBool("IsVisible", true);
     co_await Seconds{PAUSE_AROUND_FILL};
     co_await Tween::To(Prop::Field(*bar, bar->fill), 1, fillDuration, Ease::Linear);
+    star->SetActive(true);
     StartRoutine(Tween::Along(Prop::Scale(bar->object()), {1, BOUNCE_SCALE, 1}, BOUNCE_TIME, Ease::Linear));
     co_await Seconds{PAUSE_AROUND_FILL};
     progressBarAnimator->SetBool("IsVisible", --fillsUnderWay > 0);
@@ -46,5 +55,7 @@ Routine ProgressBarManager::Fill(Ref<Shape> bar) {
 void ProgressBarManager::Hide() {
     StopAllRoutines();
     fillsUnderWay = 0;
+    segmentCount = 0;
     progressBarAnimator->SetBool("IsVisible", false);
+    progressBarAnimator->SetBool("InPlay", false);
 }

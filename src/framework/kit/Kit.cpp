@@ -54,6 +54,11 @@ Control& MakePressable(Object& object) {
 
 }  // namespace
 
+Color InkOn(Color background) {
+    return Contrast(Palette::WHITE, background) >= Contrast(Palette::INK, background) ? Palette::WHITE
+                                                                                      : Palette::INK;
+}
+
 Placement Corner(Vec2 anchor, int slot) {
     const Vec2 inset = Vec2{EDGE_MARGIN + BUTTON_SIZE / 2} + Vec2(slot, 0) * (BUTTON_SIZE + 2 * EDGE_MARGIN);
     return {.at = -anchor * inset, .size = Vec2{BUTTON_SIZE}, .anchor = anchor};
@@ -118,8 +123,7 @@ Button& TextButton(Object& parent, std::string name, std::string text, const Pla
                    Color color) {
     Object& pill = parent.AddChild(std::move(name), placement);
     pill.Add<Shape>(color, Shape::ROUND, LIP);
-    const Color ink = IsPale(color) || color == Palette::SUN ? Palette::INK : Palette::WHITE;
-    Label(pill, std::move(text), {.size = {-12, -1}, .stretch = {1, 1}}, {.color = ink});
+    Label(pill, std::move(text), {.size = {-12, -1}, .stretch = {1, 1}}, {.color = InkOn(color)});
     return MakePressable(pill);
 }
 

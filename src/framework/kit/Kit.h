@@ -20,6 +20,11 @@ constexpr float KEY_SIZE = 84 / 3.6f;  // A keyboard's keys are never under 56 p
 constexpr float LIP = 2;
 constexpr float CORNER_RADIUS = 7;
 constexpr float EDGE_MARGIN = 6;
+// The least contrast of a text, and of an answer's letter or digit, with what it stands on.
+constexpr float LEGIBLE_CONTRAST = 4.5f;
+
+// White or ink, whichever reads better on the background.
+Color InkOn(Color background);
 
 // The place of a round button in a corner of the screen, or `slot` buttons inwards from it.
 Placement Corner(Vec2 anchor, int slot = 0);

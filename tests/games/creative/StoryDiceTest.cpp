@@ -2,6 +2,7 @@
 #include "games/creative/storydice/StoryDiceGameManager.h"
 #include "localcloud/Database.h"
 #include "localcloud/LocalCloud.h"
+#include "localization/I18n.h"
 #include "platform/ScriptedDesktop.h"
 #include "support/ChildProcess.h"
 #include "support/PlayTest.h"
@@ -87,6 +88,30 @@ protected:
     Wire wire;
     std::string childId;
 };
+
+// The question is for a grown-up, and the child is asked to fetch one: the panel says so, speaks to the
+// child, and puts its few short lines beside controls that a hurried thumb finds.
+TEST_F(StoryDice, TheConsentIsAGrownUpsPanelThatTheChildIsSentToFetch) {
+    for (const char* edition : {"English", "Estonian", "Hindi"}) {
+        SCOPED_TRACE(edition);
+        Start(edition);
+        Open("storydice");
+        const Seen save = Target("SaveConsent");
+        const auto fetch = std::ranges::find(driver->HeardSoFar(), "storydice.fetch", &Heard::clip);
+        ASSERT_NE(fetch, driver->HeardSoFar().end());
+        EXPECT_FALSE(fetch->text.empty());
+        EXPECT_TRUE(ShowsText(I18n::GetContentText("consent.grownup")));
+        for (const Seen& control : {Target("AgreeToggle"), Target("DisagreeToggle"), save}) {
+            EXPECT_GE(control.rect.Size().y, 96) << control.name;
+            EXPECT_GE(control.rect.Size().x, 320) << control.name;
+        }
+        for (const Seen& text : Sight::Take().texts) {
+            const auto words = std::ranges::count(text.name, ' ') + 1;
+            EXPECT_LE(words, 20) << text.name;
+        }
+        Quit();
+    }
+}
 
 TEST_F(StoryDice, AnAgreedStoryIsUploadedWithItsDescriptions) {
     StartWithChild();

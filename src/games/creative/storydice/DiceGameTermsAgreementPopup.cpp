@@ -11,19 +11,12 @@ constexpr std::array OPTION_NAMES = {"DeleteAll", "KeepExisting", "DeleteExistin
 }  // namespace
 
 Object& DiceGameTermsAgreementPopup::Build(Object& parent, Layer layer, int order) {
-    const ConsentForm form(parent, I18n::GetText, layer, order);
+    const ConsentForm form(parent, I18n::GetText, layer, order, true);
     auto& popup = form.dialog.root.Add<DiceGameTermsAgreementPopup>(form);
-
-    // The form's rows move up to make room for the options.
-    form.explanation.object().position.y = 41;
-    form.explanation.object().size.y = 50;
-    form.explanation.style.size = 7.5f;
-    form.agreeToggle.object().position.y = form.disagreeToggle.object().position.y = 1;
-    form.saveButton.object().position.y = -77;
 
     popup.termsOptions = Kit::Grid(form.dialog.panel, "options", {.at = {0, -26}},
                                    {.columns = LayoutStyle::ROW, .gap = {3, 0}});
-    popup.consequence = Kit::Label(form.dialog.panel, "", {.at = {0, -52}, .size = {256, 22}},
+    popup.consequence = Kit::Label(form.dialog.panel, "", {.at = {0, -50}, .size = {256, 22}},
                                    {.size = 7, .color = Palette::SOFT_INK});
     const auto group = std::make_shared<ToggleGroup>();
     for (const std::string name : OPTION_NAMES) {

@@ -77,7 +77,7 @@ DiceGameTutorialManager& AddTutorial(Object& root) {
 
 void AddTermsPopup(StoryDiceGameManager& game, Object& root) {
     // Below the back button, which is the way out without an answer.
-    const ConsentForm form(root, I18n::GetContentText, Layer::Hud, -100);
+    const ConsentForm form(root, I18n::GetContentText, Layer::Hud, -100, false);
     form.dialog.close.object().SetActive(false);
     form.disagreeToggle.SetOnSilently(true);
     form.saveButton.onClick.Add(&game, &StoryDiceGameManager::ShowChildLockConfirmation);
@@ -105,7 +105,7 @@ void BuildStoryDiceScene(Scene& scene) {
     auto& game = AddGame<StoryDiceGameManager>(scene, backgrounds.front());
     game.isProgressBarDisabled = true;
     game.gameStartClip = Speech("storydice.intro");
-    game.termsCallToActionClip = Speech("storydice.terms");
+    game.termsCallToActionClip = Speech("storydice.fetch");
     game.backgroundSprites = backgrounds;
     game.backgroundRenderer = scene.root.FindChild(backgrounds.front().Name())->Get<Sprite>();
 

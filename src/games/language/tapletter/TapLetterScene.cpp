@@ -25,11 +25,13 @@ Alphabet2Manager& AddTapGame(Scene& scene, Picture backdrop) {
     AnimationState& swap = spawner.AddState("letter_spawner", SWAP_TIME);
     for (int place = 0; place < PLACES; ++place) {
         Object& slot = board.AddChild("slot", {.size = CARD_SIZE});
-        appear.Animate(Prop::Scale(slot), {0, 1}, Ease::Back);
-        swap.Animate(Prop::Scale(slot),
-                     Curve::Keyed({{0, 1}, {0.2f, 0}, {0.72f, 0}, {0.92f, 1.07f}, {1, 1}}));
-
         Button& card = Kit::Card(slot, fmt::format("answer {}", place), FILL);
+        // A card takes the pointer only at its full size, never while it pops in or turns.
+        const auto whole = [&card](float progress) { card.object().takesPointer = progress >= 1; };
+        appear.Animate(Prop::Scale(slot), {0, 1}, Ease::Back).Each(whole);
+        swap.Animate(Prop::Scale(slot), Curve::Keyed({{0, 1}, {0.2f, 0}, {0.72f, 0}, {0.92f, 1.07f}, {1, 1}}))
+            .Each(whole);
+
         card.onClick.Add(&game, [&game, place] { game.LetterTag(place); });
         game.letterClickAnimators.emplace_back(Kit::AnswerFeedback(card.object()));
         game.letters.emplace_back(

@@ -24,6 +24,7 @@ void LetterTracingManager::OnAssetsLoaded(const std::vector<AudioClip>&) {
 
 void LetterTracingManager::Setup() {
     TracingManager::Setup();
+    gm->pbm->Hide();  // It comes with the group chosen, sized to it.
     groupSelections->SetActive(true);
     if (!gm->IsFromRestart) PlayAudioClipWithKuvo(startClip);
 }

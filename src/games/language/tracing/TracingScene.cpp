@@ -14,7 +14,7 @@ constexpr Vec2 MENU_CENTER{22, -13};
 constexpr Vec2 MENU_SIZE{272, 152};
 constexpr Vec2 MENU_GAP{8, 9};
 constexpr float TALLEST_CARD = 96;
-constexpr std::array CARD_COLORS{Palette::LETTERS, Palette::NUMBERS, Palette::WORLD, Palette::LOGIC,
+constexpr std::array CARD_COLORS{Palette::LETTERS, Palette::NUMBERS, Palette::WORLD, Palette::SUN,
                                  Palette::ART};
 
 using Group = std::vector<Figure>;
@@ -59,7 +59,7 @@ void AddGroupCard(LetterTracingManager& game, const Group& figures, Vec2 size, P
     Button& card = Kit::Card(*game.groupSelections, figures.front().group, {.size = size}, color);
     Kit::Label(card.object(), NamesOf(figures), {.size = {-14, -8}, .stretch = {1, 1}},
                {.size = std::min(size.x * 0.3f, size.y * 0.36f),
-                .color = Palette::WHITE,
+                .color = Kit::InkOn(color),
                 .wrap = false,
                 .minScale = 0.4f});
 

@@ -18,6 +18,8 @@ constexpr int ROWS = 3;
 constexpr float SLOT_SIDE = 23.5f;
 constexpr Vec2 SIGN_SIZE{48, 42};
 constexpr float SIGN_STEP = 50;
+// Deep enough for the white signs to stand out.
+constexpr Color SIGN_COLOR = Color::Hex(0x1C64D8);
 
 Game::ObjectsGroup Kind(std::initializer_list<std::string> emoji) {
     Game::ObjectsGroup group;
@@ -54,16 +56,24 @@ Game::Side AddSide(Object& parent, const std::string& name, Dial::Side side) {
 void AddSign(Game& game, Game::ComparisonType type, const std::string& symbol, AudioClip statement) {
     const int place = static_cast<int>(type);
     const Vec2 at{MIDDLE_X, PLAY_FIELD.Center().y + SIGN_STEP * static_cast<float>(1 - place)};
-    Button& button = Kit::Card(*game.gameContainer, symbol, {.at = at, .size = SIGN_SIZE}, Palette::NUMBERS);
+    Button& button = Kit::Card(*game.gameContainer, symbol, {.at = at, .size = SIGN_SIZE}, SIGN_COLOR);
     button.onClick.Add(&game, [&game, type] { game.ButtonClicked(type); });
     Object& card = button.object();
     Kit::Label(card, symbol, {.size = Vec2{2 * SIGN_STEP}}, {.size = 52, .wrap = false, .centersInk = true});
     AddStars(card, {}, 0.4f);
+    // A sign takes the pointer only when it is seen whole, never while it grows, shrinks or is put away.
+    const auto whole = [&card](float progress) {
+        card.takesPointer = progress >= 1 && card.Get<Shape>().IsEnabled();
+    };
     auto& animator = card.Add<Animator>();
     animator.AddState("shown", 0.4f)
         .Animate(Prop::Scale(card), {0, 1}, Ease::Back)
+        .Each(whole)
         .OnBool("Despawn", true, "gone");
-    animator.AddState("gone", 0.4f).To(Prop::Scale(card), 0, Ease::In).OnBool("Despawn", false, "shown");
+    animator.AddState("gone", 0.4f)
+        .To(Prop::Scale(card), 0, Ease::In)
+        .Each([&card](float) { card.takesPointer = false; })
+        .OnBool("Despawn", false, "shown");
     game.relations.at(place) = {symbol, std::move(statement), button};
 }
 
@@ -77,7 +87,7 @@ void BuildComparisonScene(Scene& scene) {
     game.introClip2 = Speech(game.IsCountingLevel() ? "comparison.count" : "comparison.pick");
     game.callToAction = Speech("comparison.calltoact");
     game.ACTIVE_COLOR = Palette::WHITE;
-    game.DEFAULT_COLOR = Palette::NUMBERS.Paler(0.3f);
+    game.DEFAULT_COLOR = SIGN_COLOR.Paler(0.45f);
     game.imagesSize = Vec2{SLOT_SIDE};
     game.objectsGroups = {
         Kind({"red-apple", "green-apple", "pear", "strawberry"}),

@@ -27,13 +27,14 @@ public:
 
     void OnAnimalClick(int animal);
     void ChooseAnimal(int animal);
+    // Whether a tap would be taken now: Kuvo is quiet and the game is ready.
+    bool AcceptsTaps() const;
 
 private:
     std::vector<std::string> GetAssetLabels() const override;
     void Setup() override;
     void StartNewSession() override;
 
-    bool AcceptsTaps() const;
     float SpeakAnimal(const AnimalSet& set);
 
     void CheckWinCondition(float delayTime);

@@ -5,6 +5,7 @@
 #include "framework/ui/ClickableButtonAnimator.h"
 #include "framework/ui/ClickableButtonSound.h"
 #include "games/world/creatures/AnimalManager.h"
+#include "games/world/creatures/FirstTapHint.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ constexpr int FIND_PLACES = 4;
 constexpr Vec2 LISTEN_PLACE{86, 76};
 constexpr Vec2 FIND_CARD{104, 73};
 constexpr float PICTURE_SIDE = 64;
+constexpr float HAND_SIDE = 50;
 constexpr float UNMET_ALPHA = 0.6f;
 constexpr float SINK_DEPTH = 230;
 
@@ -95,6 +97,20 @@ Object& AddSixToMeet(AnimalManager& game, int firstSet) {
     return container;
 }
 
+// A hand that taps at the first creature until the child taps one.
+void AddFirstTapHint(AnimalManager& game, Object& container) {
+    Object& first = container.Child(0);
+    auto& hint = first.AddChild("hint", {.layer = Layer::Foreground}).Add<FirstTapHint>();
+    hint.game = game;
+    for (int place = 0; place < AnimalManager::ANIMALS_IN_CONTAINER; ++place)
+        hint.creatures.emplace_back(container.Child(place));
+    hint.hand = Kit::Image(hint.object(), Picture("emoji/backhand-index-pointing-up"),
+                           {.at = {LISTEN_PLACE.x * 0.1f, -LISTEN_PLACE.y * 0.12f},
+                            .size = Vec2{HAND_SIDE},
+                            .pivot = {-0.2f, 0.9f}})
+                    .object();
+}
+
 }  // namespace
 
 void BuildListenScene(Scene& scene, Creatures creatures) {
@@ -106,6 +122,7 @@ void BuildListenScene(Scene& scene, Creatures creatures) {
     game.animalContainer = AddSixToMeet(game, 0);
     game.animalContainer2 = AddSixToMeet(game, AnimalManager::ANIMALS_IN_CONTAINER);
     game.animalContainer->SetActive(true);
+    AddFirstTapHint(game, *game.animalContainer);
 }
 
 void BuildFindScene(Scene& scene, Creatures creatures) {
