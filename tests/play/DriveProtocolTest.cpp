@@ -52,6 +52,7 @@ TEST_F(DriveProtocol, ABadCommandAnswersWithAnErrorAndChangesNothing) {
 
 TEST_F(DriveProtocol, KeysReachTheFocusedFieldAndTheEngine) {
     Start();
+    Start();  // The first start shows no profile button.
     std::vector<Key> pressed;
     driver->app.engine.input.keyPressed.Add([&](Key key) { pressed.push_back(key); });
     Tap("ProfileButton");
