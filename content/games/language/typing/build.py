@@ -15,7 +15,7 @@ def build(module):
     for language in module.languages:
         source = SHARES.get(language, language)
         if source not in lists:
-            raise ContentError(f"{table}: no words for '{source}'")
+            continue  # A language whose script the game cannot type, which has only the menu's texts.
         words[language] = []
         for entry in lists[source].split():
             word, _, spoken = entry.partition("|")
