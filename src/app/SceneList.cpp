@@ -7,6 +7,7 @@
 #include "games/language/basket/BasketScene.h"
 #include "games/language/tapletter/TapLetterScene.h"
 #include "games/language/tracing/TracingScene.h"
+#include "games/language/typing/TypingScene.h"
 #include "games/logic/pairs/PairsScene.h"
 #include "games/math/comparison/ComparisonScene.h"
 #include "games/math/train/TrainScene.h"
@@ -29,6 +30,7 @@ void RegisterScenes(World& world) {
     world.Register("LetterBasket", BuildLetterBasketScene);
     world.Register("ConsonantBasket", BuildConsonantBasketScene);
     world.Register("NumberBasket", BuildNumberBasketScene);
+    world.Register("Typing", BuildTypingScene);
     world.Register("PairsEgg", [](Scene& scene) { BuildPairsScene(scene, 0); });
     world.Register("PairsChick", [](Scene& scene) { BuildPairsScene(scene, 1); });
     world.Register("PairsChicken", [](Scene& scene) { BuildPairsScene(scene, 2); });
