@@ -158,6 +158,27 @@ TEST_F(Account, OnlyALinkThatAnswersOurOwnLoginSignsIn) {
     EXPECT_THAT(log.Text(), Not(HasSubstr(code)));
 }
 
+TEST_F(CloudTest, AGuestFirstStartedOfflineIsFoundWhenTheNetworkReturns) {
+    wire.GoOffline();
+    Start();
+    const auto post = sessions->SaveAppSession("child", std::make_shared<Kuvo::Profile::AppSession>());
+    Wait(12);
+    EXPECT_FALSE(auth->IsLoggedIn());
+    wire.Restore();
+    Wait(6);
+    ASSERT_TRUE(auth->IsLoggedIn());
+    ASSERT_TRUE(post.IsDone());
+    ASSERT_EQ(wire.To("/usersessions/").size(), 1u);
+    EXPECT_EQ(HeaderValue(wire.To("/usersessions/")[0].headers, "Authorization"), auth->GetIdToken());
+    EXPECT_EQ(
+        std::ranges::count_if(wire.requests,
+                              [](const HttpRequest& request) {
+                                  return HeaderValue(request.headers, "X-Amz-Target").ends_with(".GetId");
+                              }),
+        2)
+        << "one attempt offline, one when the network returned";
+}
+
 TEST_F(CloudTest, TheGuestKeepsItsIdentityUntilThePoolForgetsIt) {
     Start();
     const std::string guest = auth->GetIdToken();

@@ -1,7 +1,9 @@
 #include "cloud/AwsAudioUploader.h"
 #include "cloud/CloudTest.h"
+#include "engine/assets/Assets.h"
 #include "localcloud/LoopbackServer.h"
 #include "platform/Json.h"
+#include "support/ChildProcess.h"
 
 using namespace Kuvo::AWS;
 using namespace Kuvo::Profile;
@@ -115,6 +117,15 @@ TEST_F(Backend, PacksAreServedFromTheirFolderAlone) {
     for (const char* name : {"/../kuvo.conf", "/%2E%2E%2Fkuvo.conf", absolute.c_str(), "/hi", "/"}) {
         EXPECT_EQ(get(name).status, 404) << name;
     }
+}
+
+TEST_F(Backend, TheServerStartedThroughALinkFindsThePacksThatTheAppFinds) {
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kuvo-cloud";
+    std::filesystem::create_symlink(program, outside.path / "kuvo-cloud");
+    ChildProcess server({outside.path / "kuvo-cloud", "--data", data.path / "server", "--port", "0"});
+    const std::string url = server.ReadLine().substr(std::strlen("standIn.url = "));
+    const HttpResponse catalogue = Finish(platform->http.Send({.url = url + "/packs/catalogue.json"}));
+    EXPECT_EQ(catalogue.body, Assets::ReadText("packs/catalogue.json"));
 }
 
 TEST_F(Backend, TheStoreTakesSignedUploadsAndDeletesEveryPageOfAPrefix) {

@@ -46,7 +46,7 @@ TEST_F(Packs, ALanguageFromARealStorePlaysAfterARestartWithTheStoreGone) {
         bytes += pack.at("size").get<std::int64_t>();
     ASSERT_GE(bytes, 1'000'000);
     Target("DownloadConfirm");
-    EXPECT_TRUE(ShowsText(fmt::format("It can be more than {}.00MB", bytes / 1'000'000)));
+    EXPECT_TRUE(ShowsText(fmt::format("It can be more than {:.2f}MB", static_cast<double>(bytes) / 1e6)));
 
     wire.holdsReplies = true;
     Tap("DownloadConfirm");
@@ -72,6 +72,23 @@ TEST_F(Packs, ALanguageFromARealStorePlaysAfterARestartWithTheStoreGone) {
     std::vector<float> out(AudioEffect::RATE);
     Audio().Mix(out);
     EXPECT_GT(std::ranges::max(out), 0.1f);
+}
+
+TEST_F(Packs, ATileBelowAMegabyteTellsItsRealSize) {
+    StartHindi();
+    Choose("ta");
+    std::int64_t bytes = 0;
+    for (const Json& pack : Json::parse(Assets::ReadText("packs/ta.json"))) {
+        if (pack.at("file") == "pairs.ta.pack") bytes = pack.at("size");
+    }
+    ASSERT_GT(bytes, 0);
+    ASSERT_LT(bytes, 1'000'000);
+    Tap("play");
+    Tap("level 0");
+    Tap("download pairs_egg");
+    Target("DownloadConfirm");
+    EXPECT_TRUE(ShowsText(fmt::format("It can be more than {:.2f}MB", static_cast<double>(bytes) / 1e6)));
+    EXPECT_FALSE(ShowsText("It can be more than 0.00MB"));
 }
 
 TEST_F(Packs, ABadDownloadShowsTheFailureAndLeavesTheCacheSound) {

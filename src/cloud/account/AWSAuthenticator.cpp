@@ -71,7 +71,8 @@ Routine AWSAuthenticator::CheckInternetConnection() {
         co_await Seconds{INTERNET_CHECK_INTERVAL};
     }
     Log::Info("{}Internet connection present. Refreshing auth.", LOGGER_PREFIX);
-    if (hasRefreshToken) TryRefreshAuth();
+    // A guest that could not be found offline is asked for again, as a saved sign-in is renewed.
+    if (hasRefreshToken || useAnonymousAuthentication) TryRefreshAuth();
 }
 
 Task<bool> AWSAuthenticator::SignOut() {
