@@ -1,6 +1,6 @@
 #include "localcloud/LocalCloud.h"
 #include "localcloud/LoopbackServer.h"
-#include "localization/packs/WebRequestOverride.h"
+#include "localization/packs/BucketSigner.h"
 #include "platform/Json.h"
 #include "play/FirstGames.h"
 #include "support/Wire.h"
@@ -158,6 +158,34 @@ TEST_F(Packs, ACatalogueThatIsMissingOrReachesOutOfTheCacheIsAFailure) {
     }
 }
 
+TEST_F(Packs, APrivateBucketGetsEveryRequestSignedFromTheStart) {
+    TemporaryFolder serverData;
+    LocalCloud cloud(serverData.path, Engine::FindContentFolder() / "packs", "kuvo://signin");
+    std::mutex mutex;
+    std::vector<std::string> unsigned_;
+    const LoopbackServer bucket(0, [&](HttpRequest request) {
+        if (HeaderValue(request.headers, "Authorization").empty()) {
+            const std::scoped_lock lock(mutex);
+            unsigned_.push_back(request.url);
+            return HttpResponse{.status = 403};
+        }
+        request.url.replace(request.url.find("/private-packs/"), std::strlen("/private-packs"), "/packs");
+        return cloud.Handle(request);
+    });
+    options.configFile = serverData.Write(
+        "kuvo.conf", fmt::format("content.url = {}/private-packs\ncontent.bucket = private-packs\n"
+                                 "content.accessKey = KEY\ncontent.secretKey = SECRET\n",
+                                 bucket.BaseUrl()));
+    StartHindi();
+    Choose("ta");
+    Open("tap_letter");
+    AnswerEveryRound();
+    AwaitEndScreen();
+    EXPECT_TRUE(HasHeard("letter." + Asked()));
+    const std::scoped_lock lock(mutex);
+    EXPECT_THAT(unsigned_, IsEmpty());
+}
+
 TEST(ContentSigning, OnlyRequestsToTheConfiguredHostAndBucketAreSigned) {
     const Config config =
         Config::Parse("content.bucket = packs\ncontent.accessKey = KEY\ncontent.secretKey = SECRET");
@@ -174,7 +202,7 @@ TEST(ContentSigning, OnlyRequestsToTheConfiguredHostAndBucketAreSigned) {
     };
     for (const auto& c : cases) {
         HttpRequest request{.url = c.url};
-        Kuvo::Localization::AWS::WebRequestOverride(config, c.store, "eu-north-1").EditWebRequestURL(request);
+        Kuvo::Localization::AWS::BucketSigner(config, c.store, "eu-north-1").Sign(request);
         std::vector<std::string> names;
         for (const auto& [name, value] : request.headers) names.push_back(name);
         if (!c.isSigned) {
