@@ -47,8 +47,8 @@ TEST_F(Account, EachRefusalHasItsMessage) {
     EXPECT_EQ(Finish(auth->Signup("a@example.com", "short")).messageCode,
               "ProfileSignupErrorInvalidPassword");
     EXPECT_EQ(Finish(auth->Login(EMAIL, "wrong password")).messageCode, "ProfileLoginErrorInvalid");
-    EXPECT_EQ(Finish(auth->ForgotPassword("a@example.com")).messageCode,
-              "ProfileResetPasswordErrorCodeGeneral");
+    wire.Answer("user-pool", {.status = 500});
+    EXPECT_EQ(Finish(auth->ForgotPassword(EMAIL)).messageCode, "ProfileResetPasswordErrorCodeGeneral");
     wire.Answer("user-pool", {.status = 400, .body = R"({"__type":"x#UserNotConfirmedException"})"});
     EXPECT_EQ(Finish(auth->Login(EMAIL, PASSWORD)).messageCode, "ProfileLoginErrorNotConfirmed");
     for (const char* garbage :

@@ -128,23 +128,29 @@ TEST_F(Backend, TheServerStartedThroughALinkFindsThePacksThatTheAppFinds) {
     EXPECT_EQ(catalogue.body, Assets::ReadText("packs/catalogue.json"));
 }
 
+// The prefix under which the app keeps a child's recordings.
+std::string FolderOf(const Kuvo::Profile::PlayerProfile& child) {
+    return fmt::format("id-{}-playerName-{}/", child.id, child.playerName);
+}
+
 TEST_F(Backend, TheStoreTakesSignedUploadsAndDeletesEveryPageOfAPrefix) {
+    const std::string mia = FolderOf(*NewChild("Mia")), tom = FolderOf(*NewChild("Tom"));
     AwsAudioUploader uploader;
     for (int take = 0; take < 105; ++take)
-        Finish(uploader.UploadJsonToS3Async(take, fmt::format("mia/<{}>.json", take)));
-    Finish(uploader.UploadJsonToS3Async("{}", "tom/1.json"));
+        Finish(uploader.UploadJsonToS3Async(take, fmt::format("{}<{}>.json", mia, take)));
+    Finish(uploader.UploadJsonToS3Async("{}", tom + "1.json"));
     EXPECT_FALSE(Finish(uploader.DeleteFilesByUUIDAsync("")));
-    EXPECT_TRUE(Finish(uploader.DeleteFilesByUUIDAsync("mia")));
-    EXPECT_EQ(Stored("SELECT group_concat(key || content) FROM objects"), R"(tom/1.json"{}")");
+    EXPECT_TRUE(Finish(uploader.DeleteFilesByUUIDAsync(mia)));
+    EXPECT_EQ(Stored("SELECT group_concat(key || content) FROM objects"), tom + R"(1.json"{}")");
 
     wire.tamper = [](HttpRequest& request) {
         request.body += " altered";
         return std::nullopt;
     };
-    EXPECT_THROW(Finish(uploader.UploadFile("mia/a.wav", outside.Write("a.wav", "sound"))), CloudError);
+    EXPECT_THROW(Finish(uploader.UploadFile(mia + "a.wav", outside.Write("a.wav", "sound"))), CloudError);
     wire.GoOffline();
-    EXPECT_THROW(Finish(uploader.CheckFileExistsAsync("tom/1.json")), CloudError);
-    EXPECT_FALSE(Finish(uploader.DeleteFilesByUUIDAsync("tom")));
+    EXPECT_THROW(Finish(uploader.CheckFileExistsAsync(tom + "1.json")), CloudError);
+    EXPECT_FALSE(Finish(uploader.DeleteFilesByUUIDAsync(tom)));
 }
 
 TEST(AwsAudioUploader, SanitizingKeepsLettersOfEveryScript) {

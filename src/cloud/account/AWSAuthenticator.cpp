@@ -1,5 +1,6 @@
 #include "cloud/account/AWSAuthenticator.h"
 
+#include "cloud/account/SignedInUser.h"
 #include "framework/utils/FileManager.h"
 #include "framework/utils/SaveDataManager.h"
 #include "platform/Platform.h"
@@ -115,6 +116,8 @@ UserSessionCache AWSAuthenticator::LoadSavedSession() {
 void AWSAuthenticator::KeepSession(UserSessionCache session) {
     ++sessionChanges;
     latestUserSessionCache = std::move(session);
+    SignedInUser::Current().idToken =
+        latestUserSessionCache.userId.empty() ? std::string() : latestUserSessionCache.idToken;
     const bool isInApp = latestUserSessionCache.type == AWSAuthenticationType::IN_APP_EMAIL_PASSWORD;
     identityCredentials = isInApp
                               ? std::make_shared<IdentityCredentials>(
