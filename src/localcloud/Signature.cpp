@@ -1,6 +1,8 @@
 #include "localcloud/Signature.h"
 
+#include <cstdlib>
 #include <ctime>
+#include <iomanip>
 #include <sstream>
 
 #include "platform/Crypto.h"
