@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "cloud/account/SignedInUser.h"
 #include "engine/core/Log.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
@@ -21,8 +22,8 @@ void RequireStored(const HttpResponse& response) {
 }  // namespace
 
 AwsAudioUploader::AwsAudioUploader()
-    : AwsAudioUploader(Platform::Current().cloud.recordingsBucket, Platform::Current().cloud.identityPoolId,
-                       Platform::Current().cloud.region) {}
+    : s3Client(Platform::Current().cloud.recordingsBucket, Platform::Current().cloud.identityPoolId,
+               Platform::Current().cloud.region, SignedInUser::Current().idToken) {}
 
 AwsAudioUploader::AwsAudioUploader(std::string bucketName, std::string identityPoolId,
                                    std::string regionEndpoint)
@@ -80,10 +81,11 @@ Task<bool> AwsAudioUploader::DeleteAll(std::vector<std::string> keys, std::strin
     for (const std::string& key : keys) {
         if (!key.starts_with(prefix)) continue;
         const int status = (co_await s3Client.Delete(key)).status;
+        // A key holds a child's name and birth date, so only its prefix is told.
         if (status == STATUS_NO_CONTENT) {
-            Log::Info("File {} successfully deleted.", key);
+            Log::Info("File under {} successfully deleted.", prefix);
         } else {
-            Log::Error("Failed to delete file {}. Status code: {}", key, status);
+            Log::Error("Failed to delete a file under {}. Status code: {}", prefix, status);
             deletedAll = false;
         }
     }

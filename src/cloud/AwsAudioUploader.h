@@ -7,12 +7,13 @@
 
 namespace Kuvo::AWS {
 
-// Puts recordings and their descriptions into the object store, as the device's guest. An upload that
-// the store refuses or never gets fails its task; calls end with the uploader.
+// Puts recordings and their descriptions into the object store, as the device's guest or the grown-up
+// signed in. An upload that the store refuses or never gets fails its task; calls end with the uploader.
 class AwsAudioUploader : public Tracked {
 public:
-    // The bucket, identity pool and region of the settings.
+    // The bucket, identity pool and region of the settings, and the grown-up signed in, if any.
     AwsAudioUploader();
+    // As the device's guest.
     AwsAudioUploader(std::string bucketName, std::string identityPoolId,
                      std::string regionEndpoint = "eu-north-1");
 

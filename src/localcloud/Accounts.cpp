@@ -1,5 +1,7 @@
 #include "localcloud/Accounts.h"
 
+#include <fmt/format.h>
+
 #include "localcloud/Call.h"
 #include "platform/CloudSettings.h"
 #include "platform/Crypto.h"
@@ -25,12 +27,12 @@ void ApplyPassword(Accounts::User& user, const std::string& password) {
 }
 
 // In the form of a web token. The stand-in looks its tokens up, so the last part need only be unguessable.
-std::string WebToken(const Accounts::User& user, Tokens::Kind kind) {
+std::string WebToken(const Accounts::User& user, Tokens::Kind kind, int64_t now) {
     const Json claims{{"sub", user.id},
                       {"email", user.email},
                       {"token_use", kind.name},
-                      {"iat", Tokens::Now()},
-                      {"exp", Tokens::Now() + kind.lifeSeconds}};
+                      {"iat", now},
+                      {"exp", now + kind.lifeSeconds}};
     return Encoding::ToBase64Url(R"({"alg":"HS256","typ":"JWT"})") + "." +
            Encoding::ToBase64Url(JsonText(claims)) + "." +
            Encoding::ToBase64Url(Crypto::RandomBytes(Crypto::KEY_SIZE));
@@ -55,6 +57,17 @@ std::optional<Accounts::User> Accounts::Find(std::string_view emailOrId) {
     const auto rows = database.Run("SELECT * FROM users WHERE email = ?1 OR id = ?1", {emailOrId});
     if (rows.empty()) return std::nullopt;
     return User{rows[0][0], rows[0][1], rows[0][2], rows[0][3]};
+}
+
+Accounts::User Accounts::FindOrInvent(std::string_view email) {
+    if (auto user = Find(email)) return *user;
+    const std::string mask = tokens.Mask("unknown users", Encoding::AsciiLower(email));
+    User invented{.id = fmt::format("{}-{}-{}-{}-{}", mask.substr(0, 8), mask.substr(8, 4),
+                                    mask.substr(12, 4), mask.substr(16, 4), mask.substr(20, 12)),
+                  .email = std::string(email),
+                  .salt = mask.substr(32, 2 * SALT_BYTES)};
+    invented.verifier = Srp::Verifier(invented.ForSrp(), mask);
+    return invented;
 }
 
 std::optional<Accounts::User> Accounts::FindByToken(Tokens::Kind kind, std::string_view token) {
@@ -84,8 +97,9 @@ Accounts::Session Accounts::SignIn(const User& user) {
 
 Accounts::Session Accounts::Refresh(const User& user, std::string_view refreshToken) {
     return {
-        .idToken = tokens.Issue(Tokens::ID, WebToken(user, Tokens::ID), user.id, refreshToken),
-        .accessToken = tokens.Issue(Tokens::ACCESS, WebToken(user, Tokens::ACCESS), user.id, refreshToken)};
+        .idToken = tokens.Issue(Tokens::ID, WebToken(user, Tokens::ID, tokens.Now()), user.id, refreshToken),
+        .accessToken = tokens.Issue(Tokens::ACCESS, WebToken(user, Tokens::ACCESS, tokens.Now()), user.id,
+                                    refreshToken)};
 }
 
 }  // namespace StandIn

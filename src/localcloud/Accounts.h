@@ -28,6 +28,9 @@ public:
 
     User Create(const std::string& email, const std::string& password);
     std::optional<User> Find(std::string_view emailOrId);
+    // The user, or for a name without an account a made-up one, the same at every call, so that no
+    // answer tells whether an account exists.
+    User FindOrInvent(std::string_view email);
     std::optional<User> FindByToken(Tokens::Kind kind, std::string_view token);
     std::optional<User> FindByPassword(std::string_view email, const std::string& password);
     void SetPassword(User user, const std::string& password);

@@ -5,6 +5,18 @@
 #include "platform/Crypto.h"
 
 namespace StandIn {
+namespace {
+
+// A profile is a record of texts, and a session's id, when it has one, is a text.
+Json Checked(Json record, bool isProfile) {
+    const auto isText = [](const Json& value) { return value.is_string() || value.is_null(); };
+    const bool isSound =
+        isProfile ? std::ranges::all_of(record, isText) : !record.contains("id") || isText(record["id"]);
+    if (!isSound) throw Refusal{400, "InvalidParameterException"};
+    return record;
+}
+
+}  // namespace
 
 HttpResponse BackendService::Handle(const Call& call) {
     const std::string owner = Caller(call);
@@ -15,8 +27,9 @@ HttpResponse BackendService::Handle(const Call& call) {
     if (resource == "userprofiles") return JsonReply(Profiles(call, owner, profileId));
     if (resource != "usersessions" || !call.Is("POST")) throw Refusal{404, "NotFound"};
     RequireProfile(owner, profileId);
-    return JsonReply(appSessionId.empty() ? SaveAppSession(profileId, call.Body())
-                                          : SaveGameSession(profileId, appSessionId, call.Body()));
+    Json session = Checked(call.Body(), false);
+    return JsonReply(appSessionId.empty() ? SaveAppSession(profileId, std::move(session))
+                                          : SaveGameSession(profileId, appSessionId, session));
 }
 
 std::string BackendService::Caller(const Call& call) {
@@ -33,7 +46,7 @@ std::string BackendService::RequireProfile(const std::string& owner, const std::
 }
 
 Json BackendService::Profiles(const Call& call, const std::string& owner, const std::string& id) {
-    if (id.empty() && call.Is("POST")) return SaveProfile(owner, call.Body());
+    if (id.empty() && call.Is("POST")) return SaveProfile(owner, Checked(call.Body(), true));
     if (id.empty() && call.Is("GET")) {
         Json list = Json::array();
         for (const auto& row :

@@ -70,14 +70,29 @@ HttpResponse HostedLoginService::Login(const Call& call) {
     const Fields form = Url::DecodeForm(call.request.body);
     const std::string email = FieldValue(form, "email");
     const std::string password = FieldValue(form, "password");
+    if (FieldValue(form, "create").empty()) return SignIn(call, email, password);
     try {
-        const bool isNew = !FieldValue(form, "create").empty();
-        const auto user = isNew ? accounts.Create(email, password) : accounts.FindByPassword(email, password);
-        if (user) return Grant(*user, FieldValue(call.query, "state"));
-        return Page(401, "The e-mail or the password is wrong.", LOGIN_FORM);
+        return Grant(accounts.Create(email, password), FieldValue(call.query, "state"));
     } catch (const Refusal&) {
         return Page(400, "Use an e-mail that has no account yet, and 8 characters or more.", LOGIN_FORM);
     }
+}
+
+HttpResponse HostedLoginService::SignIn(const Call& call, const std::string& email,
+                                        const std::string& password) {
+    const std::string account = accounts.FindOrInvent(email).id;
+    try {
+        guessing.Check(account, call.request.peer);
+    } catch (const Refusal&) {
+        return Page(429, "That was tried too often. Wait a little, then try again.", LOGIN_FORM);
+    }
+    const auto user = accounts.FindByPassword(email, password);
+    if (!user) {
+        guessing.Fail(account, call.request.peer);
+        return Page(401, "The e-mail or the password is wrong.", LOGIN_FORM);
+    }
+    guessing.Succeed(account);
+    return Grant(*user, FieldValue(call.query, "state"));
 }
 
 HttpResponse HostedLoginService::Grant(const Accounts::User& user, const std::string& state) {

@@ -21,7 +21,7 @@ Json IssueCredentials(const std::string& owner, Tokens& tokens) {
     return {{"AccessKeyId", "LOCAL" + Crypto::RandomHex(8)},
             {"SecretKey", tokens.SecretKeyOf(session)},
             {"SessionToken", session},
-            {"Expiration", Tokens::Now() + Tokens::STORE_SESSION.lifeSeconds}};
+            {"Expiration", tokens.Now() + Tokens::STORE_SESSION.lifeSeconds}};
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "localcloud/IdentityPoolService.h"
 #include "localcloud/LoopbackServer.h"
 #include "localcloud/ObjectStoreService.h"
+#include "localcloud/Signature.h"
 #include "localcloud/UserPoolService.h"
 #include "platform/Files.h"
 #include "platform/LoginPageServer.h"
@@ -17,6 +18,16 @@ using namespace StandIn;
 namespace {
 
 constexpr int64_t KEPT_EVENTS = 1000;
+constexpr size_t KIB = 1024;
+constexpr size_t LONGEST_EVENT = 4 * KIB;
+
+// The largest body that each service takes. A recording of five minutes is under 10 MB.
+size_t LargestBody(std::string_view service, std::string_view path) {
+    if (service == "store") return LoopbackServer::MAX_REQUEST_BYTES;
+    if (service == "analytics") return 256 * KIB;
+    if (service == "api" && path.starts_with("usersessions/")) return 1024 * KIB;
+    return 16 * KIB;
+}
 
 fs::path InPrivateFolder(const fs::path& file) {
     fs::create_directories(file.parent_path());
@@ -38,10 +49,16 @@ HttpResponse TakePushMessages(const fs::path& file) {
     return Reply(200, "application/json", std::move(messages));
 }
 
-HttpResponse LogEvents(const Call& call, Database& database) {
+// Only from a holder of the identity pool's keys; the events keep nothing of who sent them.
+HttpResponse LogEvents(const Call& call, Database& database, Tokens& tokens) {
+    SignedBy(call, tokens, "analytics");
+    const Json events = call.Body().at("events");
+    if (!events.is_array()) throw Refusal{400, "SerializationException"};
+    for (const Json& event : events) {
+        if (!event.is_object() || JsonText(event).size() > LONGEST_EVENT) throw Refusal{413, "EventTooLarge"};
+    }
     database.Run("PRAGMA synchronous = NORMAL");  // No event is worth a wait for the disc.
-    database.Run("INSERT INTO events (body) SELECT value FROM json_each(?)",
-                 {JsonText(call.Body().at("events"))});
+    database.Run("INSERT INTO events (body) SELECT value FROM json_each(?)", {JsonText(events)});
     database.Run("DELETE FROM events WHERE number <= (SELECT max(number) FROM events) - ?", {KEPT_EVENTS});
     return {.status = 204};
 }
@@ -70,11 +87,13 @@ private:
 struct LocalCloud::Services {
     explicit Services(const LocalCloud& cloud)
         : database(InPrivateFolder(cloud.dataFolder / DATABASE_FILE)),
-          userPool(accounts, tokens, cloud.dataFolder / OUTBOX_FILE),
-          hostedLogin(accounts, tokens, cloud.redirectUrl) {}
+          tokens(database, cloud.clock),
+          guessing(cloud.clock),
+          userPool(accounts, tokens, guessing, cloud.dataFolder / OUTBOX_FILE),
+          hostedLogin(accounts, tokens, guessing, cloud.redirectUrl) {}
 
     HttpResponse Handle(std::string_view service, const Call& call) {
-        if (service == "analytics") return LogEvents(call, database);
+        if (service == "analytics") return LogEvents(call, database, tokens);
         database.Run("PRAGMA synchronous = FULL");
         if (service == "api") return BackendService(database, tokens).Handle(call);
         if (service == "store") return ObjectStoreService(database, tokens).Handle(call);
@@ -85,16 +104,18 @@ struct LocalCloud::Services {
     }
 
     Database database;
-    Tokens tokens{database};
+    Tokens tokens;
     Accounts accounts{database, tokens};
+    Guessing guessing;
     UserPoolService userPool;
     HostedLoginService hostedLogin;
 };
 
-LocalCloud::LocalCloud(fs::path dataFolder, fs::path packsFolder, std::string redirectUrl)
+LocalCloud::LocalCloud(fs::path dataFolder, fs::path packsFolder, std::string redirectUrl, Clock clock)
     : dataFolder(std::move(dataFolder)),
       packsFolder(std::move(packsFolder)),
-      redirectUrl(std::move(redirectUrl)) {}
+      redirectUrl(std::move(redirectUrl)),
+      clock(clock ? std::move(clock) : SystemTime) {}
 
 LocalCloud::~LocalCloud() = default;
 
@@ -128,6 +149,7 @@ HttpResponse LocalCloud::Route(const HttpRequest& request) {
     const std::string service = url->path.substr(1, url->path.find('/', 1) - 1);
     const std::string rest = url->path.substr(std::min(url->path.size(), service.size() + 2));
     const Call call{request, Url::Decode(rest), Url::DecodeForm(url->query)};
+    if (request.body.size() > LargestBody(service, call.path)) throw Refusal{413, "RequestEntityTooLarge"};
 
     if (service == "ping") return {.status = 204};
     if (service == "packs") return ServeFile(packsFolder, call.path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -18,7 +19,11 @@ public:
     static constexpr const char* REMOTE_FLAGS_FILE = "cloud/remote-flags.json";
     static constexpr const char* PUSH_MESSAGES_FILE = "cloud/push-messages.json";
 
-    LocalCloud(std::filesystem::path dataFolder, std::filesystem::path packsFolder, std::string redirectUrl);
+    // Seconds since 1970, UTC; tests may wind it.
+    using Clock = std::function<int64_t()>;
+
+    LocalCloud(std::filesystem::path dataFolder, std::filesystem::path packsFolder, std::string redirectUrl,
+               Clock clock = {});
     ~LocalCloud();
 
     // Makes a stand-in answer for every service to which the platform's settings give no address.
@@ -36,6 +41,7 @@ private:
     std::filesystem::path dataFolder;
     std::filesystem::path packsFolder;
     std::string redirectUrl;
+    Clock clock;
     std::mutex mutex;
     std::unique_ptr<Services> services;
 };

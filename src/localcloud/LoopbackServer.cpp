@@ -6,14 +6,14 @@ namespace {
 
 constexpr const char* HOST = "127.0.0.1";
 constexpr size_t THREADS = 4;
-constexpr size_t MAX_REQUEST_BYTES = 64 << 20;
 
 void Exchange(const LoopbackServer::Handler& handler, const std::string& baseUrl, const httplib::Request& in,
               httplib::Response& out) {
     HttpResponse response = handler({.method = in.method,
                                      .url = baseUrl + in.target,
                                      .headers = {in.headers.begin(), in.headers.end()},
-                                     .body = in.body});
+                                     .body = in.body,
+                                     .peer = in.remote_addr});
     out.status = response.status;
     out.headers = {response.headers.begin(), response.headers.end()};
     out.body = std::move(response.body);

@@ -15,6 +15,7 @@ class Server;
 class LoopbackServer {
 public:
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
+    static constexpr size_t MAX_REQUEST_BYTES = 16 << 20;
 
     // Port 0 takes a free one. Throws std::runtime_error when the port is taken.
     LoopbackServer(int port, Handler handler);

@@ -9,7 +9,7 @@ namespace StandIn {
 
 using Crypto::Sha256Hex;
 
-int64_t Tokens::Now() {
+int64_t SystemTime() {
     return std::time(nullptr);
 }
 
@@ -39,9 +39,16 @@ void Tokens::RevokeAll(std::string_view owner, Kind kind) {
 }
 
 std::string Tokens::SecretKeyOf(std::string_view sessionToken) {
-    database.Run("INSERT OR IGNORE INTO secrets VALUES ('store', ?)", {Crypto::RandomHex(Crypto::KEY_SIZE)});
-    const std::string secret = database.Value("SELECT value FROM secrets WHERE name = 'store'").value();
-    return Encoding::ToHex(Crypto::HmacSha256(secret, sessionToken));
+    return Encoding::ToHex(Crypto::HmacSha256(Secret("store"), sessionToken));
+}
+
+std::string Tokens::Mask(std::string_view purpose, std::string_view text) {
+    return Encoding::ToHex(Crypto::HmacSha256(Secret(purpose), text));
+}
+
+std::string Tokens::Secret(std::string_view name) {
+    database.Run("INSERT OR IGNORE INTO secrets VALUES (?, ?)", {name, Crypto::RandomHex(Crypto::KEY_SIZE)});
+    return database.Value("SELECT value FROM secrets WHERE name = ?", {name}).value();
 }
 
 }  // namespace StandIn

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <functional>
+
 #include "localcloud/Database.h"
 
 namespace StandIn {
+
+// Seconds since 1970, UTC.
+using Clock = std::function<int64_t()>;
+int64_t SystemTime();
 
 // Everything that a caller may show to prove who it is.
 class Tokens {
@@ -20,9 +26,9 @@ public:
     static constexpr Kind RESET_CODE{"reset", HOUR};
     static constexpr Kind STORE_SESSION{"store", HOUR};
 
-    explicit Tokens(Database& database) : database(database) {}
+    Tokens(Database& database, Clock clock) : database(database), clock(std::move(clock)) {}
 
-    static int64_t Now();
+    int64_t Now() const { return clock(); }
 
     // Makes `token` stand for `owner` until it expires or is revoked, alone or with its `parent`.
     std::string Issue(Kind kind, std::string token, std::string_view owner, std::string_view parent = {});
@@ -34,9 +40,14 @@ public:
 
     // The secret key that belongs to a session with the object store.
     std::string SecretKeyOf(std::string_view sessionToken);
+    // A value that only this stand-in can compute, and that stays the same for the same `text`.
+    std::string Mask(std::string_view purpose, std::string_view text);
 
 private:
+    std::string Secret(std::string_view name);
+
     Database& database;
+    Clock clock;
 };
 
 }  // namespace StandIn

@@ -46,6 +46,7 @@ HttpResponse UserPoolService::Handle(const Call& call) {
     const auto action = ACTIONS.find(call.Action());
     if (action == ACTIONS.end()) throw Refusal{400, "UnknownOperationException"};
     Json request = call.Body();
+    client = call.request.peer;
     if (!request.contains("AccessToken") && TextAt(request, "ClientId") != CloudSettings::STAND_IN_CLIENT) {
         throw Refusal{400, "ResourceNotFoundException"};
     }
@@ -67,11 +68,12 @@ Json UserPoolService::InitiateAuth(Json& request) {
 }
 
 Json UserPoolService::StartChallenge(const Json& parameters) {
-    const auto user = Require(accounts.Find(TextAt(parameters, "USERNAME")));
+    const auto user = accounts.FindOrInvent(TextAt(parameters, "USERNAME"));
+    guessing.Check(user.id, client);
     const Srp::KeyPair server = Srp::StartServer(user.verifier);
     const Challenge challenge{Encoding::ToBase64(Crypto::RandomBytes(Crypto::KEY_SIZE)),
                               Srp::ServerKey(server, TextAt(parameters, "SRP_A"), user.verifier)};
-    challenges[user.id] = challenge;
+    if (accounts.Find(user.id)) challenges[user.id] = challenge;
     return {{"ChallengeName", "PASSWORD_VERIFIER"},
             {"ChallengeParameters",
              {{"USERNAME", user.id},
@@ -83,15 +85,20 @@ Json UserPoolService::StartChallenge(const Json& parameters) {
 
 Json UserPoolService::RespondToAuthChallenge(Json& request) {
     const Json& responses = request["ChallengeResponses"];
-    const auto user = Require(accounts.Find(TextAt(responses, "USERNAME")));
-    const auto challenge = challenges.extract(user.id);
-    if (!challenge) throw Refusal{400, "NotAuthorizedException"};
-    const auto& [secretBlock, key] = challenge.mapped();
-    const std::string expected = Srp::Claim(key, user.ForSrp(), secretBlock, TextAt(responses, "TIMESTAMP"));
-    if (!Crypto::AreEqual(expected, TextAt(responses, "PASSWORD_CLAIM_SIGNATURE"))) {
+    const auto user = accounts.Find(TextAt(responses, "USERNAME"));
+    const std::string name = user ? user->id : TextAt(responses, "USERNAME");
+    guessing.Check(name, client);
+    const auto challenge = user ? challenges.extract(user->id) : decltype(challenges)::node_type();
+    const bool isProved = challenge && Crypto::AreEqual(Srp::Claim(challenge.mapped().key, user->ForSrp(),
+                                                                   challenge.mapped().secretBlock,
+                                                                   TextAt(responses, "TIMESTAMP")),
+                                                        TextAt(responses, "PASSWORD_CLAIM_SIGNATURE"));
+    if (!isProved) {
+        guessing.Fail(name, client);
         throw Refusal{400, "NotAuthorizedException"};
     }
-    return AuthenticationResult(accounts.SignIn(user));
+    guessing.Succeed(name);
+    return AuthenticationResult(accounts.SignIn(*user));
 }
 
 Json UserPoolService::GetUser(Json& request) {
@@ -107,24 +114,28 @@ Json UserPoolService::GlobalSignOut(Json& request) {
 }
 
 Json UserPoolService::ForgotPassword(Json& request) {
-    const auto user = Require(accounts.Find(TextAt(request, "Username")), "UserNotFoundException");
+    const auto user = accounts.Find(TextAt(request, "Username"));
+    if (!user) return Json::object();
     const std::string code = SixRandomDigits();
-    tokens.RevokeAll(user.id, Tokens::RESET_CODE);
-    tokens.Issue(Tokens::RESET_CODE, user.id + code, user.id);
-    wrongResetCodes.erase(user.id);
+    tokens.RevokeAll(user->id, Tokens::RESET_CODE);
+    tokens.Issue(Tokens::RESET_CODE, user->id + code, user->id);
+    wrongResetCodes.erase(user->id);
     const std::string letter = fmt::format("{} To {}: your Kuvo reset code is {}\n",
-                                           DateTime::SystemNow().FormatLocal("%F %R"), user.email, code);
+                                           DateTime::SystemNow().FormatLocal("%F %R"), user->email, code);
     Files::WriteAtomically(outbox, Files::Read(outbox).value_or("") + letter, Files::Access::OwnerOnly);
     return Json::object();
 }
 
 Json UserPoolService::ConfirmForgotPassword(Json& request) {
-    const auto user = Require(accounts.Find(TextAt(request, "Username")), "CodeMismatchException");
+    const auto user = accounts.FindOrInvent(TextAt(request, "Username"));
+    guessing.Check(user.id, client);
     if (tokens.OwnerOf(Tokens::RESET_CODE, user.id + TextAt(request, "ConfirmationCode")) != user.id) {
-        if (++wrongResetCodes[user.id] >= MAX_WRONG_RESET_CODES)
+        guessing.Fail(user.id, client);
+        if (accounts.Find(user.id) && ++wrongResetCodes[user.id] >= MAX_WRONG_RESET_CODES)
             tokens.RevokeAll(user.id, Tokens::RESET_CODE);
         throw Refusal{400, "CodeMismatchException"};
     }
+    guessing.Succeed(user.id);
     accounts.SetPassword(user, TextAt(request, "Password"));
     challenges.erase(user.id);
     return Json::object();

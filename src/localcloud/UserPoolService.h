@@ -4,14 +4,17 @@
 
 #include "localcloud/Accounts.h"
 #include "localcloud/Call.h"
+#include "localcloud/Throttle.h"
 
 namespace StandIn {
 
-// Sign-up, sign-in and password reset. It sends no mail: reset codes go to the outbox file.
+// Sign-up, sign-in and password reset. It sends no mail: reset codes go to the outbox file. Wrong
+// passwords and codes slow down further tries, and an unknown account is answered as a known one would
+// be, up to the proof that fails.
 class UserPoolService {
 public:
-    UserPoolService(Accounts& accounts, Tokens& tokens, std::filesystem::path outbox)
-        : accounts(accounts), tokens(tokens), outbox(std::move(outbox)) {}
+    UserPoolService(Accounts& accounts, Tokens& tokens, Guessing& guessing, std::filesystem::path outbox)
+        : accounts(accounts), tokens(tokens), guessing(guessing), outbox(std::move(outbox)) {}
 
     HttpResponse Handle(const Call& call);
 
@@ -32,7 +35,9 @@ private:
 
     Accounts& accounts;
     Tokens& tokens;
+    Guessing& guessing;
     std::filesystem::path outbox;
+    std::string client;                           // Of the call being answered.
     std::map<std::string, Challenge> challenges;  // By user id.
     std::map<std::string, int> wrongResetCodes;   // By user id.
 };

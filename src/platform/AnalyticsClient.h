@@ -1,16 +1,24 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <variant>
 
 #include "engine/core/Task.h"
 #include "platform/DateTime.h"
+#include "platform/HttpMessage.h"
 
-// Posts events to the analytics service in the background. Events wait, in a bounded queue, until
-// collection is on and the service takes them. One serves a run: PerRun<AnalyticsClient>().
+class IdentityCredentials;
+
+// Posts events to the analytics service in the background, signed as the device's guest. Events wait,
+// in a bounded queue, until collection is on and the service takes them. One serves a run:
+// PerRun<AnalyticsClient>().
 class AnalyticsClient : public Tracked {
 public:
+    AnalyticsClient();
+    ~AnalyticsClient();
+
     using Value = std::variant<std::string, int>;
 
     void SetCollectionEnabled(bool enabled);
@@ -26,8 +34,10 @@ private:
 
     static std::string ToJson(const std::deque<Entry>& batch);
     Task<> SendQueued();
+    Task<HttpResponse> Send(std::string body);
 
     std::deque<Entry> queue;
+    std::shared_ptr<IdentityCredentials> guest;
     bool isCollecting = false;
     bool isSending = false;
 };

@@ -21,8 +21,16 @@ std::optional<fs::path> Desktop::SaveToGallery(const std::string& album, const s
     }
 }
 
-Task<std::optional<std::string>> Desktop::Share(std::string message) {
-    SetClipboard(message);
+std::string ShareMessage::AsText() const {
+    std::string joined;
+    for (const std::string* line : {&title, &subject}) {
+        if (!line->empty()) joined += *line + "\n";
+    }
+    return joined + text + (text.empty() || url.empty() ? "" : " ") + url;
+}
+
+Task<std::optional<std::string>> Desktop::Share(ShareMessage message) {
+    SetClipboard(message.AsText());
     co_return "clipboard";
 }
 

@@ -12,6 +12,18 @@ enum class Permission { Microphone, Gallery, Notifications };
 enum class PermissionAnswer { Granted, Denied, DeniedForGood };
 enum class SystemSettings { Network, AppPermissions };
 
+// What the share sheet offers: the sheet's own title, a subject for the messages that have one, and the
+// text with its link.
+struct ShareMessage {
+    std::string title;
+    std::string subject;
+    std::string text;
+    std::string url;
+
+    // All of it, one part a line, for a place that takes plain text.
+    std::string AsText() const;
+};
+
 struct DeviceInfo {
     std::string model;
     std::string type = "Desktop";
@@ -28,7 +40,7 @@ public:
     virtual void SetClipboard(const std::string& text) = 0;
     // Offers a message for sending on, and answers where it went; nothing when the user backed out.
     // A desktop has no share sheet, so it goes to the clipboard.
-    virtual Task<std::optional<std::string>> Share(std::string message);
+    virtual Task<std::optional<std::string>> Share(ShareMessage message);
     virtual void KeepScreenAwake(bool awake) = 0;
     virtual bool IsNetworkReachable() const = 0;
     virtual DeviceInfo Device() const = 0;

@@ -16,6 +16,8 @@ struct HttpRequest {
     std::string body;
     // When set, follows the size of the reply while it arrives.
     std::shared_ptr<std::atomic<int64_t>> bytesReceived;
+    // For a server: the address that it came from. Empty within the process.
+    std::string peer;
 
     static HttpRequest FormPost(std::string url, const Fields& fields);
 };

@@ -3,10 +3,11 @@
 #include "platform/Platform.h"
 #include "platform/Xml.h"
 
-ObjectStore::ObjectStore(std::string bucket, std::string identityPoolId, std::string region)
+ObjectStore::ObjectStore(std::string bucket, std::string identityPoolId, std::string region,
+                         std::string idToken)
     : bucketUrl(Platform::Current().cloud.objectStoreUrl + "/" + Url::Encode(bucket)),
       region(std::move(region)),
-      identity(std::move(identityPoolId)) {}
+      identity(std::move(identityPoolId), std::move(idToken)) {}
 
 Task<HttpResponse> ObjectStore::Put(std::string key, std::string content, std::string contentType) {
     return Send({.method = "PUT",

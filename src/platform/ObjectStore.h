@@ -4,8 +4,9 @@
 
 #include "platform/IdentityCredentials.h"
 
-// The client of one bucket of the configured object store, signing as the device's guest. A call that
-// the store refuses or never gets throws CloudError; an empty key throws std::invalid_argument.
+// The client of one bucket of the configured object store, signing as the signed-in user whose id token
+// it is given, else as the device's guest. A call that the store refuses or never gets throws CloudError;
+// an empty key throws std::invalid_argument.
 class ObjectStore : public Tracked {
 public:
     struct Page {
@@ -13,7 +14,7 @@ public:
         std::string continuationToken;  // Empty on the last page.
     };
 
-    ObjectStore(std::string bucket, std::string identityPoolId, std::string region);
+    ObjectStore(std::string bucket, std::string identityPoolId, std::string region, std::string idToken = {});
 
     Task<HttpResponse> Put(std::string key, std::string content, std::string contentType);
     Task<HttpResponse> Get(std::string key) { return Send({.method = "GET", .url = UrlOf(key)}); }

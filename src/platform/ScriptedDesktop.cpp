@@ -16,7 +16,7 @@ Task<PermissionAnswer> ScriptedDesktop::RequestPermission(Permission permission)
     co_return answers[permission];
 }
 
-Task<std::optional<std::string>> ScriptedDesktop::Share(std::string message) {
+Task<std::optional<std::string>> ScriptedDesktop::Share(ShareMessage message) {
     if (cancelsSharing) co_return std::nullopt;
     co_return co_await Desktop::Share(message);
 }

@@ -22,7 +22,7 @@ public:
     void OpenLink(const std::string& url) override { openedLinks.push_back(url); }
     void OpenSystemSettings(SystemSettings page) override { openedSettings.push_back(page); }
     void SetClipboard(const std::string& text) override { clipboard = text; }
-    Task<std::optional<std::string>> Share(std::string message) override;
+    Task<std::optional<std::string>> Share(ShareMessage message) override;
     void KeepScreenAwake(bool awake) override { isScreenKeptAwake = awake; }
     bool IsNetworkReachable() const override { return isNetworkReachable; }
     DeviceInfo Device() const override { return {.model = "Scripted"}; }

@@ -47,8 +47,8 @@ TEST_F(Account, EachRefusalHasItsMessage) {
     EXPECT_EQ(Finish(auth->Signup("a@example.com", "short")).messageCode,
               "ProfileSignupErrorInvalidPassword");
     EXPECT_EQ(Finish(auth->Login(EMAIL, "wrong password")).messageCode, "ProfileLoginErrorInvalid");
-    EXPECT_EQ(Finish(auth->ForgotPassword("a@example.com")).messageCode,
-              "ProfileResetPasswordErrorCodeGeneral");
+    wire.Answer("user-pool", {.status = 500});
+    EXPECT_EQ(Finish(auth->ForgotPassword(EMAIL)).messageCode, "ProfileResetPasswordErrorCodeGeneral");
     wire.Answer("user-pool", {.status = 400, .body = R"({"__type":"x#UserNotConfirmedException"})"});
     EXPECT_EQ(Finish(auth->Login(EMAIL, PASSWORD)).messageCode, "ProfileLoginErrorNotConfirmed");
     for (const char* garbage :
@@ -156,6 +156,27 @@ TEST_F(Account, OnlyALinkThatAnswersOurOwnLoginSignsIn) {
         fmt::format("grant_type=authorization_code&client_id={}&code={}&redirect_uri=kuvo%3A%2F%2Fsignin",
                     platform->cloud.appClientId, code));
     EXPECT_THAT(log.Text(), Not(HasSubstr(code)));
+}
+
+TEST_F(CloudTest, AGuestFirstStartedOfflineIsFoundWhenTheNetworkReturns) {
+    wire.GoOffline();
+    Start();
+    const auto post = sessions->SaveAppSession("child", std::make_shared<Kuvo::Profile::AppSession>());
+    Wait(12);
+    EXPECT_FALSE(auth->IsLoggedIn());
+    wire.Restore();
+    Wait(6);
+    ASSERT_TRUE(auth->IsLoggedIn());
+    ASSERT_TRUE(post.IsDone());
+    ASSERT_EQ(wire.To("/usersessions/").size(), 1u);
+    EXPECT_EQ(HeaderValue(wire.To("/usersessions/")[0].headers, "Authorization"), auth->GetIdToken());
+    EXPECT_EQ(
+        std::ranges::count_if(wire.requests,
+                              [](const HttpRequest& request) {
+                                  return HeaderValue(request.headers, "X-Amz-Target").ends_with(".GetId");
+                              }),
+        2)
+        << "one attempt offline, one when the network returned";
 }
 
 TEST_F(CloudTest, TheGuestKeepsItsIdentityUntilThePoolForgetsIt) {

@@ -1,7 +1,9 @@
 #include "cloud/AwsAudioUploader.h"
 #include "cloud/CloudTest.h"
+#include "engine/assets/Assets.h"
 #include "localcloud/LoopbackServer.h"
 #include "platform/Json.h"
+#include "support/ChildProcess.h"
 
 using namespace Kuvo::AWS;
 using namespace Kuvo::Profile;
@@ -117,23 +119,38 @@ TEST_F(Backend, PacksAreServedFromTheirFolderAlone) {
     }
 }
 
+TEST_F(Backend, TheServerStartedThroughALinkFindsThePacksThatTheAppFinds) {
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kuvo-cloud";
+    std::filesystem::create_symlink(program, outside.path / "kuvo-cloud");
+    ChildProcess server({outside.path / "kuvo-cloud", "--data", data.path / "server", "--port", "0"});
+    const std::string url = server.ReadLine().substr(std::strlen("standIn.url = "));
+    const HttpResponse catalogue = Finish(platform->http.Send({.url = url + "/packs/catalogue.json"}));
+    EXPECT_EQ(catalogue.body, Assets::ReadText("packs/catalogue.json"));
+}
+
+// The prefix under which the app keeps a child's recordings.
+std::string FolderOf(const Kuvo::Profile::PlayerProfile& child) {
+    return fmt::format("id-{}-playerName-{}/", child.id, child.playerName);
+}
+
 TEST_F(Backend, TheStoreTakesSignedUploadsAndDeletesEveryPageOfAPrefix) {
+    const std::string mia = FolderOf(*NewChild("Mia")), tom = FolderOf(*NewChild("Tom"));
     AwsAudioUploader uploader;
     for (int take = 0; take < 105; ++take)
-        Finish(uploader.UploadJsonToS3Async(take, fmt::format("mia/<{}>.json", take)));
-    Finish(uploader.UploadJsonToS3Async("{}", "tom/1.json"));
+        Finish(uploader.UploadJsonToS3Async(take, fmt::format("{}<{}>.json", mia, take)));
+    Finish(uploader.UploadJsonToS3Async("{}", tom + "1.json"));
     EXPECT_FALSE(Finish(uploader.DeleteFilesByUUIDAsync("")));
-    EXPECT_TRUE(Finish(uploader.DeleteFilesByUUIDAsync("mia")));
-    EXPECT_EQ(Stored("SELECT group_concat(key || content) FROM objects"), R"(tom/1.json"{}")");
+    EXPECT_TRUE(Finish(uploader.DeleteFilesByUUIDAsync(mia)));
+    EXPECT_EQ(Stored("SELECT group_concat(key || content) FROM objects"), tom + R"(1.json"{}")");
 
     wire.tamper = [](HttpRequest& request) {
         request.body += " altered";
         return std::nullopt;
     };
-    EXPECT_THROW(Finish(uploader.UploadFile("mia/a.wav", outside.Write("a.wav", "sound"))), CloudError);
+    EXPECT_THROW(Finish(uploader.UploadFile(mia + "a.wav", outside.Write("a.wav", "sound"))), CloudError);
     wire.GoOffline();
-    EXPECT_THROW(Finish(uploader.CheckFileExistsAsync("tom/1.json")), CloudError);
-    EXPECT_FALSE(Finish(uploader.DeleteFilesByUUIDAsync("tom")));
+    EXPECT_THROW(Finish(uploader.CheckFileExistsAsync(tom + "1.json")), CloudError);
+    EXPECT_FALSE(Finish(uploader.DeleteFilesByUUIDAsync(tom)));
 }
 
 TEST(AwsAudioUploader, SanitizingKeepsLettersOfEveryScript) {

@@ -1,6 +1,6 @@
 #include "localcloud/LocalCloud.h"
 #include "localcloud/LoopbackServer.h"
-#include "localization/packs/WebRequestOverride.h"
+#include "localization/packs/BucketSigner.h"
 #include "platform/Json.h"
 #include "play/FirstGames.h"
 #include "support/Wire.h"
@@ -46,7 +46,7 @@ TEST_F(Packs, ALanguageFromARealStorePlaysAfterARestartWithTheStoreGone) {
         bytes += pack.at("size").get<std::int64_t>();
     ASSERT_GE(bytes, 1'000'000);
     Target("DownloadConfirm");
-    EXPECT_TRUE(ShowsText(fmt::format("It can be more than {}.00MB", bytes / 1'000'000)));
+    EXPECT_TRUE(ShowsText(fmt::format("It can be more than {:.2f}MB", static_cast<double>(bytes) / 1e6)));
 
     wire.holdsReplies = true;
     Tap("DownloadConfirm");
@@ -72,6 +72,23 @@ TEST_F(Packs, ALanguageFromARealStorePlaysAfterARestartWithTheStoreGone) {
     std::vector<float> out(AudioEffect::RATE);
     Audio().Mix(out);
     EXPECT_GT(std::ranges::max(out), 0.1f);
+}
+
+TEST_F(Packs, ATileBelowAMegabyteTellsItsRealSize) {
+    StartHindi();
+    Choose("ta");
+    std::int64_t bytes = 0;
+    for (const Json& pack : Json::parse(Assets::ReadText("packs/ta.json"))) {
+        if (pack.at("file") == "pairs.ta.pack") bytes = pack.at("size");
+    }
+    ASSERT_GT(bytes, 0);
+    ASSERT_LT(bytes, 1'000'000);
+    Tap("play");
+    Tap("level 0");
+    Tap("download pairs_egg");
+    Target("DownloadConfirm");
+    EXPECT_TRUE(ShowsText(fmt::format("It can be more than {:.2f}MB", static_cast<double>(bytes) / 1e6)));
+    EXPECT_FALSE(ShowsText("It can be more than 0.00MB"));
 }
 
 TEST_F(Packs, ABadDownloadShowsTheFailureAndLeavesTheCacheSound) {
@@ -141,6 +158,34 @@ TEST_F(Packs, ACatalogueThatIsMissingOrReachesOutOfTheCacheIsAFailure) {
     }
 }
 
+TEST_F(Packs, APrivateBucketGetsEveryRequestSignedFromTheStart) {
+    TemporaryFolder serverData;
+    LocalCloud cloud(serverData.path, Engine::FindContentFolder() / "packs", "kuvo://signin");
+    std::mutex mutex;
+    std::vector<std::string> unsigned_;
+    const LoopbackServer bucket(0, [&](HttpRequest request) {
+        if (HeaderValue(request.headers, "Authorization").empty()) {
+            const std::scoped_lock lock(mutex);
+            unsigned_.push_back(request.url);
+            return HttpResponse{.status = 403};
+        }
+        request.url.replace(request.url.find("/private-packs/"), std::strlen("/private-packs"), "/packs");
+        return cloud.Handle(request);
+    });
+    options.configFile = serverData.Write(
+        "kuvo.conf", fmt::format("content.url = {}/private-packs\ncontent.bucket = private-packs\n"
+                                 "content.accessKey = KEY\ncontent.secretKey = SECRET\n",
+                                 bucket.BaseUrl()));
+    StartHindi();
+    Choose("ta");
+    Open("tap_letter");
+    AnswerEveryRound();
+    AwaitEndScreen();
+    EXPECT_TRUE(HasHeard("letter." + Asked()));
+    const std::scoped_lock lock(mutex);
+    EXPECT_THAT(unsigned_, IsEmpty());
+}
+
 TEST(ContentSigning, OnlyRequestsToTheConfiguredHostAndBucketAreSigned) {
     const Config config =
         Config::Parse("content.bucket = packs\ncontent.accessKey = KEY\ncontent.secretKey = SECRET");
@@ -157,7 +202,7 @@ TEST(ContentSigning, OnlyRequestsToTheConfiguredHostAndBucketAreSigned) {
     };
     for (const auto& c : cases) {
         HttpRequest request{.url = c.url};
-        Kuvo::Localization::AWS::WebRequestOverride(config, c.store, "eu-north-1").EditWebRequestURL(request);
+        Kuvo::Localization::AWS::BucketSigner(config, c.store, "eu-north-1").Sign(request);
         std::vector<std::string> names;
         for (const auto& [name, value] : request.headers) names.push_back(name);
         if (!c.isSigned) {

@@ -338,7 +338,8 @@ TEST_F(MenuPlay, TheGateOpensOnlyForTheRightSum) {
             << link;
     }
     Tap("SettingsShare");
-    EXPECT_THAT(Desktop().clipboard, EndsWith(I18n::GetText("SettingsStoreLinkAndroid")));
+    EXPECT_EQ(Desktop().clipboard, "Share Kuvo\nKuvo\nWe play and learn with Kuvo. Try it too! " +
+                                       I18n::GetText("SettingsStoreLinkAndroid"));
 }
 
 TEST_F(MenuPlay, EachOfTheEightTogglesDoesItsJobAlsoAfterARestart) {

@@ -34,7 +34,8 @@ TEST_F(Outreach, OnlyAShareThroughTheGateOpensTheSecretGame) {
     Tap("ShareConfirm");
     PassGate();
     Tap("SharedConfirm");
-    EXPECT_THAT(System().clipboard, testing::StartsWith("We play"));
+    EXPECT_EQ(System().clipboard, "Share Kuvo\nKuvo\nWe play and learn with Kuvo. Try it too! " +
+                                      AppSharingManager::GetStoreURL());
     EXPECT_TRUE(log.Holds("app_sharing_SharingResultLinux param: shared value:clipboard"));
 
     EXPECT_TRUE(ShowsPicture("pairs/tile_bugs"));

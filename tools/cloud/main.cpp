@@ -6,6 +6,7 @@
 #include <csignal>
 #include <map>
 
+#include "engine/Engine.h"
 #include "localcloud/LocalCloud.h"
 #include "localcloud/LoopbackServer.h"
 #include "platform/CloudSettings.h"
@@ -17,9 +18,9 @@ constexpr const char* USAGE =
     "Usage: kuvo-cloud --data DIR --port N [--packs DIR]   (port 0 takes a free one)";
 
 std::map<std::string, std::string> ReadOptions(int argc, char** argv) {
-    const auto programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    // The packs that the app beside it would find.
     std::map<std::string, std::string> options{
-        {"--data", ""}, {"--port", ""}, {"--packs", programFolder / "content/packs"}};
+        {"--data", ""}, {"--port", ""}, {"--packs", Engine::FindContentFolder() / "packs"}};
     for (int i = 1; i < argc; i += 2) {
         if (!options.contains(argv[i]) || i + 1 == argc) throw std::invalid_argument(USAGE);
         options[argv[i]] = argv[i + 1];

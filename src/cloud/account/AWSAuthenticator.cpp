@@ -1,5 +1,6 @@
 #include "cloud/account/AWSAuthenticator.h"
 
+#include "cloud/account/SignedInUser.h"
 #include "framework/utils/FileManager.h"
 #include "framework/utils/SaveDataManager.h"
 #include "platform/Platform.h"
@@ -71,7 +72,8 @@ Routine AWSAuthenticator::CheckInternetConnection() {
         co_await Seconds{INTERNET_CHECK_INTERVAL};
     }
     Log::Info("{}Internet connection present. Refreshing auth.", LOGGER_PREFIX);
-    if (hasRefreshToken) TryRefreshAuth();
+    // A guest that could not be found offline is asked for again, as a saved sign-in is renewed.
+    if (hasRefreshToken || useAnonymousAuthentication) TryRefreshAuth();
 }
 
 Task<bool> AWSAuthenticator::SignOut() {
@@ -114,6 +116,8 @@ UserSessionCache AWSAuthenticator::LoadSavedSession() {
 void AWSAuthenticator::KeepSession(UserSessionCache session) {
     ++sessionChanges;
     latestUserSessionCache = std::move(session);
+    SignedInUser::Current().idToken =
+        latestUserSessionCache.userId.empty() ? std::string() : latestUserSessionCache.idToken;
     const bool isInApp = latestUserSessionCache.type == AWSAuthenticationType::IN_APP_EMAIL_PASSWORD;
     identityCredentials = isInApp
                               ? std::make_shared<IdentityCredentials>(

@@ -40,7 +40,7 @@ Task<bool> UserDataApiGateway::Post(std::vector<std::string> ids, std::shared_pt
         Log::Info("{}API call failed: {}", LOGGER_PREFIX, error.what());
         co_return false;
     }
-    Log::Info("{}Success, API call complete! {}", LOGGER_PREFIX, response.body);
+    Log::Info("{}Success, API call complete! {}", LOGGER_PREFIX, response.status);
     co_return true;
 }
 

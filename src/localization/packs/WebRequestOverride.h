@@ -1,25 +1,20 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "platform/HttpMessage.h"
-
-class Config;
+#include "localization/packs/BucketSigner.h"
 
 namespace Kuvo::Localization::AWS {
 
-// Signs the content requests that go to the configured bucket, and no others.
+// Has every content request to the configured bucket signed from the moment it is added, so that the
+// packs that the main scene asks for while it is being created are signed too.
 class WebRequestOverride final : public Component {
 public:
     WebRequestOverride(const Config& config, std::string_view contentUrl, std::string defaultRegion);
 
-    void EditWebRequestURL(HttpRequest& request) const;
+    void EditWebRequestURL(HttpRequest& request) const { signer.Sign(request); }
 
 private:
-    void OnCreated() override;
-    bool IsOurBucket(const Url& url) const;
-
-    std::string accessKey, secretKey, bucketName, region;
-    std::string origin;
+    BucketSigner signer;
 };
 
 }  // namespace Kuvo::Localization::AWS

@@ -12,7 +12,9 @@
 namespace Kuvo::Localization::UI {
 namespace {
 
-constexpr std::int64_t BYTES_PER_MB = 1'000'000;
+constexpr double BYTES_PER_MB = 1'000'000;
+// What the dialog shows for a download too small to reach a hundredth of a megabyte.
+constexpr float SMALLEST_SHOWN_MB = 0.01f;
 
 }  // namespace
 
@@ -54,7 +56,8 @@ void UILanguageAssetsDownloadButton::UpdateDownloadButton() {
 void UILanguageAssetsDownloadButton::OnGetDownloadSizeAsyncCompleted(std::int64_t size) {
     Log::Info("LOCALIZATION {} Asset bundle download size for {} is:{}", object().name,
               fmt::join(lastLabels, ", "), size);
-    downloadableContentSizeMB = static_cast<float>(size / BYTES_PER_MB);
+    downloadableContentSizeMB = std::max(static_cast<float>(static_cast<double>(size) / BYTES_PER_MB),
+                                         size > 0 ? SMALLEST_SHOWN_MB : 0);
     downloadButton->SetActive(size > 0);
 }
 

@@ -29,7 +29,7 @@ private:
 
     std::vector<std::string> assetLabels, lastLabels;
     std::string productId, selectedLanguageOverrideCode;
-    float downloadableContentSizeMB = 0;
+    float downloadableContentSizeMB = 0;  // In megabytes of 1,000,000 bytes.
 };
 
 }  // namespace Kuvo::Localization::UI

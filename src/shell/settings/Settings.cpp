@@ -99,8 +99,10 @@ void Settings::Rate() {
 
 void Settings::Share() {
     LogButtonPress("share_button");
-    Platform::Current().desktop->Share(I18n::GetText("SettingsShareText") + " " +
-                                       OutsideLinks::Address("SettingsStoreLinkAndroid"));
+    Platform::Current().desktop->Share({.title = I18n::GetText("SettingsShareTitle"),
+                                        .subject = I18n::GetText("SettingsShareSubject"),
+                                        .text = I18n::GetText("SettingsShareText"),
+                                        .url = OutsideLinks::Address("SettingsStoreLinkAndroid")});
 }
 
 void Settings::Contact() {

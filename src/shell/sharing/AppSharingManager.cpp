@@ -60,7 +60,10 @@ Task<> AppSharingManager::Share() {
     LogOnThisPlatform("app_sharing_ShareButtonClicked", "ShareButtonPressed", "true");
     sharePanel->SetActive(false);
     const std::optional<std::string> target =
-        co_await Platform::Current().desktop->Share(I18n::GetText("SettingsShareText") + " " + GetStoreURL());
+        co_await Platform::Current().desktop->Share({.title = I18n::GetText("SettingsShareTitle"),
+                                                     .subject = I18n::GetText("SettingsShareSubject"),
+                                                     .text = I18n::GetText("SettingsShareText"),
+                                                     .url = GetStoreURL()});
     if (!target) co_return;
     LogOnThisPlatform("app_sharing_SharingResult", "shared", *target);
     Prefs().SetInt(SHARED_KEY, 1);
