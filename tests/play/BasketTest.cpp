@@ -115,4 +115,22 @@ TEST_F(Basket, AnAlphabetOfFewerThanSixIsShownWhole) {
     AwaitRound(3);
 }
 
+// The cheering round keeps its length whether or not there is a cheer to speak.
+TEST_F(Basket, TheCheeringRoundLastsAsLongWithNoCheer) {
+    std::vector<float> lengths;
+    for (const bool hasCheers : {true, false}) {
+        Start();
+        Open("basket_numbers");
+        if (!hasCheers) Game().cheeringClips.clear();
+        for (int round = 1; round <= 3; ++round) {
+            AwaitRound(round);
+            Drop(Letter(true), OVER_THE_OPENING);
+        }
+        const float dropped = Time::Now();
+        Await("the fourth round", [&] { return Game().sessionCounter == 4; });
+        lengths.push_back(Time::Now() - dropped);
+    }
+    EXPECT_NEAR(lengths[0], lengths[1], 0.05f);
+}
+
 }  // namespace

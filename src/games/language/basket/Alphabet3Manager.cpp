@@ -148,8 +148,9 @@ void Alphabet3Manager::CorrectLetterTag() {
 
 void Alphabet3Manager::CheckCheeringClip() {
     letterContainer->SetActive(false);
-    if (sessionCounter != SESSION_COUNT / 2 || cheeringClips.empty()) return EndSession();
-    PlayAudioClipWithKuvo(Random::Pick(cheeringClips));
+    if (sessionCounter != SESSION_COUNT / 2) return EndSession();
+    // With no cheer to speak the round keeps its length, so the game's pace is the same.
+    if (!cheeringClips.empty()) PlayAudioClipWithKuvo(Random::Pick(cheeringClips));
     After(CHEERING_TIME, [this] { EndSession(); });
 }
 
