@@ -114,5 +114,5 @@ def build(module):
 
 def add_tile(module, language, emoji, letter):
     wide = is_indian(letter[0])
-    picture = TILE.format(emoji=emoji, letter=escape(letter), size=30 if wide else 40, baseline=102 if wide else 107)
+    picture = TILE.format(emoji=emoji, letter=escape(letter), size=34 if wide else 40, baseline=104 if wide else 107)
     module.add_picture("tile" if language == "en" else f"tile-{language}", picture)
