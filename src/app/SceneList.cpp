@@ -5,6 +5,7 @@
 #include "games/creative/drawing/DrawingScene.h"
 #include "games/creative/storydice/StoryDiceScene.h"
 #include "games/language/basket/BasketScene.h"
+#include "games/language/firstletter/FirstLetterScene.h"
 #include "games/language/tapletter/TapLetterScene.h"
 #include "games/language/tracing/TracingScene.h"
 #include "games/language/typing/TypingScene.h"
@@ -24,6 +25,7 @@ void RegisterScenes(World& world) {
     world.Register("StoryDice", BuildStoryDiceScene);
     world.Register("TapLetter", BuildTapLetterScene);
     world.Register("TapNumber", BuildTapNumberScene);
+    world.Register("FirstLetter", BuildFirstLetterScene);
     world.Register("LetterTracing", BuildLetterTracingScene);
     world.Register("NumberTracing", BuildNumberTracingScene);
     world.Register("ObjectTracing", BuildObjectTracingScene);
