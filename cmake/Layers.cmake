@@ -18,14 +18,22 @@ endif()
 
 add_custom_target(check-layers ALL COMMAND ${PROJECT_SOURCE_DIR}/tools/check-layers)
 
-# A library of every source file below FOLDERS, except a program's main.cpp.
+# A library of every source file below FOLDERS, except a program's main.cpp. Its headers are seen by it and
+# by what links it, and by nothing else: each layer has a folder of includes of its own, which links to its
+# source folders, so a header of a layer that is not linked is not found.
 function(kuvo_layer name)
     cmake_parse_arguments(LAYER "" "" "FOLDERS;PUBLIC;PRIVATE" ${ARGN})
+    set(includes ${PROJECT_BINARY_DIR}/include/${name})
+    file(MAKE_DIRECTORY ${includes})
+    foreach(folder ${LAYER_FOLDERS})
+        cmake_path(GET folder FILENAME leaf)
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${includes}/${leaf} SYMBOLIC)
+    endforeach()
     list(TRANSFORM LAYER_FOLDERS APPEND "/*.cpp")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${LAYER_FOLDERS})
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC src)
+    target_include_directories(${name} PUBLIC ${includes})
     target_link_libraries(${name} PUBLIC ${LAYER_PUBLIC} PRIVATE ${LAYER_PRIVATE})
     target_precompile_headers(${name} PRIVATE cmake/Precompiled.h)
     set_target_properties(${name} PROPERTIES OPTIMIZE_DEPENDENCIES ON)

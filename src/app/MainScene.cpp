@@ -1,15 +1,19 @@
 #include "app/MainScene.h"
 
+#include "cloud/AwsAudioUploader.h"
 #include "cloud/notifications/LocalNotificationManagerAndroid.h"
 #include "cloud/remoteconfig/FirebaseRemoteConfigAudioHandler.h"
 #include "cloud/remoteconfig/FirebaseRemoteConfigManager.h"
-#include "devtools/DevTestTool.h"
+#include "devtools/DevTestToolScene.h"
 #include "framework/feedback/FeedbackScene.h"
 #include "framework/gate/ParentalLockYear.h"
 #include "framework/utils/MainThreadQueue.h"
+#include "framework/video/VideoPlayerManager.h"
 #include "games/creative/storydice/DiceGameTermsAgreementPopup.h"
 #include "platform/CoroutineController.h"
+#include "profiles/PlayerProfileManager.h"
 #include "profiles/ProfilesScene.h"
+#include "profiles/selector/PlayerProfileMenuAvatar.h"
 #include "shell/ChromeScene.h"
 #include "shell/MainGameManager.h"
 #include "shell/background/BackgroundScene.h"
@@ -19,7 +23,6 @@
 #include "shell/review/InAppReviewManager.h"
 #include "shell/settings/Settings.h"
 #include "shell/sharing/AppSharingManager.h"
-#include "shell/video/VideoPlayerManager.h"
 
 namespace {
 
@@ -47,6 +50,14 @@ void AddOutreach(Object& root, MainGameManager& gm) {
     AddAppSharing(root, gm);
 }
 
+// The profiles stand below the shell, which reaches them through these.
+void AddPlayerProfiles(Object& root, MainGameManager& gm) {
+    auto& profiles = AddProfiles(root, gm);
+    gm.ppm = profiles;
+    gm.profileButton = profiles.menuAvatar->object();
+    gm.ProfileStatsBtn->Get<Button>().onClick.Add(&gm, &MainGameManager::GoToMenuAndOpenProfileStats);
+}
+
 }  // namespace
 
 // Components are created in the order in which they are added here.
@@ -67,7 +78,8 @@ void BuildMainScene(Scene& scene, const std::string& edition) {
     gm.parentalLock = BuildParentalLock(root);
 
     AddLanguageViews(root, gm);
-    AddProfiles(root, gm);
+    AddPlayerProfiles(root, gm);
+    RecordingUploader::Use([] { return std::make_unique<Kuvo::AWS::AwsAudioUploader>(); });
     AddMenuServices(root, gm);
     gm.settings->agreementsView = DiceGameTermsAgreementPopup::Build(root, Layer::Popup, 100);
     AddOutreach(root, gm);

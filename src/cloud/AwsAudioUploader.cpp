@@ -7,7 +7,6 @@
 #include "platform/Files.h"
 #include "platform/Json.h"
 #include "platform/Platform.h"
-#include "platform/Unicode.h"
 
 namespace Kuvo::AWS {
 namespace {
@@ -90,13 +89,6 @@ Task<bool> AwsAudioUploader::DeleteAll(std::vector<std::string> keys, std::strin
         }
     }
     co_return deletedAll;
-}
-
-std::string AwsAudioUploader::SanitizeS3ObjectName(std::string_view input) {
-    return Unicode::Filter(input, [](char32_t c) {
-        constexpr std::u32string_view UNSAFE = U"\\!@#$%^&*(){}[]?~`<>+=|";
-        return UNSAFE.find(c) == UNSAFE.npos && !Unicode::IsControl(c) && !Unicode::IsWhiteSpace(c);
-    });
 }
 
 }  // namespace Kuvo::AWS

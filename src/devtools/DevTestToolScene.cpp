@@ -1,4 +1,5 @@
-#include "devtools/DevTestTool.h"
+#include "devtools/DevTestToolScene.h"
+
 #include "devtools/GameSuggestionDevTool.h"
 #include "devtools/ScriptDemo.h"
 #include "framework/kit/Kit.h"

@@ -1,13 +1,11 @@
 // A game's rounds; its loading and its end screen are in the two files beside this one.
 #include "framework/BaseSessionedGameManager.h"
 
-#include "devtools/DevTestTool.h"
+#include "framework/DevTestTool.h"
 #include "framework/feedback/AudioReplayButtonGeneric.h"
 #include "framework/feedback/GameTimeDisplay.h"
 #include "framework/feedback/ProgressBarManager.h"
 #include "localization/LocaleHelper.h"
-#include "profiles/PlayerProfileDataManager.h"
-#include "shell/background/BackgroundChanger.h"
 
 namespace {
 
@@ -176,7 +174,7 @@ void BaseSessionedGameManager::SetGameEndClip() {
 }
 
 void BaseSessionedGameManager::SetBackBtnColor() {
-    hasWhiteBackButton ? gm->bc->SetBackBtnWhite() : gm->bc->SetBackBtnGray();
+    gm->SetBackBtnColor(hasWhiteBackButton);
 }
 
 void BaseSessionedGameManager::UpdateRoundCounter() {

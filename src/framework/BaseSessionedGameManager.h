@@ -1,8 +1,7 @@
 #pragma once
 
-#include "framework/GameManager.h"
+#include "framework/GameHost.h"
 #include "framework/feedback/StarsCelebration.h"
-#include "shell/MainGameManager.h"
 
 // The base of every game. It runs SESSION_COUNT rounds ("sessions"), speaks through the mascot, counts
 // answers and taps into the statistics, and shows the end screen. A game takes input only while
@@ -100,7 +99,7 @@ protected:
     // True from the moment the child leaves for the menu, while the scene still fades.
     bool HasBeenLeft() const { return gm->currentGameSettings != gameSettings; }
 
-    const Ref<MainGameManager> gm = MainGameManager::Instance;
+    const Ref<GameHost> gm = GameHost::Current();
     const Ref<MainSoundManager> sm = gm->sm;
     GameSettings* const gameSettings = gm->currentGameSettings;
     const bool isDevMode = gm->appSettings->isDevTestModeEnabled;

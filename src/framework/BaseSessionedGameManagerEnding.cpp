@@ -3,8 +3,6 @@
 #include "framework/analytics/FirebaseEventLogger.h"
 #include "framework/feedback/CallToActionManager.h"
 #include "framework/feedback/GameTimeDisplay.h"
-#include "profiles/PlayerProfileDataManager.h"
-#include "shell/suggestion/GameSuggestionManager.h"
 
 void BaseSessionedGameManager::EndGame() {
     if (HasBeenLeft()) return;
@@ -20,7 +18,7 @@ void BaseSessionedGameManager::EndGame() {
 void BaseSessionedGameManager::CloseGameSession() {
     const GameSessionStatus status =
         std::exchange(gm->currentGameSessionStatus, GameSessionStatus::Undefined);
-    if (!gm->appSettings->profileLocaleSettings.hasDataCollectionEnabled || !gm->ppdm->ActiveProfileData())
+    if (!gm->appSettings->profileLocaleSettings.hasDataCollectionEnabled || !gm->ppdm->HasActiveProfileData())
         return;
     gm->ppdm->SortAndSaveWrongAnswersList(incorrectAnswerList);
     gm->ppdm->EndGameSession(status == GameSessionStatus::Undefined ? GameSessionStatus::Finished : status);
@@ -63,5 +61,5 @@ Routine BaseSessionedGameManager::ShowRestartButton() {
     gm->ActivateProfileStatsBtn();
     gm->gameTimeDisplay->Hide();
     if (!disableRestartButtonDimmer) ActivateObject(gm->dimmer);
-    if (gm->appSettings->hasGameSuggestions) gm->gsm->ShowGameSuggestion(wrongAnswerCounter);
+    if (gm->appSettings->hasGameSuggestions) gm->ShowGameSuggestion(wrongAnswerCounter);
 }

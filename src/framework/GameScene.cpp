@@ -80,7 +80,7 @@ Object& AddCredits(Object& root, const GameSettings& played) {
 }  // namespace
 
 void FurnishGame(BaseSessionedGameManager& game, Picture backdrop, MascotPresence presence) {
-    MainGameManager& gm = *MainGameManager::Instance;
+    GameHost& gm = *GameHost::Current();
     Object& root = game.object().GetScene().root;
     game.object().tag = BaseSessionedGameManager::TAG;
     Kit::Backdrop(root, std::move(backdrop));

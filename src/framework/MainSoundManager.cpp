@@ -1,7 +1,7 @@
 #include "framework/MainSoundManager.h"
 
 #include "engine/core/Clock.h"
-#include "shell/MainGameManager.h"
+#include "framework/GameHost.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ constexpr float PAUSE_AFTER_SPEECH = 0.2f;
 }  // namespace
 
 MainSoundManager& MainSoundManager::Get() {
-    return *MainGameManager::Instance->sm;
+    return *GameHost::Current()->sm;
 }
 
 // With music off the source is disabled: it takes the clip and stays silent.

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Object.h"
 
-class MainGameManager;
+class GameHost;
 
 // The app's one sound service: a music source, a speech source and a growing pool of effect sources.
 // An absent clip is never an error: it plays nothing and takes no time.
@@ -15,7 +15,7 @@ public:
     // The service of the running app.
     static MainSoundManager& Get();
 
-    Ref<MainGameManager> gm;
+    Ref<GameHost> gm;
     Ref<AudioSource> natureSoundSource;  // Plays the soundtracks.
     Ref<AudioSource> speechAudioSource;
     float masterPitch = 0.8f;  // The pace of slow speech.

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "shell/MainGameManager.h"
+#include "engine/scene/Object.h"
+#include "localization/LocaleHelper.h"
 
 // Keeps its object hidden in the listed editions, whoever shows it.
 class DisableObjectForLocales final : public Component {
@@ -9,8 +10,8 @@ public:
 
 private:
     void OnEnabled() override {
-        const Ref<MainGameManager> gm = MainGameManager::Instance;
-        if (gm && std::ranges::count(locales, gm->appSettings->appLocale) > 0) object().SetActive(false);
+        const AppLocaleSettings* edition = LocaleHelper::RunningEdition();
+        if (edition && std::ranges::count(locales, edition->appLocale) > 0) object().SetActive(false);
     }
 
     std::vector<AppLocale> locales;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Runtime.h"
 #include "localization/LocalizationService.h"
 
 namespace Kuvo::Localization::LocaleHelper {
@@ -24,6 +25,10 @@ constexpr IndianLanguage INDIAN_LANGUAGES[] = {
     {"kn", "kan", "kannada", AppLocaleLanguage::Kannada},
 };
 
+struct Edition {
+    const AppLocaleSettings* settings = nullptr;
+};
+
 const IndianLanguage* FindCurrent() {
     const std::string& code = LocalizationService::Instance().Current().code;
     const auto found = std::ranges::find(INDIAN_LANGUAGES, code, &IndianLanguage::code);
@@ -31,6 +36,14 @@ const IndianLanguage* FindCurrent() {
 }
 
 }  // namespace
+
+const AppLocaleSettings* RunningEdition() {
+    return PerRun<Edition>().settings;
+}
+
+void SetRunningEdition(const AppLocaleSettings* settings) {
+    PerRun<Edition>().settings = settings;
+}
 
 bool IsIndian(const AppLocaleSettings& settings) {
     return settings.appLocale == AppLocale::Hindi;

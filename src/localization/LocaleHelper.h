@@ -13,6 +13,10 @@ namespace Kuvo::Localization::LocaleHelper {
 inline constexpr std::array<const char*, 4> difficultyCodeMappings = {"Egg", "Chick", "Chicken",
                                                                       "BookChicken"};
 
+// The edition of this run, from the moment the shell takes it up; null before.
+const AppLocaleSettings* RunningEdition();
+void SetRunningEdition(const AppLocaleSettings* settings);
+
 // True only of the edition with seven languages, not of the Indian English one.
 bool IsIndian(const AppLocaleSettings& settings);
 

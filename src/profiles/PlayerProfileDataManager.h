@@ -1,10 +1,8 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "framework/GameStatistics.h"
 #include "framework/records/PlayerProfile.h"
 #include "profiles/data/StatisticsStore.h"
-
-struct GameSettings;
 
 namespace Kuvo::Localization {
 struct AppLocaleSettings;
@@ -16,7 +14,7 @@ class StatisticsSender;
 
 // Records what the active child plays. Every operation is done, and on the disc, when it returns; posts
 // follow in the background. Each is safe to call with no child loaded and with nothing open.
-class PlayerProfileDataManager final : public Component {
+class PlayerProfileDataManager final : public GameStatistics {
 public:
     explicit PlayerProfileDataManager(const Localization::AppLocaleSettings& appSettings);
     ~PlayerProfileDataManager() override;
@@ -30,18 +28,19 @@ public:
     void ClearActiveProfileData();
     void DeleteProfileData(const std::string& profileId);
     const StatisticsPtr& ActiveProfileData() const { return activeProfileData; }
+    bool HasActiveProfileData() const override { return activeProfileData != nullptr; }
     void SaveActiveProfileData();
 
     void StartAppSession();
     void EndAppSession();
 
-    // An empty id is an absent one. A game session that is still open is closed as unfinished.
     void StartGameSession(const GameSettings& currentGameSettings, const std::string& previousGameId,
-                          bool fromRecommendation, const std::string& gameSubGroupId = {});
-    void EndGameSession(GameSessionStatus status);
-    void StartGameSessionRound();
-    void EndGameSessionRound(int correctAnswersCount, int incorrectAnswersCount, int totalClicksCount);
-    void SortAndSaveWrongAnswersList(const std::vector<std::string>& myList);
+                          bool fromRecommendation, const std::string& gameSubGroupId = {}) override;
+    void EndGameSession(GameSessionStatus status) override;
+    void StartGameSessionRound() override;
+    void EndGameSessionRound(int correctAnswersCount, int incorrectAnswersCount,
+                             int totalClicksCount) override;
+    void SortAndSaveWrongAnswersList(const std::vector<std::string>& myList) override;
 
     // Both newest first.
     GameSessions GetProfileLatestGameSessions(const std::string& profileId);

@@ -2,13 +2,13 @@
 
 #include "cloud/account/ProcessDeepLinkManager.h"
 #include "cloud/backend/UserProfileApiGateway.h"
+#include "framework/GameHost.h"
 #include "framework/analytics/FirebaseEventLogger.h"
 #include "localization/I18n.h"
 #include "platform/Platform.h"
 #include "profiles/PlayerProfileDataManager.h"
 #include "profiles/selector/PlayerProfileMenuAvatar.h"
 #include "profiles/selector/PlayerProfileSelectView.h"
-#include "shell/MainGameManager.h"
 
 namespace Kuvo::Profile {
 namespace {

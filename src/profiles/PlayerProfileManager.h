@@ -5,7 +5,7 @@
 #include "profiles/PlayerProfileContext.h"
 #include "profiles/data/ProfileList.h"
 
-class MainGameManager;
+class GameHost;
 
 namespace Kuvo::AWS {
 class AWSAuthenticator;
@@ -48,7 +48,7 @@ public:
     Ref<AWS::UserProfileApiGateway> userProfileApiGateway;
     Ref<AWS::AWSAuthenticator> awsAuthenticator;
     Ref<PlayerProfileDataManager> ppdm;
-    Ref<MainGameManager> gm;
+    Ref<GameHost> gm;
     bool autoOpen = true;  // The selector opens by itself when the menu is first ready.
     bool isChildLockEnabled = false;
 

@@ -1,6 +1,7 @@
 // PlayerProfileManager's side of the grown-up's account.
 
 #include "cloud/backend/UserProfileApiGateway.h"
+#include "framework/GameHost.h"
 #include "framework/analytics/FirebaseEventLogger.h"
 #include "platform/Platform.h"
 #include "platform/Unicode.h"
@@ -8,7 +9,6 @@
 #include "profiles/PlayerProfileManager.h"
 #include "profiles/selector/PlayerProfileMenuAvatar.h"
 #include "profiles/selector/PlayerProfileSelectView.h"
-#include "shell/MainGameManager.h"
 
 namespace Kuvo::Profile {
 

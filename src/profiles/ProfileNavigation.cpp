@@ -1,6 +1,7 @@
 // PlayerProfileManager's moves between its views.
 
 #include "cloud/backend/UserProfileApiGateway.h"
+#include "framework/GameHost.h"
 #include "framework/gate/ParentalLockYear.h"
 #include "profiles/PlayerProfileManager.h"
 #include "profiles/account/PlayerProfileAccountCreationView.h"
@@ -11,7 +12,6 @@
 #include "profiles/selector/PlayerProfileMenuAvatar.h"
 #include "profiles/selector/PlayerProfileSelectView.h"
 #include "profiles/stats/PlayerProfileStatsView.h"
-#include "shell/MainGameManager.h"
 
 namespace Kuvo::Profile {
 namespace {
@@ -96,7 +96,7 @@ void PlayerProfileManager::ReturnToMenu() {
 }
 
 void PlayerProfileManager::ToggleOtherCanvases(bool show) {
-    if (Scene* menu = Scenes().Find(MainGameManager::MENU_SCENE)) SetVisible(menu->root, show);
+    if (Scene* menu = Scenes().Find(GameHost::MENU_SCENE)) SetVisible(menu->root, show);
     SetVisible(*gm->frontCanvas, show);
 }
 

@@ -3,6 +3,7 @@
 #include "cloud/account/ProcessDeepLinkManager.h"
 #include "cloud/backend/UserDataApiGateway.h"
 #include "cloud/backend/UserProfileApiGateway.h"
+#include "framework/GameHost.h"
 #include "profiles/PlayerProfileDataManager.h"
 #include "profiles/account/PlayerProfileAccountCreationView.h"
 #include "profiles/account/PlayerProfileLoginView.h"
@@ -13,7 +14,6 @@
 #include "profiles/selector/PlayerProfileSelectView.h"
 #include "profiles/stats/PlayerProfileStatsView.h"
 #include "profiles/ui/ProfileKit.h"
-#include "shell/MainGameManager.h"
 
 using namespace Kuvo::AWS;
 using namespace Kuvo::Profile;
@@ -43,23 +43,24 @@ private:
     Ref<Object> backButton;
 };
 
-PlayerProfileManager& AddServices(Object& holder, MainGameManager& gm) {
+PlayerProfileManager& AddServices(Object& holder, GameHost& gm) {
     const std::string& apiUrl = gm.appSettings->profileLocaleSettings.awsApiGatewayUrl;
     auto& authenticator = holder.Add<AWSAuthenticator>();
     holder.Add<ProcessDeepLinkManager>();
     holder.Add<UserDataApiGateway>(authenticator, apiUrl);
     auto& gateway = holder.Add<UserProfileApiGateway>(authenticator, apiUrl);
-    gm.ppdm = holder.Add<PlayerProfileDataManager>(*gm.appSettings);
+    auto& recorder = holder.Add<PlayerProfileDataManager>(*gm.appSettings);
+    gm.ppdm = recorder;
 
     auto& manager = holder.Add<PlayerProfileManager>();
     manager.gm = gm;
     manager.awsAuthenticator = authenticator;
     manager.userProfileApiGateway = gateway;
-    manager.ppdm = gm.ppdm;
+    manager.ppdm = recorder;
     return manager;
 }
 
-PlayerProfileMenuAvatar& BuildMenuAvatar(MainGameManager& gm, PlayerProfileManager& manager) {
+PlayerProfileMenuAvatar& BuildMenuAvatar(GameHost& gm, PlayerProfileManager& manager) {
     const Picture nobody("profiles/nobody");
     Button& button =
         Kit::RoundButton(*gm.frontCanvas, "ProfileButton", nobody, Kit::Corner(Anchor::TOP_LEFT));
@@ -108,13 +109,10 @@ void AddPopups(Object& screens, PlayerProfileManager& manager) {
 
 }  // namespace
 
-void AddProfiles(Object& root, MainGameManager& gm) {
+PlayerProfileManager& AddProfiles(Object& root, GameHost& gm) {
     Object& screens = root.AddChild("Profiles", {.stretch = {1, 1}, .layer = Layer::Popup});
     PlayerProfileManager& manager = AddServices(screens, gm);
-    gm.ppm = manager;
     manager.menuAvatar = BuildMenuAvatar(gm, manager);
-    gm.profileButton = manager.menuAvatar->object();
-    gm.ProfileStatsBtn->Get<Button>().onClick.Add(&gm, &MainGameManager::GoToMenuAndOpenProfileStats);
     manager.profileSelectView = BuildProfileSelectView(screens, manager);
     manager.profileEditView = BuildProfileEditView(screens, manager, *gm.appSettings);
     manager.avatarSelectView = BuildAvatarSelectView(screens, manager);
@@ -123,4 +121,5 @@ void AddProfiles(Object& root, MainGameManager& gm) {
     manager.accountCreationView = BuildAccountCreationView(screens, manager);
     AddPopups(screens, manager);
     manager.loader = BuildLoader(screens);
+    return manager;
 }

@@ -6,13 +6,13 @@
 #include "localization/LocaleHelper.h"
 #include "localization/LocalizationService.h"
 #include "platform/Platform.h"
-#include "profiles/PlayerProfileDataManager.h"
 #include "profiles/PlayerProfileManager.h"
 #include "shell/IToggleableButton.h"
 #include "shell/background/BackgroundChanger.h"
 #include "shell/menu/MenuLockedGameOverlay.h"
 #include "shell/review/InAppReviewManager.h"
 #include "shell/sharing/AppSharingManager.h"
+#include "shell/suggestion/GameSuggestionManager.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ bool OffersSharing(AppLocaleLanguage language) {
 }  // namespace
 
 MainGameManager::MainGameManager(std::unique_ptr<BuildSettings> edition)
-    : buildSettings(std::move(edition)), appSettings(&buildSettings->appLocaleSettings) {
+    : GameHost(edition->appLocaleSettings), buildSettings(std::move(edition)) {
     Instance = this;
     SetCurrentLanguageSettings();
     LocalizationService::Instance().LanguageWasChangedEvent.Add(this,
@@ -74,10 +74,6 @@ void MainGameManager::UnblockInput() {
     inputBlocked = false;
 }
 
-void MainGameManager::SetBackBtnOnClickEvent(std::function<void()> action) {
-    backBtn->SetOnClickEvent(std::move(action));
-}
-
 void MainGameManager::TriggerBackBtnEnabled() {
     backBtn->TriggerEnabled();
 }
@@ -106,7 +102,7 @@ void MainGameManager::ToggleButtons(bool show, Ref<Object> container) {
 // Not under the child lock, because the statistics are a profile view.
 void MainGameManager::ActivateProfileStatsBtn() {
     const bool wasRecorded =
-        appSettings->profileLocaleSettings.hasDataCollectionEnabled && ppdm->ActiveProfileData();
+        appSettings->profileLocaleSettings.hasDataCollectionEnabled && ppdm->HasActiveProfileData();
     ProfileStatsBtn->SetActive(wasRecorded && !ppm->isChildLockEnabled);
 }
 
@@ -126,6 +122,18 @@ void MainGameManager::SetDimmerTransparency(float value) {
 
 void MainGameManager::SetDimmerDefaultColor() {
     if (dimmer) dimmer->Get<Shape>().color = dimmerDefaultColor;
+}
+
+void MainGameManager::SetBackBtnColor(bool white) {
+    white ? bc->SetBackBtnWhite() : bc->SetBackBtnGray();
+}
+
+void MainGameManager::ShowGameSuggestion(int wrongAnswerCounter) {
+    gsm->ShowGameSuggestion(wrongAnswerCounter);
+}
+
+Kuvo::Profile::ProfilePtr MainGameManager::ActiveProfile() const {
+    return ppm ? ppm->context.activeProfile : nullptr;
 }
 
 std::string MainGameManager::GetCurrentGameName() const {

@@ -1,42 +1,30 @@
 #pragma once
 
 #include "engine/Game.h"
-#include "framework/GameManager.h"
-#include "framework/MainSoundManager.h"
-#include "framework/records/GameSessionStatus.h"
+#include "framework/GameHost.h"
 #include "localization/BuildSettings.h"
 
-class AudioReplayButtonGeneric;
-class BackButton;
 class BackgroundChanger;
-class CallToActionManager;
 class ChromeButton;
-class DevTestTool;
 class FirebaseRemoteConfigManager;
 class GameSuggestionManager;
-class GameTimeDisplay;
 class InAppReviewManager;
 class LoadingBar;
 class MenuLockedGameOverlay;
 class MenuManager;
 class MessageBoardManager;
-class ParentalLockYear;
-class ProgressBarManager;
 class Settings;
 class TutorialManager;
-class VideoPlayerManager;
 
 namespace Kuvo::Profile {
-class PlayerProfileDataManager;
 class PlayerProfileManager;
 }  // namespace Kuvo::Profile
 
 // The shell: it lasts for the whole run, moves between the menu and the games, and is the way to the
 // edition's settings, the current game and the main scene's services.
-class MainGameManager final : public GameManager {
+class MainGameManager final : public GameHost {
 public:
     static constexpr const char* TAG = "MainGameManager";
-    static constexpr const char* MENU_SCENE = "Menu";
 
     static inline Ref<MainGameManager> Instance;
 
@@ -44,15 +32,10 @@ public:
     explicit MainGameManager(std::unique_ptr<BuildSettings> edition);
 
     const std::unique_ptr<BuildSettings> buildSettings;
-    AppLocaleSettings* const appSettings;
 
-    Event<> onMenuLoad;
-    Event<> onGameLoad;
     Event<> onSceneLoaded;  // A scene is built and waits for its activation.
 
-    // Services.
-    Ref<MainSoundManager> sm;
-    Ref<VideoPlayerManager> vpm;
+    // Services beside those of GameHost.
     Ref<MenuManager> mm;  // Dead while a game runs.
     Ref<BackgroundChanger> bc;
     Ref<MessageBoardManager> mbm;
@@ -60,46 +43,32 @@ public:
     Ref<FirebaseRemoteConfigManager> rcm;
     Ref<CallToActionManager> cta;
     Ref<GameSuggestionManager> gsm;
-    Ref<DevTestTool> dtt;
     Ref<Kuvo::Profile::PlayerProfileManager> ppm;
-    Ref<Kuvo::Profile::PlayerProfileDataManager> ppdm;
     Ref<InAppReviewManager> inAppReviewManager;
-    Ref<ProgressBarManager> pbm;
     Ref<Settings> settings;
-    Ref<ParentalLockYear> parentalLock;
-    Ref<GameTimeDisplay> gameTimeDisplay;
     Ref<MenuLockedGameOverlay> gameInfoOverlay;
 
-    // The chrome.
-    Ref<BackButton> backBtn;
+    // The chrome beside that of GameHost.
     Ref<ChromeButton> settingsBtn;
     Ref<ChromeButton> skipTutorial;
     Ref<LoadingBar> loadingBar;
     Ref<Animator> fader;
     Ref<Animator> defaultBackground;
-    Ref<Object> blockObject, dimmer, clouds;
-    Ref<Object> backBtnObject, settingsButton, printablesButton, profileButton;
-    Ref<Object> soundReplayButton, restartGameStateButton, RestartGameBtn, ProfileStatsBtn;
-    Ref<Object> leftBtnContainer, leftButtons, topButtons, frontCanvas, menuSelectedLanguageLabel;
+    Ref<Object> blockObject, clouds;
+    Ref<Object> settingsButton, printablesButton, profileButton, ProfileStatsBtn;
+    Ref<Object> leftBtnContainer, leftButtons, topButtons, menuSelectedLanguageLabel;
 
-    // The current game, and the menu's memory.
-    GameSettings* currentGameSettings = nullptr;
-    GameSettings* previousGameSettings = nullptr;
-    GameSessionStatus currentGameSessionStatus = GameSessionStatus::Undefined;
-    bool isRecommendedGame = false;
-    bool IsFromRestart = false;
-    bool isInGame = false;
+    // The menu's memory.
     bool canOpenGame = false;
     bool inputBlocked = false;
     bool enableBackBtnBlockInGame = true;
-    int difficulty = -1;  // The menu level 0 to 3, once chosen.
     int currentMenuViewIndex = 0;
     std::string currentScene;
 
     // Scene flow.
     void LoadGame(GameSettings* gameSettings);
     void ReturnToMenu();
-    void RestartGame(float delayTime);
+    void RestartGame(float delayTime) override;
     void StartSuggestedGame(GameSettings* gameSettings);
     // Tells about a tile's game over the menu, with the profile button out of reach until it closes.
     void OpenGameInfo(GameSettings* gameSettings);
@@ -110,7 +79,6 @@ public:
     void BlockInputFor(float seconds);
     void UnblockInput();
 
-    void SetBackBtnOnClickEvent(std::function<void()> action);
     void TriggerBackBtnEnabled();
     void TriggerSettingsBtnEnabled();
     void TriggerSkipTutorialBtnEnabled();
@@ -120,15 +88,17 @@ public:
     void ToggleButtons(bool show, Ref<Object> container);
     void ToggleLeftButtons(bool show) { ToggleButtons(show, leftButtons); }
     void ToggleTopButtons(bool show) { ToggleButtons(show, topButtons); }
-    void ActivateProfileStatsBtn();
+    void ActivateProfileStatsBtn() override;
     void GoToMenuAndOpenProfileStats();
 
     void SetDimmerTransparency(float value);
-    void SetDimmerDefaultColor();
+    void SetDimmerDefaultColor() override;
 
-    // Both answer the scene's name while no game is current.
-    std::string GetCurrentGameName() const;
-    std::string GetCurrentGameProductId() const;
+    void SetBackBtnColor(bool white) override;
+    void ShowGameSuggestion(int wrongAnswerCounter) override;
+    Kuvo::Profile::ProfilePtr ActiveProfile() const override;
+    std::string GetCurrentGameName() const override;
+    std::string GetCurrentGameProductId() const override;
 
 private:
     static constexpr float blockTimeIndefinite = 99;

@@ -5,13 +5,13 @@
 #include <chrono>
 #include <regex>
 
-#include "cloud/AwsAudioUploader.h"
 #include "engine/core/Log.h"
 #include "framework/utils/FileManager.h"
 #include "platform/Crypto.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
 #include "platform/Url.h"
+#include "voice/RecordingUploader.h"
 #include "voice/WavFileWriter.h"
 
 namespace RecordingStore {
@@ -19,7 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace FileManager = Kuvo::Utils::FileManager;
-using Kuvo::AWS::AwsAudioUploader;
 using Kuvo::Profile::PlayerProfile;
 
 constexpr const char* METADATA_NAME = "metadata.json";
@@ -70,7 +69,7 @@ std::string Describe(const DiceGameState& state) {
     return DataToJson({{"diceSprites", state.diceSprites}, {"backgroundSprite", state.backgroundSprite}});
 }
 
-Task<> UploadIfMissing(Ref<AwsAudioUploader> aws, std::string key, std::string text) {
+Task<> UploadIfMissing(Ref<RecordingUploader> aws, std::string key, std::string text) {
     const bool exists = co_await aws->CheckFileExistsAsync(key);
     Log::Info("is file exist: {}", exists ? "True" : "False");
     if (!exists) co_await aws->UploadJsonToS3Async(text, key);
@@ -104,7 +103,7 @@ std::string PlayerProfileToS3FileName(const PlayerProfile& pp) {
 
 std::string NewFileName(const std::string& profileId, const DiceGameState& state) {
     const std::string dice = fmt::format("{}{}", fmt::join(state.diceSprites, "-"), state.backgroundSprite);
-    return fmt::format("{}-{}-{}.wav", profileId, AwsAudioUploader::SanitizeS3ObjectName(dice),
+    return fmt::format("{}-{}-{}.wav", profileId, RecordingUploader::SanitizeS3ObjectName(dice),
                        Crypto::RandomUuid());
 }
 
@@ -114,10 +113,10 @@ Task<> SaveAudioAndData(AudioClip take, std::string fileName, PlayerProfile prof
         const fs::path file = fs::absolute(FileManager::FullPath(FILES_FOLDER_NAME) / fileName);
         if (!co_await WavFileWriter::SaveToWav(take, file)) co_return;
 
-        AwsAudioUploader aws;
-        co_await aws.UploadFile(folder + fileName, file);
-        co_await UploadIfMissing(aws, folder + METADATA_NAME, Describe(profile));
-        co_await UploadIfMissing(aws, folder + fileName + ".json", Describe(state));
+        const std::unique_ptr<RecordingUploader> aws = RecordingUploader::Make();
+        co_await aws->UploadFile(folder + fileName, file);
+        co_await UploadIfMissing(*aws, folder + METADATA_NAME, Describe(profile));
+        co_await UploadIfMissing(*aws, folder + fileName + ".json", Describe(state));
         if (!FileManager::DoesFileExist(file)) {
             Log::Info("File does not exist");
         } else if (FileManager::DeleteFile(file)) {
@@ -133,8 +132,8 @@ Task<bool> DeleteProfileData(std::string profileId, std::function<std::vector<st
     try {
         const std::string prefix = PrefixOf(profileId);
         const bool deletedHere = DeleteLocalFiles(profileId, spared());
-        AwsAudioUploader aws;
-        const bool deletedThere = co_await aws.DeleteFilesByUUIDAsync(
+        const std::unique_ptr<RecordingUploader> aws = RecordingUploader::Make();
+        const bool deletedThere = co_await aws->DeleteFilesByUUIDAsync(
             prefix, [spared](const std::string& key) { return IsSpared(key, spared()); });
         co_return deletedHere&& deletedThere;
     } catch (const std::exception& error) {

@@ -1,8 +1,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/video/VideoFile.h"
+#include "framework/video/VideoPlayerManager.h"
 #include "platform/Files.h"
 #include "profiles/PlayerProfileManager.h"
-#include "shell/video/VideoPlayerManager.h"
 #include "support/ChildProcess.h"
 #include "support/PlayTest.h"
 

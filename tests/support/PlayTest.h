@@ -5,6 +5,7 @@
 #include "drive/Driver.h"
 #include "framework/BaseSessionedGameManager.h"
 #include "framework/records/Sessions.h"
+#include "shell/MainGameManager.h"
 #include "support/LogRecorder.h"
 #include "support/TemporaryFolder.h"
 

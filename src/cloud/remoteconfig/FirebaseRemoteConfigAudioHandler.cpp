@@ -1,7 +1,7 @@
 #include "cloud/remoteconfig/FirebaseRemoteConfigAudioHandler.h"
 
 #include "cloud/remoteconfig/FirebaseRemoteConfigManager.h"
-#include "shell/MainGameManager.h"
+#include "framework/GameHost.h"
 
 void FirebaseRemoteConfigAudioHandler::OnFirstFrame() {
     FirebaseRemoteConfigManager::Instance().Subscribe(
@@ -13,5 +13,5 @@ void FirebaseRemoteConfigAudioHandler::OnRemoteConfigLoaded() {
     Log::Info("SM changing default menu soundtrack");
     MainSoundManager& sm = MainSoundManager::Get();
     sm.MenuSoundtrack = clip;
-    if (!MainGameManager::Instance->isInGame) sm.PlayMenuSoundtrack();  // A slow fetch may end during a game.
+    if (!GameHost::Current()->isInGame) sm.PlayMenuSoundtrack();  // A slow fetch may end during a game.
 }

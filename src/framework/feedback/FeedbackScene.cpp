@@ -1,5 +1,6 @@
 #include "framework/feedback/FeedbackScene.h"
 
+#include "framework/GameHost.h"
 #include "framework/feedback/BalloonSetup.h"
 #include "framework/feedback/CallToActionManager.h"
 #include "framework/feedback/CustomEdgeObjectSpawner.h"
@@ -7,7 +8,6 @@
 #include "framework/feedback/ProgressBarManager.h"
 #include "framework/kit/Kit.h"
 #include "localization/I18n.h"
-#include "shell/MainGameManager.h"
 
 namespace {
 
@@ -174,7 +174,7 @@ Object& AddFallingThing(Object& parent) {
 
 }  // namespace
 
-void AddFeedback(Object& root, MainGameManager& gm) {
+void AddFeedback(Object& root, GameHost& gm) {
     gm.pbm = AddProgressBar(root);
     gm.onMenuLoad.Add(gm.pbm.Get(), &ProgressBarManager::Hide);
     gm.gameTimeDisplay = AddTimeDisplay(root, *gm.dimmer);

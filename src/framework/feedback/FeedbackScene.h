@@ -2,8 +2,10 @@
 
 #include "framework/feedback/StarsCelebration.h"
 
+class GameHost;
+
 // Builds the main scene's share of the feedback: progress bar, time display and calls to action.
-void AddFeedback(Object& root, MainGameManager& gm);
+void AddFeedback(Object& root, GameHost& gm);
 
 // Builds a burst of stars from the middle of the placement; `reach` scales how far they fly.
 StarsCelebration& AddStars(Object& parent, Placement placement = {}, float reach = 1);

@@ -1,10 +1,10 @@
 #include "framework/feedback/GameTimeDisplay.h"
 
+#include "framework/GameHost.h"
 #include "localization/LocaleHelper.h"
 #include "localization/LocalizationService.h"
 #include "localization/packs/ContentPackLoader.h"
 #include "platform/Platform.h"
-#include "shell/MainGameManager.h"
 
 namespace {
 
@@ -17,23 +17,23 @@ void WriteTime(Text& minutes, Text& seconds, int total) {
 
 void GameTimeDisplay::OnFirstFrame() {
     Hide();
-    if (const AudioClip& editionSound = MainGameManager::Instance->appSettings->recordSound)
+    if (const AudioClip& editionSound = GameHost::Current()->appSettings->recordSound)
         recordSound = editionSound;
     LocalizationService::Instance().LanguageWasChangedEvent.Add(this, &GameTimeDisplay::LoadAssets);
-    MainGameManager::Instance->onGameLoad.Add(this, &GameTimeDisplay::LoadAssets);
+    GameHost::Current()->onGameLoad.Add(this, &GameTimeDisplay::LoadAssets);
     LoadAssets();
 }
 
 // The record is announced in the current language, or not at all: a missing pack is no reason to
 // interrupt anyone, and it is asked for again with the next game.
 void GameTimeDisplay::LoadAssets() {
-    if (!LocaleHelper::IsIndian(*MainGameManager::Instance->appSettings) || recordSound.Exists()) return;
+    if (!LocaleHelper::IsIndian(*GameHost::Current()->appSettings) || recordSound.Exists()) return;
     ContentPackLoader::LoadAssetList(
         *this, ContentPackLoader::InCurrentLanguage({"HighScore"}), [](const ContentAssets&) {}, false);
 }
 
 void GameTimeDisplay::StartTiming() {
-    StartTiming(MainGameManager::Instance->GetCurrentGameProductId());
+    StartTiming(GameHost::Current()->GetCurrentGameProductId());
 }
 
 void GameTimeDisplay::StartTiming(std::string gameName) {

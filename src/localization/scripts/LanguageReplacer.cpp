@@ -1,8 +1,8 @@
 #include "localization/scripts/LanguageReplacer.h"
 
+#include "engine/draw/Text.h"
 #include "localization/LocaleHelper.h"
 #include "localization/scripts/Converter.h"
-#include "shell/MainGameManager.h"
 
 namespace Kuvo::Localization {
 namespace {
@@ -24,7 +24,8 @@ constexpr ScriptFont LanguageToFont[] = {
 }  // namespace
 
 void LanguageReplacer::ChangeLanguage() {
-    ChangeLanguage(LocaleHelper::GetCurrentAppLocaleLanguage(*MainGameManager::Instance->appSettings));
+    if (const AppLocaleSettings* edition = LocaleHelper::RunningEdition())
+        ChangeLanguage(LocaleHelper::GetCurrentAppLocaleLanguage(*edition));
 }
 
 void LanguageReplacer::ChangeLanguage(AppLocaleLanguage language) {

@@ -1,12 +1,12 @@
 #include "profiles/selector/PlayerProfileTutorialPopup.h"
 
 #include "engine/assets/Assets.h"
+#include "framework/GameHost.h"
 #include "framework/analytics/FirebaseEventLogger.h"
 #include "framework/kit/Dialog.h"
+#include "framework/video/VideoPlayerManager.h"
 #include "localization/I18n.h"
 #include "profiles/PlayerProfileManager.h"
-#include "shell/MainGameManager.h"
-#include "shell/video/VideoPlayerManager.h"
 
 namespace Kuvo::Profile {
 namespace {

@@ -1,7 +1,7 @@
 #include "profiles/stats/PlayerProfileStatsView.h"
 
+#include "framework/GameHost.h"
 #include "profiles/PlayerProfileDataManager.h"
-#include "shell/MainGameManager.h"
 
 namespace Kuvo::Profile {
 

@@ -1,8 +1,8 @@
 #include "shell/menu/MenuManager.h"
 
-#include "devtools/DevTestTool.h"
 #include "engine/core/Runtime.h"
 #include "framework/BackButton.h"
+#include "framework/DevTestTool.h"
 #include "framework/analytics/FirebaseEventLogger.h"
 #include "localization/LocaleHelper.h"
 #include "shell/background/BackgroundChanger.h"

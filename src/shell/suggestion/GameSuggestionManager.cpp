@@ -1,13 +1,13 @@
 #include "shell/suggestion/GameSuggestionManager.h"
 
 #include "framework/analytics/FirebaseEventLogger.h"
+#include "framework/video/VideoPlayerManager.h"
 #include "localization/I18n.h"
 #include "localization/LocaleHelper.h"
 #include "localization/packs/ContentPackLoader.h"
 #include "shell/menu/GameLocks.h"
 #include "shell/suggestion/SuggestionRule.h"
 #include "shell/video/StreamVideo.h"
-#include "shell/video/VideoPlayerManager.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "shell/video/StreamVideo.h"
 
 #include "framework/analytics/FirebaseEventLogger.h"
+#include "framework/video/VideoPlayerManager.h"
 #include "localization/packs/ContentPackLoader.h"
 #include "shell/MainGameManager.h"
-#include "shell/video/VideoPlayerManager.h"
 
 namespace {
 

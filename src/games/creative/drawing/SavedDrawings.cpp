@@ -24,7 +24,7 @@ void SavedDrawings::OnCreated() {
 
 void SavedDrawings::AskForSaveBeforeExit() {
     if (!game->IsPictureChanged() || !game->askUserForSave) return;
-    MainGameManager::Instance->backBtn->CancelPress();
+    GameHost::Current()->backBtn->CancelPress();
     AskUserToSavePicture(Question::SaveBeforeLeaving);
 }
 

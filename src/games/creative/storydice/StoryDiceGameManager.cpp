@@ -2,7 +2,6 @@
 
 #include "framework/gate/ParentalLockYear.h"
 #include "games/creative/storydice/RecordingConsent.h"
-#include "profiles/PlayerProfileManager.h"
 
 namespace {
 
@@ -86,8 +85,7 @@ void StoryDiceGameManager::UpdateRecordingButtonInteractability() {
     if (!std::ranges::all_of(dices, [](const Ref<DiceManager>& die) { return die->IsRolled(); })) return;
     gm->currentGameSessionStatus = GameSessionStatus::Finished;
     if (RecordingConsent::State()) voiceRecording->UnblockRecording(RecordingConsent::MaySaveTakes());
-    if (const auto profile = gm->ppm->context.activeProfile)
-        RecordingConsent::DeleteWhatIsRefused(profile->id);
+    if (const auto profile = gm->ActiveProfile()) RecordingConsent::DeleteWhatIsRefused(profile->id);
     RestartButton().interactable = true;
 }
 
@@ -119,7 +117,7 @@ Routine StoryDiceGameManager::FadeBackground(Picture newBackground) {
 }
 
 void StoryDiceGameManager::SaveTake(const AudioClip& take) {
-    if (const auto profile = gm->ppm->context.activeProfile) {
+    if (const auto profile = gm->ActiveProfile()) {
         RecordingConsent::SaveTake(take, *profile, GetCurrentGameState());
     } else {
         Log::Error("StoryDiceGameManager: No profile is active, so the take is not saved.");

@@ -45,7 +45,7 @@ Alphabet2Manager& AddTapGame(Scene& scene, Picture backdrop) {
 
 void BuildTapLetterScene(Scene& scene) {
     Alphabet2Manager& game = AddTapGame(scene, Picture("tapletter/fair"));
-    game.alphabet = MainGameManager::Instance->appSettings->currentLanguageSettings->alphabet.letters;
+    game.alphabet = GameHost::Current()->appSettings->currentLanguageSettings->alphabet.letters;
     game.gameStartClip = Speech("14.3.intro");
     game.callToAction = Speech("14.calltoact");
 }

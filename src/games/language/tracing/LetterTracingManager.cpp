@@ -4,7 +4,6 @@
 #include "framework/feedback/GameTimeDisplay.h"
 #include "framework/feedback/ProgressBarManager.h"
 #include "localization/LocaleHelper.h"
-#include "profiles/PlayerProfileDataManager.h"
 
 namespace {
 

@@ -100,7 +100,7 @@ void AddEndPanel(LetterTracingManager& game, Object& root) {
 
 // `kind` is "letters" or "numbers".
 LetterTracingManager& AddLetterTracing(Scene& scene, std::string_view kind, Color ink) {
-    const std::string& language = MainGameManager::Instance->appSettings->currentLanguageSettings->code;
+    const std::string& language = GameHost::Current()->appSettings->currentLanguageSettings->code;
     const Pen pen = PenFor(language, ink);
     auto& game = AddGame<LetterTracingManager>(scene, Picture("tracing/backdrop"));
     AddPaperAndPen(game, pen);

@@ -76,7 +76,7 @@ void AddWordArea(TypingManager& game) {
 }
 
 void AddKeys(TypingManager& game) {
-    const auto& letters = MainGameManager::Instance->appSettings->currentLanguageSettings->alphabet.letters;
+    const auto& letters = GameHost::Current()->appSettings->currentLanguageSettings->alphabet.letters;
     Keyboard& keyboard = Kit::OnScreenKeyboard(
         *game.gameContainer, {.at = KEYBOARD_AT, .size = KEYBOARD_SIZE}, letters, {.hasBackSpace = false});
     keyboard.onLetter.Add(&game, [&game](const std::string& letter) { game.onClickLetter(letter); });

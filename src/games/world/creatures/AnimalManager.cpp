@@ -1,7 +1,6 @@
 #include "games/world/creatures/AnimalManager.h"
 
 #include "localization/LocaleHelper.h"
-#include "profiles/PlayerProfileDataManager.h"
 
 namespace {
 

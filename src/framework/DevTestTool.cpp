@@ -1,4 +1,4 @@
-#include "devtools/DevTestTool.h"
+#include "framework/DevTestTool.h"
 
 #include "framework/BaseSessionedGameManager.h"
 
@@ -7,7 +7,7 @@ BaseSessionedGameManager* DevTestTool::FindGame() {
 }
 
 void DevTestTool::SetDevTestTool() {
-    if (MainGameManager::Instance->appSettings->isDevTestModeEnabled) devLauncher->SetActive(true);
+    if (GameHost::Current()->appSettings->isDevTestModeEnabled) devLauncher->SetActive(true);
 }
 
 void DevTestTool::HideDevTool() {
@@ -17,7 +17,7 @@ void DevTestTool::HideDevTool() {
 }
 
 void DevTestTool::Update() {
-    if (Scenes().Active().name == MainGameManager::MENU_SCENE) roundCounterObject->SetActive(false);
+    if (Scenes().Active().name == GameHost::MENU_SCENE) roundCounterObject->SetActive(false);
 }
 
 void DevTestTool::TogglePanel() {
@@ -39,7 +39,7 @@ void DevTestTool::EndCurrentGame() {
 }
 
 void DevTestTool::RestartGame() {
-    MainGameManager::Instance->RestartGame(0);
+    GameHost::Current()->RestartGame(0);
 }
 
 void DevTestTool::ChangeSessionCount(int factor) {

@@ -3,7 +3,7 @@
 #include "engine/Game.h"
 #include "engine/video/VideoPlayer.h"
 
-class MainGameManager;
+class GameHost;
 
 // The one full-screen video player, with its pause and stop controls. It covers whatever screen asked
 // for the video, back button and all, and silences the music until the video is over.
@@ -11,7 +11,7 @@ class VideoPlayerManager final : public Component {
 public:
     enum class Controls { Solid, Faint };  // Faint ones distract less from a dance.
 
-    static VideoPlayerManager& Build(Object& root, MainGameManager& gm);
+    static VideoPlayerManager& Build(Object& root, GameHost& gm);
 
     Ref<VideoPlayer> videoPlayer;
 

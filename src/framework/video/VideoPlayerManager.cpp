@@ -1,7 +1,7 @@
-#include "shell/video/VideoPlayerManager.h"
+#include "framework/video/VideoPlayerManager.h"
 
+#include "framework/GameHost.h"
 #include "framework/kit/Kit.h"
-#include "shell/MainGameManager.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ Sprite& IconOf(Button& button) {
 
 }  // namespace
 
-VideoPlayerManager& VideoPlayerManager::Build(Object& root, MainGameManager& gm) {
+VideoPlayerManager& VideoPlayerManager::Build(Object& root, GameHost& gm) {
     const Placement cover{.stretch = {1, 1}, .layer = Layer::Dialog, .order = 500, .active = false};
     Object& background = Kit::Box(root, "video", cover, Colors::BLACK).object();
     background.Add<HitArea>();

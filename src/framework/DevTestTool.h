@@ -25,6 +25,3 @@ private:
     void Update() override;
     static BaseSessionedGameManager* FindGame();
 };
-
-// Builds the panel, hidden.
-DevTestTool& AddDevTestTool(Object& root);
