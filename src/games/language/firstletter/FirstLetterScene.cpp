@@ -78,7 +78,7 @@ void AddWord(LetterStartManager& game, Object& parent) {
     holder.Add<Shape>(Palette::CREAM, Shape::ROUND, Kit::LIP);
     Text& word = Kit::Label(holder, "", {.size = {-20, -8}, .stretch = {1, 1}},
                             {.size = 34, .wrap = false, .minScale = 0.3f, .lip = 1.2f});
-    if (LocaleHelper::IsIndian(*MainGameManager::Instance->appSettings))
+    if (LocaleHelper::IsIndian(*GameHost::Current()->appSettings))
         word.object().Add<CharReplacerHindi>();
     const Property x = Prop::X(holder), alpha = Prop::Alpha(holder);
     game.wordHolder = holder.Add<Animator>();
@@ -94,7 +94,7 @@ void AddWord(LetterStartManager& game, Object& parent) {
 // the alphabet has it, and else the syllable, such as का, that the game's own clips say.
 std::vector<WordSet> WordSetsOfLanguage() {
     const AppLocaleLanguageSettings& language =
-        *MainGameManager::Instance->appSettings->currentLanguageSettings;
+        *GameHost::Current()->appSettings->currentLanguageSettings;
     const std::string& code = Kuvo::Localization::LocalizationService::Instance().Current().code;
     const Json table = Json::parse(Assets::ReadText("data/firstletter/words.json"));
     std::vector<WordSet> sets;
