@@ -1,3 +1,4 @@
+#include "games/math/common/DialTemplate.h"
 #include "games/math/comparison/NumbersComparisonManager.h"
 #include "support/PlayTest.h"
 
@@ -158,6 +159,19 @@ TEST_F(DialPlay, ASilencedDialReportsNothingUntilItsNumberComesIn) {
     EXPECT_THAT(reported, ElementsAre(5));
     TapTimes("left dial more", 1);
     EXPECT_THAT(reported, ElementsAre(5, 1));
+
+    // A reset at nought leaves nothing silenced: the next turn is reported.
+    TapTimes("left dial less", 1);
+    dial->ResetDial();
+    TapTimes("left dial more", 1);
+    EXPECT_THAT(reported, ElementsAre(5, 1, 0, 1));
+}
+
+TEST_F(DialPlay, ADialMadeForLargerNumbersReachesItsLast) {
+    Dial& large = AddDial(*Game().gameContainer, "large", {0, 60}, 81);
+    Wait(0.1f);
+    driver->Hold(Target("large more").Center(), 20);
+    EXPECT_EQ(large.currentNumber, 81);
 }
 
 }  // namespace

@@ -64,6 +64,12 @@ void Dial::SetBlocked(bool blocked) {
 
 void Dial::ResetDial() {
     UnblockDial();
+    // At nought already the list would not move, and the silence would swallow the child's next turns.
+    if (currentNumber == 0 && restItem == -minNumber) {
+        preventNumberEnter = false;
+        targetNumber = 0;
+        return;
+    }
     SetDialToNumberWithoutEvent(0);
 }
 

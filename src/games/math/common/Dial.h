@@ -37,6 +37,7 @@ public:
     bool IsBlocked() const { return isBlocked; }
     void BlockDial();
     void UnblockDial() { SetBlocked(false); }
+    // Unblocks the dial and turns it to nought without a report; at nought already it only unblocks it.
     void ResetDial();
     void FinishDial();
 

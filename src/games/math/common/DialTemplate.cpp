@@ -35,7 +35,7 @@ Object& AddArrow(Dial& dial, std::string name, Picture picture, float x, void (D
 
 }  // namespace
 
-Dial& AddDial(Object& parent, const std::string& name, Vec2 at) {
+Dial& AddDial(Object& parent, const std::string& name, Vec2 at, int maxNumber) {
     Object& body = parent.AddChild(name + " case", {.at = at, .size = CASE_SIZE});
     body.Add<Sprite>(Picture("dial/case"));
     body.Add<AudioSource>();
@@ -54,6 +54,6 @@ Dial& AddDial(Object& parent, const std::string& name, Vec2 at) {
     dial.leftArrow = AddArrow(dial, name + " less", Picture("dial/less"), -ARROW_X, &Dial::UpperArrowPressed);
     dial.rightArrow = AddArrow(dial, name + " more", Picture("dial/more"), ARROW_X, &Dial::DownArrowPressed);
     dial.starsCelebration = AddStars(body, {}, 0.4f);
-    dial.SetNumbersRange(0, 9);
+    dial.SetNumbersRange(0, maxNumber);
     return dial;
 }
