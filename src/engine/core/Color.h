@@ -40,8 +40,8 @@ struct Color {
 
 // From 1 for two equally bright colours to 21 for black on white; text reads well from 4.5.
 inline float Contrast(Color one, Color other) {
-    const auto [darker, lighter] = std::minmax(one.Luminance(), other.Luminance());
-    return (lighter + 0.05f) / (darker + 0.05f);
+    const float a = one.Luminance(), b = other.Luminance();
+    return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
 }
 
 namespace Colors {
