@@ -17,9 +17,8 @@ struct Reading : PlayTest {
     ReadingManager& Game() const { return Running<ReadingManager>(); }
 
     void AwaitTurn(int round) {
-        Await("the turn", [&] {
-            return Game().canPlay && !Game().IsAudioPlaying() && Game().sessionCounter == round;
-        });
+        Await("the turn",
+              [&] { return Game().canPlay && !Game().IsAudioPlaying() && Game().sessionCounter == round; });
     }
 
     void TapWord(int wordType) { Tap(fmt::format("word {}", wordType)); }
@@ -35,7 +34,8 @@ struct Reading : PlayTest {
     // The right word, as a name is written: the statistics keep it so.
     static std::string Capitalised(const std::string& word) {
         const std::u32string characters = Unicode::Decode(word);
-        return Unicode::ToUpper(Unicode::Encode(characters[0])) + word.substr(Unicode::Encode(characters[0]).size());
+        return Unicode::ToUpper(Unicode::Encode(characters[0])) +
+               word.substr(Unicode::Encode(characters[0]).size());
     }
 
     // Reads the right word and follows what is said after it until the next turn, or the end.
@@ -167,7 +167,8 @@ TEST_F(Reading, ARestartSkipsTheGreetingButStillAsksTheQuestion) {
     const Ref<BaseSessionedGameManager> first = Running();
     const double restarted = Time::Now();
     Tap("restart");
-    Await("a fresh game", [&] { return !first && Scenes().FindWithTag<ReadingManager>(ReadingManager::TAG); });
+    Await("a fresh game",
+          [&] { return !first && Scenes().FindWithTag<ReadingManager>(ReadingManager::TAG); });
     AwaitTurn(1);
     EXPECT_LT(HeardAt("reading.intro", restarted), 0);
     EXPECT_GT(HeardAt("reading.ask", restarted), 0);

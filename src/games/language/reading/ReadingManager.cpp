@@ -7,11 +7,11 @@
 namespace {
 
 constexpr float WRONG_TAP_PAUSE = 1.2f;
-constexpr float PRAISE_AFTER = 1.8f;        // From the right tap.
-constexpr float WORD_AFTER_PRAISE = 1;      // No praise lasts longer; the content build sees to that.
-constexpr float LAST_ROUND_DELAY = 4;       // From the right tap to the end of the game.
-constexpr float CHEER_AFTER = 2;            // From the new words.
-constexpr float SPEECH_PAD = 0.3f;          // Between the word heard and what comes after it.
+constexpr float PRAISE_AFTER = 1.8f;    // From the right tap.
+constexpr float WORD_AFTER_PRAISE = 1;  // No praise lasts longer; the content build sees to that.
+constexpr float LAST_ROUND_DELAY = 4;   // From the right tap to the end of the game.
+constexpr float CHEER_AFTER = 2;        // From the new words.
+constexpr float SPEECH_PAD = 0.3f;      // Between the word heard and what comes after it.
 constexpr float LEAST_SQUARED_SCALE = 1e-10f;
 constexpr int CHEERING_ROUND = 3;
 

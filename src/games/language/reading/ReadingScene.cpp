@@ -50,8 +50,8 @@ Object& AddWordHolder(ReadingManager& game, Object& group, int wordType) {
 // The picture lies on a card, and the two words pop up with it for every new set.
 void AddPlayField(ReadingManager& game) {
     Object& group = game.gameContainer->AddChild("reading", {.at = PLAY_FIELD.Center(), .active = false});
-    Object& panel = Kit::Panel(group, "picture card", {.at = PICTURE_AT, .size = Vec2{PICTURE_SIZE}},
-                               Palette::WHITE);
+    Object& panel =
+        Kit::Panel(group, "picture card", {.at = PICTURE_AT, .size = Vec2{PICTURE_SIZE}}, Palette::WHITE);
     Sprite& picture = Kit::Image(panel, {}, {.size = Vec2{PICTURE_SIZE * PICTURE_SHARE}});
     game.wordHolder = {&picture.object(), &AddWordHolder(game, group, ReadingManager::RIGHT_WORD),
                        &AddWordHolder(game, group, ReadingManager::WRONG_WORD)};
@@ -67,9 +67,10 @@ void AddPlayField(ReadingManager& game) {
         .Then("shown");
     game.objectHolders->AddState("shown").To(scale, 1).To(alpha, 1);
     game.objectHolders->AddState("new_colors", POP_TIME)
-        .At(0, [cards] {
-            for (const Ref<Animator>& card : cards) card->Play("idle");
-        })
+        .At(0,
+            [cards] {
+                for (const Ref<Animator>& card : cards) card->Play("idle");
+            })
         .Animate(scale, {0.6f, 1}, Ease::Back)
         .Animate(alpha, {0, 1}, Ease::Out)
         .Then("shown");
