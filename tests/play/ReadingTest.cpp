@@ -98,13 +98,7 @@ TEST_P(ReadingTile, IsPlayedByTouchAndFilesEachMissAsTheRightWordCapitalised) {
         AwaitTurn(2);
         TapWord(ReadingManager::WRONG_WORD);
     }
-    std::set<bool> sides;
-    for (int round = 2; round <= Game().SESSION_COUNT; ++round) {
-        AwaitTurn(round);
-        sides.insert(Game().wordHolder[1]->position.x < Game().wordHolder[2]->position.x);
-        ReadRightly(round);
-    }
-    EXPECT_THAT(sides, SizeIs(2)) << "the right word stands on either side";
+    for (int round = 2; round <= Game().SESSION_COUNT; ++round) ReadRightly(round);
     if (!keepsStatistics) return;
 
     const auto sessions = FiledSessions();
@@ -137,28 +131,41 @@ TEST_F(Reading, KuvoCheersAfterTheThirdRoundOnlyWhenThereIsCheeringAndAFourthRou
         const double before = Time::Now();
         TapWord(ReadingManager::RIGHT_WORD);
         const double tapped = HeardAt("ui/correct", before);
-        if (game.rounds == 3) {
-            AwaitEndScreen();
-        } else {
+        // The new words come with the next round, and the cheer two seconds after them.
+        const double renewed = tapped + Game().nextRoundAnimationDelay + Game().SESSION_START_DELAY;
+        if (game.rounds == 5) {
             Await("the fourth round", [&] { return Game().sessionCounter == 4; });
+            EXPECT_NEAR(Time::Now(), renewed, 0.05) << "the rounds go on as they would";
         }
-        const double next = Time::Now();
-        Wait(2 - FRAME);
+        Wait(static_cast<float>(renewed + 2 - FRAME - Time::Now()));
         EXPECT_FALSE(Game().IsAudioPlaying());
         Wait(2 * FRAME);
         EXPECT_EQ(Game().IsAudioPlaying(), game.cheers) << game.rounds << game.hasCheering;
-        const bool cheered = std::ranges::any_of(cheering, [&](const AudioClip& clip) {
-            return HeardAt(clip.Name(), tapped) > 0 && HeardAt(clip.Name(), tapped) < next + 3;
-        });
+        const bool cheered = std::ranges::any_of(
+            cheering, [&](const AudioClip& clip) { return HeardAt(clip.Name(), renewed + 1) > 0; });
         EXPECT_EQ(cheered, game.cheers) << game.rounds << game.hasCheering;
         if (game.rounds == 5) {
-            // The rounds go on as they would, at the pace of the round before.
-            EXPECT_NEAR(next - tapped, 2 + Game().SESSION_START_DELAY, 0.05);
             ReadRightly(4);
             ReadRightly(5);
         }
         LeaveGame();
     }
+}
+
+TEST_F(Reading, TheRightWordTakesEitherSideWhateverSideItHadBefore) {
+    Open("reading").SESSION_COUNT = 16;
+    std::vector<bool> onTheLeft;
+    for (int round = 1; round <= 16; ++round) {
+        AwaitTurn(round);
+        onTheLeft.push_back(Game().wordHolder[1]->position.x < Game().wordHolder[2]->position.x);
+        ReadRightly(round);
+    }
+    int kept = 0;
+    for (std::size_t round = 1; round < onTheLeft.size(); ++round)
+        kept += onTheLeft[round] == onTheLeft[round - 1];
+    EXPECT_GT(std::ranges::count(onTheLeft, true), 3);
+    EXPECT_GT(std::ranges::count(onTheLeft, false), 3);
+    EXPECT_TRUE(kept > 2 && kept < 13) << kept << " of 15 rounds kept the side of the round before";
 }
 
 TEST_F(Reading, ARestartSkipsTheGreetingButStillAsksTheQuestion) {

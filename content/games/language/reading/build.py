@@ -5,10 +5,10 @@ of the same language, chosen to look as much like it as the table allows (the sa
 as long), so that the child has to read it to the end. The wrong word names a thing of another group,
 never one that holds or is held by the right word, and each serves once in its language.
 """
+import json
 import unicodedata
 
 from content import ContentError
-from content.lines import numbered_lines
 
 LEAST_SETS = 20
 LONGEST_WORD = 7  # Characters, so that a beginner can take in a word at a glance.
@@ -16,17 +16,6 @@ LONGEST_PRAISE = 1.0  # Seconds: the word itself is spoken this long after the p
 
 # Pictures that one of the other words would also fit.
 TOO_ALIKE = {frozenset({"bear", "teddy"})}
-
-
-def read_table(path):
-    (_, heading), *lines = numbered_lines(path)
-    columns, group = heading.split(";"), None
-    for _, line in lines:
-        if line.startswith("["):
-            group = line.strip("[]")
-        else:
-            row = dict(zip(columns, line.split(";")))
-            yield row["id"], row["picture"], group
 
 
 def is_readable(name):
@@ -65,8 +54,9 @@ def make_sets(words):
 
 
 def finish(module):
-    table = module.project.root / "content/words/words.csv"
-    rows = list(read_table(table))
+    # The word table's own module has written it out by now.
+    table = module.project.output.root / "data/words/words.json"
+    rows = [(row["id"], row["picture"], row["group"]) for row in json.loads(table.read_text(encoding="utf-8"))]
     for language in module.project.languages:
         texts, clips = module.project.texts[language], module.project.speech_clips[language]
         praise = clips["reading.praise"][1]
@@ -75,8 +65,8 @@ def finish(module):
         names = {word_id: texts[f"word.{word_id}"].text for word_id, _, _ in rows}
         sets = make_sets([(word_id, names[word_id], group) for word_id, _, group in rows])
         if len(sets) < LEAST_SETS:
-            raise ContentError(f"{table}: '{language}' gives {len(sets)} reading sets, not {LEAST_SETS}")
+            raise ContentError(f"the word table gives '{language}' only {len(sets)} reading sets, not {LEAST_SETS}")
         pictures = {word_id: picture for word_id, picture, _ in rows}
-        chosen = [{"id": i, "picture": f"emoji/{pictures[i]}", "wrong": wrong} for i, wrong in sets]
+        chosen = [{"id": i, "picture": pictures[i], "wrong": wrong} for i, wrong in sets]
         # Its own file, which outlives builds of other languages.
         module.project.output.write(f"data/{module.name}/{language}.json", chosen, language)
