@@ -6,6 +6,7 @@
 #include "games/creative/storydice/StoryDiceScene.h"
 #include "games/language/basket/BasketScene.h"
 #include "games/language/firstletter/FirstLetterScene.h"
+#include "games/language/reading/ReadingScene.h"
 #include "games/language/tapletter/TapLetterScene.h"
 #include "games/language/tracing/TracingScene.h"
 #include "games/language/typing/TypingScene.h"
@@ -26,6 +27,7 @@ void RegisterScenes(World& world) {
     world.Register("TapLetter", BuildTapLetterScene);
     world.Register("TapNumber", BuildTapNumberScene);
     world.Register("FirstLetter", BuildFirstLetterScene);
+    world.Register("Reading", BuildReadingScene);
     world.Register("LetterTracing", BuildLetterTracingScene);
     world.Register("NumberTracing", BuildNumberTracingScene);
     world.Register("ObjectTracing", BuildObjectTracingScene);

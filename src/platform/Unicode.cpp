@@ -49,6 +49,13 @@ std::string ToUpper(std::string_view text) {
     return result;
 }
 
+std::string ToLower(std::string_view text) {
+    gchar* lower = g_utf8_strdown(text.data(), static_cast<gssize>(text.size()));
+    std::string result(lower);
+    g_free(lower);
+    return result;
+}
+
 size_t Utf16Length(std::string_view text) {
     size_t length = 0;
     for (const char32_t character : Decode(text)) length += character > 0xFFFF ? 2 : 1;

@@ -18,8 +18,9 @@ std::string Encode(char32_t character);
 // The characters that pass the test, in order.
 std::string Filter(std::string_view text, bool (*keep)(char32_t));
 
-// The text in capitals, by the rules of every script; other characters stay as they are.
+// The text in capitals or in small letters, by the rules of every script; other characters stay as they are.
 std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
 
 // The length in UTF-16 code units, which is how account services count a password.
 size_t Utf16Length(std::string_view text);
