@@ -26,17 +26,27 @@ def read_rows(path):
             yield dict(zip(columns, line.split(";")), group=group)
 
 
+def read_names(module):
+    """Each thing's name in every language, by its id, as the lines give it."""
+    return {row["id"]: {language: row.get(language, "") for language in LANGUAGES} for row in _read_table(module)}
+
+
+def _read_table(module):
+    for row in read_rows(module.path / "words.csv"):
+        row["en-IN"] = INDIAN_ENGLISH.get(row["id"], row["en"])
+        yield row
+
+
 def build(module):
     table = module.path / "words.csv"
     words = []
-    for row in read_rows(table):
+    for row in _read_table(module):
         word = {"id": row["id"], "picture": f"emoji/{row['picture']}", "group": row["group"]}
         if not module.project.has_picture(word["picture"]):
             raise ContentError(f"{table}: '{row['id']}' has no picture '{word['picture']}'")
         if row["sound"]:
             word["sound"] = f"animals/{row['sound']}"
         words.append(word)
-        row["en-IN"] = INDIAN_ENGLISH.get(row["id"], row["en"])
         for language in LANGUAGES:
             if not row.get(language):
                 raise ContentError(f"{table}: '{row['id']}' has no name in '{language}'")

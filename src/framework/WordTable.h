@@ -22,5 +22,6 @@ namespace WordTable {
 
 // In the table's order.
 std::vector<Word> InGroups(const std::vector<std::string>& groups);
+std::vector<Word> All();
 
 }  // namespace WordTable

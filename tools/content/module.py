@@ -43,6 +43,11 @@ class Module:
         self._script = path / "build.py"
         self._plugin = self._load_plugin() if self._script.exists() else None
 
+    @property
+    def plugin(self):
+        """The module's build.py, whose functions other modules' plug-ins may call; None without one."""
+        return self._plugin
+
     def read_json(self, name):
         try:
             return json.loads((self.path / name).read_text(encoding="utf-8"))

@@ -1,6 +1,7 @@
 #include "cloud/remoteconfig/FirebaseRemoteConfigManager.h"
 
 #include "engine/core/Runtime.h"
+#include "framework/RemoteFlags.h"
 #include "framework/utils/EnumNames.h"
 #include "platform/Encoding.h"
 #include "platform/Platform.h"
@@ -33,6 +34,7 @@ FirebaseRemoteConfigManager::FirebaseRemoteConfigManager(FirebaseInitializer& in
                                                          std::string appVersion)
     : firebaseInitializer(initializer), appVersion(std::move(appVersion)) {
     PerRun<Ref<FirebaseRemoteConfigManager>>() = this;
+    RemoteFlags::SetSource([](std::string_view name) { return PerRun<RemoteConfigClient>().GetValue(name); });
 }
 
 FirebaseRemoteConfigManager& FirebaseRemoteConfigManager::Instance() {
