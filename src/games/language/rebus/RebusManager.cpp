@@ -1,6 +1,6 @@
 #include "games/language/rebus/RebusManager.h"
 
-#include "devtools/DevTestTool.h"
+#include "framework/DevTestTool.h"
 #include "framework/RemoteFlags.h"
 #include "framework/kit/Keyboard.h"
 #include "games/language/rebus/RebusElementInteraction.h"

@@ -108,7 +108,7 @@ void BuildRebusScene(Scene& scene) {
     game.winterStarsParticleSystem = snow;
     game.starParticleSystem->object().position = {PLAY_FIELD.Center().x, ROW_Y};
 
-    const std::string language = MainGameManager::Instance->appSettings->currentLanguageSettings->code;
+    const std::string language = GameHost::Current()->appSettings->currentLanguageSettings->code;
     const Json lists = Json::parse(Assets::ReadText("data/rebus/words.json")).at(language);
     game.defaultRebusWordsSets = WordSets(lists.at("words"));
     game.christmasRebusWordsSets = WordSets(lists.at("winter"));
@@ -122,7 +122,7 @@ void BuildRebusScene(Scene& scene) {
     game.rebusFirstElementTemplate = game.rebusElementTemplate = game.rebusLastElementTemplate = AddSlot;
     game.spaceTemplate = AddSpace;
 
-    const auto& letters = MainGameManager::Instance->appSettings->currentLanguageSettings->alphabet.letters;
+    const auto& letters = GameHost::Current()->appSettings->currentLanguageSettings->alphabet.letters;
     Keyboard& keyboard = Kit::OnScreenKeyboard(
         field,
         {.at = {PLAY_FIELD.Center().x, PLAY_FIELD.min.y + KEYBOARD_HEIGHT / 2},
