@@ -6,6 +6,7 @@
 #include "games/creative/storydice/StoryDiceScene.h"
 #include "games/language/basket/BasketScene.h"
 #include "games/language/firstletter/FirstLetterScene.h"
+#include "games/language/lettersounds/LetterSoundsScene.h"
 #include "games/language/tapletter/TapLetterScene.h"
 #include "games/language/tracing/TracingScene.h"
 #include "games/language/typing/TypingScene.h"
@@ -29,6 +30,8 @@ void RegisterScenes(World& world) {
     world.Register("LetterTracing", BuildLetterTracingScene);
     world.Register("NumberTracing", BuildNumberTracingScene);
     world.Register("ObjectTracing", BuildObjectTracingScene);
+    world.Register("LetterSounds", BuildLetterSoundsScene);
+    world.Register("LetterSoundsListen", BuildLetterListenScene);
     world.Register("LetterBasket", BuildLetterBasketScene);
     world.Register("ConsonantBasket", BuildConsonantBasketScene);
     world.Register("NumberBasket", BuildNumberBasketScene);
