@@ -6,12 +6,14 @@ that the letters speak, the tiles' titles and their pictures.
 import math
 import tomllib
 
-from content import ContentError
+from content import LANGUAGES, ContentError
 from content.lines import numbered_lines, split_pronunciation
 
 MOST_LETTERS = 7
 TILES = 5  # As many as tiles.json offers: the longest alphabet served needs five sets.
 WORD_LANGUAGE = {"en-IN": "en"}  # Whose column of the word table, and whose picks, a language takes.
+# The Indian edition offers the tiles in Indian English alone, and names them so in its other languages.
+MENU_ONLY = "en-IN"
 
 # What a teacher says of a letter: "like" names it with its word, "begins" starts from the word, and
 # "alone" is for a letter that begins no word to show.
@@ -74,6 +76,9 @@ def build(module):
         module.add_data(f"{language}.json", {"sets": sets})
         for number, part in enumerate(sets, 1):
             add_tile(module, language, number, part)
+            if language == MENU_ONLY:
+                for other in set(LANGUAGES) - set(module.languages):
+                    add_titles(module, other, MENU_ONLY, number, part)
 
 
 def read_words(path):
@@ -116,13 +121,17 @@ def fill(saying, letter, word=""):
     return saying.format(L=letter, w=word, W=word[:1].upper() + word[1:])
 
 
-def add_tile(module, language, number, part):
-    letters = [entry["letter"] for entry in part]
-    span = f"{letters[0]}–{letters[-1]}"
-    title, description, listen_title, listen_description = TITLES[WORD_LANGUAGE.get(language, language)]
+def add_titles(module, language, wording, number, part):
+    span = f"{part[0]['letter']}–{part[-1]['letter']}"
+    title, description, listen_title, listen_description = TITLES[WORD_LANGUAGE.get(wording, wording)]
     for stem, (heading, text) in (("lettersounds", (title, description)), ("letterlisten", (listen_title, listen_description))):
         module.add_text(language, f"{stem}.{number}.title", heading.format(range=span))
         module.add_text(language, f"{stem}.{number}.description", text.format(range=span))
+
+
+def add_tile(module, language, number, part):
+    letters = [entry["letter"] for entry in part]
+    add_titles(module, language, language, number, part)
     first_picture = next((entry["picture"] for entry in part if entry["picture"]), "emoji/" + LISTENING)
     colours = {f"c{i}": shade for i, (shade, _) in enumerate(CARD_COLOURS)}
     colours |= {f"f{i}": face for i, (_, face) in enumerate(CARD_COLOURS)}

@@ -3,7 +3,6 @@
 #include "framework/analytics/FirebaseEventLogger.h"
 #include "framework/utils/StaticFuncs.h"
 #include "localization/LocaleHelper.h"
-#include "profiles/PlayerProfileDataManager.h"
 
 namespace {
 

@@ -79,7 +79,7 @@ void AddLetters(AlphabetManager& game, const Set& set, bool isPacked) {
         Kit::Grid(*game.gameContainer, "letters", {.at = inRow ? ROW_AT : BIG_AT},
                   {.columns = inRow ? count : std::min(count, BIG_COLUMNS), .gap = {CARD_GAP, CARD_GAP}});
     game.letterContainer = board;
-    const std::string& font = MainGameManager::Instance->appSettings->currentLanguageSettings->font;
+    const std::string& font = GameHost::Current()->appSettings->currentLanguageSettings->font;
     for (int place = 0; place < count; ++place) {
         Object& slot = board.AddChild(fmt::format("slot {}", place), {.size = inRow ? ROW_CARD : BIG_CARD});
         Button& card = Kit::Card(slot, fmt::format("letter {}", place), FILL);
@@ -114,7 +114,7 @@ void AddPicturePanel(AlphabetManager& game) {
 
 void BuildExplorer(Scene& scene, bool hasPictures) {
     auto& game = AddGame<AlphabetManager>(scene, Picture("lettersounds/schoolyard"));
-    const GameSettings& tile = *MainGameManager::Instance->currentGameSettings;
+    const GameSettings& tile = *GameHost::Current()->currentGameSettings;
     game.SESSION_COUNT = 1;
     game.isProgressBarDisabled = true;
     game.disableSoundReplayBtn = true;
@@ -124,7 +124,7 @@ void BuildExplorer(Scene& scene, bool hasPictures) {
     if (hasPictures) AddPicturePanel(game);
 
     const Set set = ReadSet(game.gameLevel);
-    const bool isPacked = LocaleHelper::ShouldLoadAssets(*MainGameManager::Instance->appSettings);
+    const bool isPacked = LocaleHelper::ShouldLoadAssets(*GameHost::Current()->appSettings);
     AddLetters(game, set, isPacked);
     game.letterNames.clear();
     for (const auto& letter : set) game.letterNames.push_back(letter.Text);
