@@ -8,6 +8,7 @@
 #include "games/language/firstletter/FirstLetterScene.h"
 #include "games/language/reading/ReadingScene.h"
 #include "games/language/rebus/RebusScene.h"
+#include "games/language/lettersounds/LetterSoundsScene.h"
 #include "games/language/tapletter/TapLetterScene.h"
 #include "games/language/tracing/TracingScene.h"
 #include "games/language/typing/TypingScene.h"
@@ -32,6 +33,8 @@ void RegisterScenes(World& world) {
     world.Register("LetterTracing", BuildLetterTracingScene);
     world.Register("NumberTracing", BuildNumberTracingScene);
     world.Register("ObjectTracing", BuildObjectTracingScene);
+    world.Register("LetterSounds", BuildLetterSoundsScene);
+    world.Register("LetterSoundsListen", BuildLetterListenScene);
     world.Register("LetterBasket", BuildLetterBasketScene);
     world.Register("ConsonantBasket", BuildConsonantBasketScene);
     world.Register("NumberBasket", BuildNumberBasketScene);

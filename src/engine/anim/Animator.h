@@ -23,6 +23,7 @@ public:
     void SetTrigger(const std::string& name) { parameters[name] = 1; }
     void ResetTrigger(const std::string& name) { parameters[name] = 0; }
     void SetBool(const std::string& name, bool value) { parameters[name] = value ? 1 : 0; }
+    void SetInteger(const std::string& name, int value) { parameters[name] = value; }
     bool GetBool(const std::string& name) const { return GetInteger(name) != 0; }
     int GetInteger(const std::string& name) const;
 
