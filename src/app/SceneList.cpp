@@ -14,6 +14,7 @@
 #include "games/language/typing/TypingScene.h"
 #include "games/logic/pairs/PairsScene.h"
 #include "games/math/comparison/ComparisonScene.h"
+#include "games/math/numbershand/NumbersHandScene.h"
 #include "games/math/train/TrainScene.h"
 #include "games/world/creatures/CreatureScenes.h"
 #include "shell/menu/MenuScene.h"
@@ -47,6 +48,8 @@ void RegisterScenes(World& world) {
     world.Register("PairsBugs", [](Scene& scene) { BuildPairsScene(scene, 4); });
     world.Register("Comparison", BuildComparisonScene);
     world.Register("ComparisonCounting", BuildComparisonScene);
+    world.Register("NumbersHand", BuildNumbersHandScene);
+    world.Register("NumbersHandTen", BuildNumbersHandTenScene);
     using Kuvo::Game::Train::Variant;
     world.Register("TrainPrePlaced", [](Scene& scene) { BuildTrainScene(scene, Variant::PrePlaced); });
     world.Register("TrainSteam", [](Scene& scene) { BuildTrainScene(scene, Variant::Steam); });
