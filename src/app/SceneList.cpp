@@ -7,6 +7,7 @@
 #include "games/language/basket/BasketScene.h"
 #include "games/language/firstletter/FirstLetterScene.h"
 #include "games/language/reading/ReadingScene.h"
+#include "games/language/grammar/GrammarScene.h"
 #include "games/language/tapletter/TapLetterScene.h"
 #include "games/language/tracing/TracingScene.h"
 #include "games/language/typing/TypingScene.h"
@@ -35,6 +36,7 @@ void RegisterScenes(World& world) {
     world.Register("ConsonantBasket", BuildConsonantBasketScene);
     world.Register("NumberBasket", BuildNumberBasketScene);
     world.Register("Typing", BuildTypingScene);
+    world.Register("GrammarWalk", BuildGrammarScene);
     world.Register("PairsEgg", [](Scene& scene) { BuildPairsScene(scene, 0); });
     world.Register("PairsChick", [](Scene& scene) { BuildPairsScene(scene, 1); });
     world.Register("PairsChicken", [](Scene& scene) { BuildPairsScene(scene, 2); });
