@@ -9,6 +9,7 @@
 #include "games/language/reading/ReadingScene.h"
 #include "games/language/rebus/RebusScene.h"
 #include "games/language/lettersounds/LetterSoundsScene.h"
+#include "games/language/grammar/GrammarScene.h"
 #include "games/language/tapletter/TapLetterScene.h"
 #include "games/language/tracing/TracingScene.h"
 #include "games/language/typing/TypingScene.h"
@@ -41,6 +42,7 @@ void RegisterScenes(World& world) {
     world.Register("NumberBasket", BuildNumberBasketScene);
     world.Register("Typing", BuildTypingScene);
     world.Register("Rebus", BuildRebusScene);
+    world.Register("GrammarWalk", BuildGrammarScene);
     world.Register("PairsEgg", [](Scene& scene) { BuildPairsScene(scene, 0); });
     world.Register("PairsChick", [](Scene& scene) { BuildPairsScene(scene, 1); });
     world.Register("PairsChicken", [](Scene& scene) { BuildPairsScene(scene, 2); });

@@ -7,7 +7,6 @@ namespace {
 
 constexpr float FOLLOW_RATE = 14;
 constexpr float SETTLED_DEGREES = 0.05f;
-constexpr float ARM_DOWN = -82;  // The drawing has the right arm raised.
 
 // Lands exactly, so that a limb at rest is drawn sharp and not redrawn.
 void Follow(float& value, float target) {
@@ -70,14 +69,16 @@ void Mascot::Update() {
     time += Time::Delta();
     const bool talks = speaking || (followsSpeech && MainSoundManager::Get().speechAudioSource->IsPlaying());
     const Joints target = Target(talks);
-    Follow(rig.figure->position.y, target.lift * object().size.y);
-    Follow(rig.figure->rotation, target.lean);
     Follow(rig.head->rotation, target.head);
-    Follow(rig.tail->rotation, target.tail);
-    Follow(rig.leftArm->rotation, target.leftArm);
-    Follow(rig.rightArm->rotation, target.rightArm);
-    Follow(rig.leftLeg->rotation, target.leftLeg);
-    Follow(rig.rightLeg->rotation, target.rightLeg);
+    if (posesLimbs) {
+        Follow(rig.figure->position.y, target.lift * object().size.y);
+        Follow(rig.figure->rotation, target.lean);
+        Follow(rig.tail->rotation, target.tail);
+        Follow(rig.leftArm->rotation, target.leftArm);
+        Follow(rig.rightArm->rotation, target.rightArm);
+        Follow(rig.leftLeg->rotation, target.leftLeg);
+        Follow(rig.rightLeg->rotation, target.rightLeg);
+    }
     Follow(rig.shadow->alpha, pose == Pose::Fly ? 0 : 1);
     rig.thumb->SetActive(pose == Pose::ThumbsUp);
     rig.openHand->SetActive(pose != Pose::ThumbsUp);

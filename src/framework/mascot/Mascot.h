@@ -11,11 +11,15 @@ public:
         Ref<Object> figure;  // Everything but the shadow.
         Ref<Object> shadow, head, tail, leftArm, rightArm, leftLeg, rightLeg;
         Ref<Object> openHand, thumb, openMouth, smile;
+        Ref<Object> hair, leftEar, rightEar;
     };
+
+    static constexpr float ARM_DOWN = -82;  // The drawing has the right arm raised.
 
     Pose pose = Pose::Idle;
     bool speaking = false;
     bool followsSpeech = true;  // Also speaks whenever the sound service does.
+    bool posesLimbs = true;     // Off while another component, such as the walk, moves body and limbs.
     Rig rig;
 
     // Holds a pose for a while and then goes back to standing.

@@ -3,6 +3,7 @@
 #include "engine/draw/Sprite.h"
 #include "framework/mascot/CapeAnimation.h"
 #include "framework/mascot/KuvoEyeBlink.h"
+#include "framework/mascot/KuvoWalkAnimation.h"
 
 namespace {
 
@@ -35,7 +36,10 @@ void AddFace(Object& head, Mascot::Rig& rig, KuvoFaceAnimator& face) {
     Twitch(leftEar, face.ears, 0.7f)
         .Animate(Prop::Rotation(leftEar), {0, 12, -4, 8, 0})
         .Animate(Prop::Rotation(rightEar), {0, -12, 4, -8, 0});
+    rig.leftEar = leftEar;
+    rig.rightEar = rightEar;
     Object& hair = Part(head, "hair", {150, 66});
+    rig.hair = hair;
     Twitch(hair, face.hair, 0.6f).Animate(Prop::Rotation(hair), {0, 14, -12, 6, 0});
     Part(head, "head");
 
@@ -88,4 +92,25 @@ Mascot& AddMascot(Object& parent, float height, Placement placement) {
     rig.head = Joint(*rig.figure, "neck", {150, 205});
     AddFace(*rig.head, rig, kuvo.Add<KuvoFaceAnimator>());
     return mascot;
+}
+
+KuvoWalkAnimation& AddWalkCycle(Mascot& mascot) {
+    Mascot::Rig& rig = mascot.rig;
+    mascot.posesLimbs = false;
+    rig.rightArm->rotation = Mascot::ARM_DOWN;
+    auto& walk = mascot.object().Add<KuvoWalkAnimation>();
+    walk.body = rig.figure;
+    walk.leftLeg = rig.leftLeg;
+    walk.rightLeg = rig.rightLeg;
+    walk.leftHand = rig.leftArm;
+    walk.rightHand = rig.rightArm;
+    walk.hair = rig.hair;
+    walk.leftEar = rig.leftEar;
+    walk.rightEar = rig.rightEar;
+    walk.tail = rig.tail;
+    // His parts are in the units of his height; the amounts suit a figure about a hundred tall.
+    const float unit = mascot.object().size.y / 100;
+    walk.legStrideDistance *= 1.6f * unit;
+    walk.handSwingDistance *= 1.2f * unit;
+    return walk;
 }

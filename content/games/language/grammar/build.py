@@ -1,0 +1,34 @@
+"""Gives each place of the grammar walk its lines (`grammar.<place>.<n>` for its forms, `grammar.<place>` for
+the sentence that the right form completes) and writes data/grammar/places.json with the places by language."""
+import tomllib
+
+from content import ContentError
+
+FORMS = 3
+STRESS = "\u0301"  # Ukrainian's stress mark: the speech hears it, the screen does not show it.
+FEWEST_PLACES = 10
+
+
+def build(module):
+    table = module.path / "places.toml"
+    entries = tomllib.loads(table.read_text(encoding="utf-8"))
+    pictures = entries.pop("pictures")
+    places = {}
+    for language in module.languages:
+        if language not in entries:
+            raise ContentError(f"{table}: no places in '{language}'")
+        lines = dict(entries[language])
+        sentence = lines.pop("sentence")
+        if len(lines) < FEWEST_PLACES:
+            raise ContentError(f"{table}: '{language}' has {len(lines)} places, fewer than {FEWEST_PLACES}")
+        places[language] = []
+        for place, forms in lines.items():
+            shown = [form.replace(STRESS, "") for form in forms]
+            if place not in pictures or len(forms) != FORMS or len(set(shown)) != FORMS:
+                raise ContentError(f"{table}: '{place}' in '{language}' needs a picture and {FORMS} different forms")
+            for number, form in enumerate(forms):
+                module.add_speech(language, f"grammar.{place}.{number}", form, table)
+            module.add_speech(language, f"grammar.{place}", f"{sentence} {forms[0]}.", table)
+            places[language].append({"id": place, "picture": pictures[place], "forms": shown})
+    module.add_data("places.json", places)
+

@@ -1,0 +1,177 @@
+#include "cloud/account/AWSAuthenticator.h"
+#include "games/language/grammar/GrammarGameManager.h"
+#include "profiles/PlayerProfileManager.h"
+#include "support/PlayTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+struct Grammar : PlayTest {
+    GrammarGameManager& Game() const { return Running<GrammarGameManager>(); }
+
+    // Takes the hook before the game's scene comes alive.
+    void BeforeStart(std::function<void(GrammarGameManager&)> change) {
+        Shell().onSceneLoaded.Add([change = std::move(change)] {
+            const Scene& scene = *Scenes().All().back();
+            if (Object* game = scene.name == "GrammarWalk" ? scene.root.FindChild("game") : nullptr)
+                change(game->Get<GrammarGameManager>());
+        });
+    }
+
+    bool IsRevealed() const {
+        return Game().itemContainer->IsActive() && Game().answerObjects[0]->IsActive();
+    }
+
+    // Waits for a round's answers to be read and open to taps.
+    void AwaitAnswers(int round) {
+        Await("the answers", [&] { return Game().sessionCounter == round && Game().canPlay; });
+    }
+
+    // Through the answer that shows it, where the screen has it.
+    void TapForm(const std::string& form) {
+        const std::vector<std::string> shown = Shown();
+        const auto found = std::ranges::find(shown, form);
+        ASSERT_NE(found, shown.end()) << form;
+        Tap(fmt::format("answer {}", found - shown.begin()));
+    }
+
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> texts;
+        for (const Ref<Text>& text : Game().answerTexts) texts.push_back(text->text);
+        return texts;
+    }
+
+    // The place of the set now asked, by the sentence its praise ends with.
+    std::string Sentence() const { return Game().CurrentWordSet().locationAudio.Name(); }
+    std::string RightForm() const { return Game().CurrentWordSet().answerStrings[0]; }
+    std::string AWrongForm() const { return Game().CurrentWordSet().answerStrings[2]; }
+};
+
+struct Tongue {
+    const char* edition;
+    const char* code;
+};
+
+struct GrammarTile : Grammar, testing::WithParamInterface<Tongue> {};
+
+// The landscape keeps its tiles side by side and wraps each only once it has left the screen, the answers
+// are read before they can be tapped, and the praise names the place of its own round to the very last.
+TEST_P(GrammarTile, IsWalkedToTheEndByTouchAndFilesEachWrongForm) {
+    Start(GetParam().edition);
+    ASSERT_EQ(Assets::SpeechLanguage(), GetParam().code);
+    const bool keepsStatistics = Shell().appSettings->profileLocaleSettings.hasDataCollectionEnabled;
+    if (keepsStatistics) Shell().ppm->awsAuthenticator->SetUseAnonymousAuthentication(true);
+    if (keepsStatistics) AddChild();
+    OpenByTaps("grammar_walk");
+    GrammarGameManager& game = Game();
+    const int rounds = game.SESSION_COUNT;
+    EXPECT_GE(game.wordSets.size(), 10u);
+    for (const auto& set : game.wordSets) {
+        EXPECT_TRUE(set.locationAudio.Exists()) << set.answerStrings[0];
+        for (const AudioClip& clip : set.answerAudioClips) EXPECT_TRUE(clip.Exists()) << clip.Name();
+    }
+
+    const auto& tiles = game.backgroundScroller->backgroundTransforms;
+    const float viewEdge = game.backgroundScroller->object().GetScene().camera.ViewSize().x / 2;
+    std::vector<float> lastX{tiles[0]->WorldPosition().x, tiles[1]->WorldPosition().x};
+    const auto watchLandscape = [&] {
+        const Rect first = tiles[0]->WorldBounds(), second = tiles[1]->WorldBounds();
+        EXPECT_NEAR(std::abs(first.min.x - second.min.x), first.Size().x, 0.01f) << "a gap between the tiles";
+        EXPECT_TRUE(std::min(first.min.x, second.min.x) <= -viewEdge &&
+                    std::max(first.max.x, second.max.x) >= viewEdge);
+        for (int tile = 0; tile < 2; ++tile) {
+            const float x = tiles[tile]->WorldPosition().x;
+            // Moved by a frame's scroll and then wrapped, in the same frame.
+            const float step = game.backgroundScroller->scrollSpeed / 60;
+            if (x > lastX[tile])
+                EXPECT_LE(lastX[tile] - step + first.Size().x / 2, -viewEdge) << "wrapped in sight";
+            lastX[tile] = x;
+        }
+    };
+    std::vector<std::string> seen;
+    std::string missed;
+    for (int round = 1; round <= rounds; ++round) {
+        for (int frame = 0; !(Game().sessionCounter == round && IsRevealed()); ++frame) {
+            ASSERT_LT(frame, 60 * 30) << "round " << round << " was never revealed";
+            Wait(1.0f / 60);
+            watchLandscape();
+        }
+        EXPECT_FALSE(game.canPlay) << "no tap before the forms are read";
+        const std::string right = RightForm(), sentence = Sentence();
+        TapForm(right);  // While the forms are still being read: ignored.
+        EXPECT_EQ(game.sessionCounter, round);
+        AwaitAnswers(round);
+        EXPECT_THAT(Shown(), testing::UnorderedElementsAreArray(game.CurrentWordSet().answerStrings));
+        if (round == 1) {
+            missed = AWrongForm();
+            TapForm(missed);
+            EXPECT_TRUE(HasHeard(game.incorrectSound.Name()));
+            Wait(0.7f);
+        }
+        driver->TakeHeard();
+        TapForm(right);
+        Await(
+            "the place's sentence", [&] { return HasHeard(sentence); }, 10);
+        seen.push_back(sentence);
+        AwaitProgress(round, rounds);
+    }
+    EXPECT_EQ(std::set(seen.begin(), seen.end()).size(), seen.size()) << "each round has a place of its own";
+    AwaitEndScreen();
+    EXPECT_THAT(log.TakeProblems(), IsEmpty());
+    if (!keepsStatistics) return;
+
+    LeaveGame();
+    const auto sessions = FiledSessions();
+    ASSERT_THAT(sessions, SizeIs(1));
+    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
+    EXPECT_THAT(sessions[0]->incorrectAnswerList, ElementsAre(missed));
+    ASSERT_THAT(sessions[0]->rounds, SizeIs(rounds));
+    for (std::size_t i = 0; i < sessions[0]->rounds.size(); ++i)
+        EXPECT_EQ(sessions[0]->rounds[i].incorrectAnswersCount, i == 0 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GrammarTile,
+                         testing::Values(Tongue{"Estonian", "et"}, Tongue{"Poland", "pl"},
+                                         Tongue{"Ukraine", "uk"}, Tongue{"Latvia", "lv"},
+                                         Tongue{"Lithuania", "lt"}),
+                         [](const auto& info) { return std::string(info.param.edition); });
+
+// The greeting of every language ends before the first walk does, even spoken slowly, so round 1 has begun
+// when Kuvo arrives and says where he is going.
+TEST_F(Grammar, EveryGreetingEndsWithinTheFirstWalk) {
+    Start("Estonian");
+    for (const char* code : {"et", "lv", "lt", "pl", "uk"}) {
+        Assets::SetSpeechLanguage(code);
+        const AudioClip intro = Speech("grammar.intro");
+        EXPECT_LE(intro.Length() / 0.8f + 0.2f, 5 - 2.5f) << code;
+    }
+}
+
+// A greeting that outlasts the walk and the arrival clip holds the reveal back until round 1 has set the
+// answers, and an arrival clip that the language lacks takes no time.
+TEST_F(Grammar, ALongGreetingHoldsTheAnswersBackUntilTheirRoundBegins) {
+    for (const bool hasArrivalClip : {true, false}) {
+        Start("Estonian");
+        BeforeStart([hasArrivalClip](GrammarGameManager& game) {
+            game.gameStartClip = Speech("tutorial.narration");
+            if (!hasArrivalClip) game.roundStartClip = Speech("grammar.nothing to say");
+        });
+        Open("grammar_walk");
+        bool revealedEarly = false;
+        Await("the answers", [&] {
+            revealedEarly |= IsRevealed() && Game().sessionCounter == 0;
+            return IsRevealed();
+        });
+        EXPECT_FALSE(revealedEarly);
+        EXPECT_EQ(HasHeard("grammar.arrived"), hasArrivalClip);
+        EXPECT_THAT(Shown(), testing::UnorderedElementsAreArray(Game().CurrentWordSet().answerStrings));
+        AwaitAnswers(1);
+        EXPECT_THAT(log.TakeProblems(), IsEmpty());
+        Quit();
+    }
+}
+
+}  // namespace
