@@ -13,6 +13,7 @@
 #include "games/language/typing/TypingScene.h"
 #include "games/logic/pairs/PairsScene.h"
 #include "games/math/comparison/ComparisonScene.h"
+#include "games/math/sizes/SizesScene.h"
 #include "games/math/train/TrainScene.h"
 #include "games/world/creatures/CreatureScenes.h"
 #include "shell/menu/MenuScene.h"
@@ -44,6 +45,7 @@ void RegisterScenes(World& world) {
     world.Register("PairsBugs", [](Scene& scene) { BuildPairsScene(scene, 4); });
     world.Register("Comparison", BuildComparisonScene);
     world.Register("ComparisonCounting", BuildComparisonScene);
+    world.Register("Sizes", BuildSizesScene);
     using Kuvo::Game::Train::Variant;
     world.Register("TrainPrePlaced", [](Scene& scene) { BuildTrainScene(scene, Variant::PrePlaced); });
     world.Register("TrainSteam", [](Scene& scene) { BuildTrainScene(scene, Variant::Steam); });
