@@ -16,6 +16,7 @@
 #include "games/logic/pairs/PairsScene.h"
 #include "games/math/comparison/ComparisonScene.h"
 #include "games/math/numbershand/NumbersHandScene.h"
+#include "games/math/sizes/SizesScene.h"
 #include "games/math/train/TrainScene.h"
 #include "games/world/creatures/CreatureScenes.h"
 #include "shell/menu/MenuScene.h"
@@ -52,6 +53,7 @@ void RegisterScenes(World& world) {
     world.Register("ComparisonCounting", BuildComparisonScene);
     world.Register("NumbersHand", BuildNumbersHandScene);
     world.Register("NumbersHandTen", BuildNumbersHandTenScene);
+    world.Register("Sizes", BuildSizesScene);
     using Kuvo::Game::Train::Variant;
     world.Register("TrainPrePlaced", [](Scene& scene) { BuildTrainScene(scene, Variant::PrePlaced); });
     world.Register("TrainSteam", [](Scene& scene) { BuildTrainScene(scene, Variant::Steam); });
