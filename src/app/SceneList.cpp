@@ -34,6 +34,7 @@ void RegisterScenes(World& world) {
     world.Register("FirstLetter", BuildFirstLetterScene);
     world.Register("Reading", BuildReadingScene);
     world.Register("LetterTracing", BuildLetterTracingScene);
+    world.Register("MoreLetterTracing", BuildMoreLetterTracingScene);
     world.Register("NumberTracing", BuildNumberTracingScene);
     world.Register("ObjectTracing", BuildObjectTracingScene);
     world.Register("LetterSounds", BuildLetterSoundsScene);

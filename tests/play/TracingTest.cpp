@@ -1,6 +1,8 @@
+#include "cloud/account/AWSAuthenticator.h"
 #include "games/language/tracing/FigureTemplates.h"
 #include "games/language/tracing/LetterTracingManager.h"
 #include "platform/Platform.h"
+#include "profiles/PlayerProfileManager.h"
 #include "support/PlayTest.h"
 
 using testing::ElementsAre;
@@ -147,6 +149,19 @@ TEST_F(Tracing, NumbersGoRoundToTheFirstGroupAndBackLeadsToTheGroups) {
     EXPECT_THAT(Mistakes(*sessions[1]), ElementsAre(1, 0, 0, 0, 0));
 }
 
+TEST_F(Tracing, TheNumbersOnToTwentyAreAGroupOfTheirOwn) {
+    Open("trace_numbers");
+    Tap("group3");
+    const TracableLetter& number = AwaitFigure();
+    const std::string name = number.object().name;
+    EXPECT_TRUE(name.size() == 2 && name >= "10" && name <= "20") << name;
+    EXPECT_GE(number.parts.size(), 2u) << "the tens, then the ones";
+    for (const auto& part : number.parts) Draw(*part, SLOW);
+    EXPECT_NE(AwaitFigure().object().name, name);
+    EXPECT_TRUE(HasHeard("number." + name));
+    EXPECT_EQ(Running<LetterTracingManager>().SESSION_COUNT, 11);
+}
+
 TEST_F(Tracing, FiveDifferentPicturesAreOutlinedAndNamed) {
     AddChild();
     Open("trace_pictures");
@@ -207,7 +222,12 @@ TEST_P(EveryFigure, YieldsToAWobblyFingerFastOrSlow) {
     OpenBlankPaper();
     const bool isPicture = GetParam() == "pictures";
     std::vector<Figure> figures = ReadFigures(isPicture ? GetParam() : GetParam() + "-letters");
-    if (!isPicture) std::ranges::copy(ReadFigures(GetParam() + "-numbers"), std::back_inserter(figures));
+    if (!isPicture) {
+        for (const char* set : {"-more", "-numbers"}) {
+            if (Assets::TryReadText(fmt::format("data/tracing/{}{}.txt", GetParam(), set)))
+                std::ranges::copy(ReadFigures(GetParam() + set), std::back_inserter(figures));
+        }
+    }
     ASSERT_GE(figures.size(), 8u);
 
     for (const Figure& each : figures) {
@@ -223,5 +243,71 @@ INSTANTIATE_TEST_SUITE_P(Scripts, EveryFigure,
                          testing::Values("pictures", "en", "et", "sv", "da", "lv", "lt", "pl", "uk", "hi",
                                          "mr", "pa", "ta", "gu", "kn"),
                          [](const auto& info) { return info.param; });
+
+struct Tongue {
+    const char* edition;
+    const char* code;
+    const char* game;
+};
+
+struct EveryAlphabet : Tracing, testing::WithParamInterface<Tongue> {};
+
+// The small letters, or an Indian script's consonants, by touch: a stroke given up halfway, then the letter.
+TEST_P(EveryAlphabet, HasItsSecondLettersTracedByTouch) {
+    const Tongue tongue = GetParam();
+    Start(tongue.edition);
+    if (Assets::SpeechLanguage() != tongue.code) {
+        Tap("language");
+        Tap(std::string("language ") + tongue.code);
+        Wait(1);
+    }
+    const bool keepsStatistics = Shell().appSettings->profileLocaleSettings.hasDataCollectionEnabled;
+    // Estonian profiles belong to an account; a guest's are kept the same way.
+    if (keepsStatistics) Shell().ppm->awsAuthenticator->SetUseAnonymousAuthentication(true);
+    if (keepsStatistics) AddChild();
+    OpenByTaps(tongue.game);
+    Tap("group1");
+    const std::vector<Figure> group1 = [&] {
+        std::vector<Figure> figures = ReadFigures(std::string(tongue.code) + "-more");
+        std::erase_if(figures, [](const Figure& figure) { return figure.group != "group1"; });
+        return figures;
+    }();
+    AwaitProgress(0, static_cast<int>(group1.size()));
+    const TracableLetter& letter = AwaitFigure();
+    const std::string name = letter.object().name;
+    Draw(*letter.parts[0], SLOW, 0, 0.4f);
+    for (const auto& part : letter.parts) Draw(*part, SLOW);
+    AwaitProgress(1, static_cast<int>(group1.size()));
+    EXPECT_TRUE(std::ranges::count(group1, name, &Figure::name) == 1) << name;
+    EXPECT_EQ(std::ranges::count(ReadFigures(std::string(tongue.code) + "-letters"), name, &Figure::name), 0)
+        << name << " is not of the first tile";
+    Tap("back");
+    Target("group1");
+    LeaveGame();
+
+    if (!keepsStatistics) return;
+    const auto sessions = FiledSessions();
+    ASSERT_THAT(sessions, SizeIs(1));
+    EXPECT_EQ(sessions[0]->gameSubGroupId, "group1");
+    EXPECT_THAT(Mistakes(*sessions[0]), ElementsAre(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryAlphabet,
+                         testing::Values(Tongue{"English", "en", "trace_small_letters"},
+                                         Tongue{"Estonian", "et", "trace_small_letters"},
+                                         Tongue{"Sweden", "sv", "trace_small_letters"},
+                                         Tongue{"Denmark", "da", "trace_small_letters"},
+                                         Tongue{"Latvia", "lv", "trace_small_letters"},
+                                         Tongue{"Lithuania", "lt", "trace_small_letters"},
+                                         Tongue{"Poland", "pl", "trace_small_letters"},
+                                         Tongue{"Ukraine", "uk", "trace_small_letters"},
+                                         Tongue{"IndianEnglish", "en-IN", "trace_small_letters"},
+                                         Tongue{"Hindi", "hi", "trace_consonants"},
+                                         Tongue{"Hindi", "mr", "trace_consonants"}),
+                         [](const auto& info) {
+                             std::string name = info.param.code;
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
 
 }  // namespace

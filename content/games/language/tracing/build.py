@@ -1,4 +1,7 @@
-"""Writes what can be traced: data/tracing/<lang>-letters.txt, <lang>-numbers.txt and pictures.txt.
+"""Writes what can be traced: data/tracing/<lang>-letters.txt, <lang>-more.txt, <lang>-numbers.txt and pictures.txt.
+
+The letters are the capitals of an alphabet or the vowels of an Indian script; `more` is the small letters of the
+one and the consonants of the other.
 
 A line is one figure, in tab-separated fields: its group, its name, its speech key, its picture (if any),
 and then one field of `x y x y ...` for each stroke, with y growing upwards.
@@ -14,6 +17,13 @@ LARGEST_GROUP = 5
 INDIAN_SCRIPTS = {
     "hi": "devanagari", "mr": "devanagari", "pa": "gurmukhi", "gu": "gujarati", "ta": "tamil", "kn": "kannada",
 }  # fmt: skip
+# Where a group of consonants begins, as the schools' charts have them: by the row of the mouth they are said in.
+# Only the scripts named here have their consonants traced yet.
+CONSONANT_ROWS = {
+    "devanagari": "क च ट त प य श क्ष",
+}  # fmt: skip
+TENS = range(10, 21)
+DIGIT_GAP = 10  # between the digits of a number, in stroke units
 
 
 def load_figures(module):
@@ -32,10 +42,20 @@ def figure_line(group, name, speech, picture, strokes):
     return "\t".join([group, name, speech, picture, *paths]) + "\n"
 
 
-def add_set(module, language, kind, speech_keys, figures):
+def in_rows(names, starts):
+    """Groups that begin at each of `starts`."""
+    groups = []
+    for name in names:
+        if not groups or name in starts:
+            groups.append([])
+        groups[-1].append(name)
+    return groups
+
+
+def add_set(module, language, kind, speech_keys, figures, groups=None):
     if missing := [name for name in speech_keys if name not in figures]:
         raise ContentError(f"{module.path}/strokes: nothing to trace for {' '.join(missing)} in '{language}'")
-    groups = in_groups(list(speech_keys))
+    groups = groups or in_groups(list(speech_keys))
     lines = (
         figure_line(f"group{number}", name, speech_keys[name], "", figures[name])
         for number, group in enumerate(groups, 1)
@@ -54,6 +74,32 @@ def add_group_titles(module, language, kind, groups):
         is_named = index < len(groups) and language not in INDIAN_SCRIPTS
         span = f"{groups[index][0]}–{groups[index][-1]}" if is_named else index + 1
         module.add_text(language, key, f"{title} {span}")
+
+
+def more_to_trace(language, alphabet):
+    """The small letters of an alphabet, named as the capitals are, or the consonants of an Indian script."""
+    letters = alphabet["letters"].split()
+    if language not in INDIAN_SCRIPTS:
+        return {letter.lower(): f"letter.{letter}" for letter in letters}, None
+    if INDIAN_SCRIPTS[language] not in CONSONANT_ROWS:
+        return {}, None
+    consonants = [letter for letter in letters if letter not in alphabet["vowels"].split()]
+    groups = in_rows(consonants, CONSONANT_ROWS[INDIAN_SCRIPTS[language]].split())
+    return {consonant: f"letter.{consonant}" for consonant in consonants}, groups
+
+
+def numbers_to_trace(alphabet, figures):
+    """The digits, and the numbers on to twenty written with them, the tens digit first."""
+    digits = alphabet.get("digits", "0123456789")
+    numbers = {digit: f"number.{value}" for value, digit in enumerate(digits)}
+    for number in TENS:
+        written = "".join(digits[int(digit)] for digit in str(number))
+        tens, ones = (figures[digit] for digit in written)
+        shift = max(p.real for stroke in tens for p in stroke) + DIGIT_GAP - min(p.real for s in ones for p in s)
+        figures[written] = tens + [[point + shift for point in stroke] for stroke in ones]
+        numbers[written] = f"number.{number}"
+    groups = [list(digits[:5]), list(digits[5:]), list(numbers)[len(digits) :]]
+    return numbers, groups
 
 
 def letters_to_trace(module, language, alphabet, scripts):
@@ -95,12 +141,17 @@ def build(module):
     alphabets = tomllib.loads((module.project.modules["alphabets"].path / "alphabets.toml").read_text("utf-8"))
     for language in LANGUAGES:
         alphabet = alphabets[language]
-        digits = {digit: f"number.{int(digit)}" for digit in alphabet.get("digits", "0123456789")}
         letters = letters_to_trace(module, language, alphabet, scripts)
         add_set(module, language, "letters", letters, figures)
-        add_set(module, language, "numbers", digits, figures)
+        more, rows = more_to_trace(language, alphabet)
+        if more:
+            add_set(module, language, "more", more, figures, rows)
+        numbers, groups = numbers_to_trace(alphabet, figures)
+        add_set(module, language, "numbers", numbers, figures, groups)
         if language in INDIAN_SCRIPTS:
             module.add_picture(f"tile-letters-{language}", tile_picture(figures[next(iter(letters))]))
+        if more:
+            module.add_picture(f"tile-more-{language}", tile_picture(figures[next(iter(more))]))
 
 
 def finish(module):

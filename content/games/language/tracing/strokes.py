@@ -8,7 +8,7 @@ drawn for a font size of 140, pictures fill the square from 0 to 128.
     Sx,y x,y ...    one smooth curve through the points; a new command makes a corner
     @name[+dx[+dy]] the strokes of another line, moved; commands after it continue its last stroke
 
-Names in lower-case ASCII are shared shapes, not figures of their own.
+Names of two or more lower-case ASCII letters are shared shapes, not figures of their own.
 """
 
 import math
@@ -80,5 +80,5 @@ def load():
         lines = [line for line in file.read_text("utf-8").splitlines() if line and line[0] != "#"]
         entries = dict(line.split(" = ") for line in lines)
         sources.update(entries)
-        names[file.stem] = [name for name in entries if not re.fullmatch(r"[a-z-]+", name)]
+        names[file.stem] = [name for name in entries if not re.fullmatch(r"[a-z][a-z-]+", name)]
     return {stem: {name: _strokes(name, sources) for name in figures} for stem, figures in names.items()}

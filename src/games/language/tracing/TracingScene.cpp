@@ -28,7 +28,10 @@ std::vector<Group> ReadGroups(std::string_view set) {
     return groups;
 }
 
+// A long run, such as the numbers to twenty, by its ends.
 std::string NamesOf(const Group& group) {
+    constexpr std::size_t LONGEST_LISTED = 6;
+    if (group.size() > LONGEST_LISTED) return group.front().name + "–" + group.back().name;
     std::string names = group.front().name;
     for (std::size_t i = 1; i < group.size(); ++i)
         names += (i == (group.size() + 1) / 2 ? "\n" : " ") + group[i].name;
@@ -98,7 +101,7 @@ void AddEndPanel(LetterTracingManager& game, Object& root) {
     game.nextBtn->onClick.Add(&game, &LetterTracingManager::Next);
 }
 
-// `kind` is "letters" or "numbers".
+// `kind` is "letters", "more" (the small letters, or an Indian script's consonants) or "numbers".
 LetterTracingManager& AddLetterTracing(Scene& scene, std::string_view kind, Color ink) {
     const std::string& language = GameHost::Current()->appSettings->currentLanguageSettings->code;
     const Pen pen = PenFor(language, ink);
@@ -127,6 +130,10 @@ LetterTracingManager& AddLetterTracing(Scene& scene, std::string_view kind, Colo
 
 void BuildLetterTracingScene(Scene& scene) {
     AddLetterTracing(scene, "letters", Palette::LETTERS);
+}
+
+void BuildMoreLetterTracingScene(Scene& scene) {
+    AddLetterTracing(scene, "more", Palette::LETTERS);
 }
 
 void BuildNumberTracingScene(Scene& scene) {

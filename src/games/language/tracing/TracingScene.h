@@ -3,5 +3,6 @@
 class Scene;
 
 void BuildLetterTracingScene(Scene& scene);
+void BuildMoreLetterTracingScene(Scene& scene);
 void BuildNumberTracingScene(Scene& scene);
 void BuildObjectTracingScene(Scene& scene);
