@@ -14,12 +14,13 @@ using Lists = std::vector<std::string>;
 
 constexpr int LETTERS = WordGuessManager::LETTERS;
 constexpr float TILE = 24;
-constexpr float TILE_GAP = 3;
+constexpr float TILE_GAP = 4;
 constexpr float ROW_STEP = TILE + TILE_GAP;
 constexpr int ROWS_IN_SIGHT = 5;
 // The rows stand left of the keys, five in sight; the fifth row's turn brings the last ones up.
 constexpr Vec2 BOARD_AT{-60, 0};
-constexpr Vec2 BOARD_SIZE{LETTERS * ROW_STEP + 1, ROWS_IN_SIGHT* ROW_STEP + 1};
+// The view ends at the top of its first row and at the lip of its fifth, so that no row out of sight shows.
+constexpr Vec2 BOARD_SIZE{LETTERS * ROW_STEP + 1, ROWS_IN_SIGHT* ROW_STEP - TILE_GAP + Kit::LIP};
 constexpr Vec2 SCROLLED{0, (WordGuessManager::ROWS - ROWS_IN_SIGHT) * ROW_STEP};
 constexpr Vec2 KEYBOARD_AT{86, -40};
 constexpr Vec2 KEYBOARD_SIZE{164, 104};
@@ -40,7 +41,17 @@ constexpr Color YELLOW{1, 0.74f, 0, 1};
 constexpr Color GRAY{0.38f, 0.38f, 0.38f, 1};
 
 const TextStyle TILE_LETTER{.size = 17, .wrap = false, .minScale = 0.6f, .centersInk = true};
-const TextStyle NOTE{.size = 8.5f, .wrap = true, .minScale = 0.6f};
+const TextStyle NOTE{.size = 7.5f, .wrap = true, .minScale = 0.7f};
+constexpr float IDLE_KEY_ALPHA = 0.4f;
+
+// Shows a key faint while it can't be pressed.
+class FaintWhenIdle final : public Component {
+public:
+    Ref<Button> key;
+
+private:
+    void Update() override { object().alpha = key->interactable ? 1 : IDLE_KEY_ALPHA; }
+};
 const TextStyle ANSWER{.size = 12, .wrap = false, .minScale = 0.5f};
 
 void ReadLists(WordGuessWordHelper& helper, std::vector<std::string>& extraKeys) {
@@ -71,7 +82,7 @@ void AddBoard(WordGuessManager& game) {
     Object& content = view.AddChild("content", FILL);
     game.scrollViewContent = content;
     game.scrolledPosition = SCROLLED;
-    const float top = BOARD_SIZE.y / 2 - ROW_STEP / 2;
+    const float top = BOARD_SIZE.y / 2 - TILE / 2;
     for (int r = 0; r < WordGuessManager::ROWS; ++r) {
         Object& row =
             content.AddChild(fmt::format("row {}", r), {.at = {0, top - ROW_STEP * static_cast<float>(r)}});
@@ -96,6 +107,8 @@ void AddKeys(WordGuessManager& game, const std::vector<std::string>& extraKeys) 
     keyboard.onBackSpace.Add(&game, [&game] { game.OnBackSpaceClick(); });
     keyboard.onEnter.Add(&game, [&game] { game.OnEnterClick(); });
     game.keyboard = keyboard;
+    for (const Ref<Button>& key : {keyboard.backSpaceKey, keyboard.enterKey})
+        key->object().Add<FaintWhenIdle>().key = key;
     game.keyboardContainer = holder;
     auto& animator = holder.Add<Animator>();
     animator.AddState(WordGuessManager::KEYBOARD_HIDE_STATE, KEYBOARD_HIDE_TIME)
