@@ -13,6 +13,7 @@
 #include "games/language/tapletter/TapLetterScene.h"
 #include "games/language/tracing/TracingScene.h"
 #include "games/language/typing/TypingScene.h"
+#include "games/language/wordguess/WordGuessScene.h"
 #include "games/logic/pairs/PairsScene.h"
 #include "games/math/comparison/ComparisonScene.h"
 #include "games/math/numbershand/NumbersHandScene.h"
@@ -45,6 +46,7 @@ void RegisterScenes(World& world) {
     world.Register("Typing", BuildTypingScene);
     world.Register("Rebus", BuildRebusScene);
     world.Register("GrammarWalk", BuildGrammarScene);
+    world.Register("WordGuess", BuildWordGuessScene);
     world.Register("PairsEgg", [](Scene& scene) { BuildPairsScene(scene, 0); });
     world.Register("PairsChick", [](Scene& scene) { BuildPairsScene(scene, 1); });
     world.Register("PairsChicken", [](Scene& scene) { BuildPairsScene(scene, 2); });

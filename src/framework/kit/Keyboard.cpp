@@ -1,13 +1,28 @@
 #include "framework/kit/Keyboard.h"
 
 #include "engine/draw/Shape.h"
+#include "engine/draw/Text.h"
+#include "framework/kit/Kit.h"
 #include "platform/Unicode.h"
+
+namespace {
+
+Text* LabelOf(Button& key) {
+    for (int i = 0; i < key.object().ChildCount(); ++i) {
+        if (Text* label = key.object().Child(i).Find<Text>()) return label;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void Keyboard::AddLetterKey(std::string letter, Button& key) {
     key.onClick.Add(this, [this, letter] { onLetter.Raise(letter); });
     letters.push_back(std::move(letter));
     letterKeys.emplace_back(key);
     firstColors.push_back(key.object().Get<Shape>().color);
+    const Text* label = LabelOf(key);
+    firstInks.push_back(label ? label->style.color : Palette::INK);
 }
 
 Ref<Button> Keyboard::LetterKey(std::string_view letter) const {
@@ -28,13 +43,19 @@ Color Keyboard::KeyColor(std::string_view letter) const {
     return key ? key->object().Get<Shape>().color : Colors::WHITE;
 }
 
+// The letter stays legible on whatever colour its key takes.
 void Keyboard::SetKeyColor(std::string_view letter, Color color) {
-    if (const Ref<Button> key = LetterKey(letter)) key->object().Get<Shape>().color = color;
+    const Ref<Button> key = LetterKey(letter);
+    if (!key) return;
+    key->object().Get<Shape>().color = color;
+    if (Text* label = LabelOf(*key)) label->style.color = Kit::InkOn(color);
 }
 
 void Keyboard::ResetKeyColors() {
-    for (size_t i = 0; i < letterKeys.size(); ++i)
+    for (size_t i = 0; i < letterKeys.size(); ++i) {
         letterKeys[i]->object().Get<Shape>().color = firstColors[i];
+        if (Text* label = LabelOf(*letterKeys[i])) label->style.color = firstInks[i];
+    }
 }
 
 void Keyboard::Press(Button& key) {

@@ -7,7 +7,8 @@
 // An on-screen keyboard for one alphabet: a key for each letter, in the alphabet's order and named by
 // its letter, with the delete and Enter keys that the game asks for. While it is shown and can be
 // used, the device's keyboard types on it too: a letter of the alphabet in either case presses its key,
-// Backspace the delete key and Return the Enter key. A key's colour is the colour of its card.
+// Backspace the delete key and Return the Enter key. A key's colour is the colour of its card, and its
+// letter turns white or ink to be read on it.
 class Keyboard final : public Component, public KeyboardHandler {
 public:
     Event<const std::string&> onLetter;
@@ -48,6 +49,6 @@ private:
 
     std::vector<std::string> letters;
     std::vector<Ref<Button>> letterKeys;
-    std::vector<Color> firstColors;
+    std::vector<Color> firstColors, firstInks;
     bool isInteractable = true;
 };
