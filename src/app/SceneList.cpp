@@ -18,6 +18,7 @@
 #include "games/math/comparison/ComparisonScene.h"
 #include "games/math/numbershand/NumbersHandScene.h"
 #include "games/math/sizes/SizesScene.h"
+#include "games/math/plates/PlatesScene.h"
 #include "games/math/train/TrainScene.h"
 #include "games/world/creatures/CreatureScenes.h"
 #include "shell/menu/MenuScene.h"
@@ -57,6 +58,10 @@ void RegisterScenes(World& world) {
     world.Register("NumbersHand", BuildNumbersHandScene);
     world.Register("NumbersHandTen", BuildNumbersHandTenScene);
     world.Register("Sizes", BuildSizesScene);
+    world.Register("Plates",
+                   [](Scene& scene) { BuildPlatesScene(scene, Kuvo::Game::Plates::Factors::Small); });
+    world.Register("PlatesLarge",
+                   [](Scene& scene) { BuildPlatesScene(scene, Kuvo::Game::Plates::Factors::Large); });
     using Kuvo::Game::Train::Variant;
     world.Register("TrainPrePlaced", [](Scene& scene) { BuildTrainScene(scene, Variant::PrePlaced); });
     world.Register("TrainSteam", [](Scene& scene) { BuildTrainScene(scene, Variant::Steam); });
