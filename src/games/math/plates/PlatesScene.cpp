@@ -91,7 +91,7 @@ void AnimateFrame(NumberBox& box, Object& frame) {
         .OnBool("Waiting", true, "waiting")
         .OnBool("Open", true, "open");
     box.look->AddState("waiting", PULSE_TIME)
-        .Animate(emphasis, {1, 1.12f, 1})
+        .Animate(emphasis, {1, 1.08f, 1})
         .Animate(alpha, {1, 0.55f, 1})
         .Loop()
         .OnBool("Waiting", false, "idle");
