@@ -16,6 +16,7 @@
 #include "games/language/wordguess/WordGuessScene.h"
 #include "games/logic/pairs/PairsScene.h"
 #include "games/math/comparison/ComparisonScene.h"
+#include "games/math/money/MoneyScene.h"
 #include "games/math/numbershand/NumbersHandScene.h"
 #include "games/math/plates/PlatesScene.h"
 #include "games/math/sizes/SizesScene.h"
@@ -55,6 +56,7 @@ void RegisterScenes(World& world) {
     world.Register("PairsBugs", [](Scene& scene) { BuildPairsScene(scene, 4); });
     world.Register("Comparison", BuildComparisonScene);
     world.Register("ComparisonCounting", BuildComparisonScene);
+    world.Register("Money", BuildMoneyScene);
     world.Register("NumbersHand", BuildNumbersHandScene);
     world.Register("NumbersHandTen", BuildNumbersHandTenScene);
     world.Register("Sizes", BuildSizesScene);
