@@ -201,6 +201,9 @@ TEST_F(Wheeling, BackReturnsToTheChoiceAndLeavesNothingRunning) {
         Wait(0.2f);
         EXPECT_FALSE(ShowsDial()) << pair.answer->text;
     }
+    Tap(questions[0]);
+    driver->Hold(Target("dial more").Center(), 12);
+    EXPECT_EQ(Running().GetDial().currentNumber, 40);  // The table of six left no numbers beyond.
     for (const std::string& question : questions) Answer(question, ProductOf(question));
     Await("the second round", [&] { return Running().sessionCounter == 2; });
 }
@@ -212,10 +215,10 @@ TEST_F(AtTheWheel, FlingsTheNumbersOffOneAtATimeAndEndsTheGameOnce) {
     OpenByTaps("multiplication_wheel");
     ChooseTable(9);
     AwaitRound(1);
-    const Vec2 before = Running().wheelTextNumsPairs[0].answer->object().WorldPosition();
+    const Vec2 before = Running().wheelTextNumsPairs[0].AnswerObject().WorldPosition();
     driver->Drag({1000, 150}, {300, 350}, 0.2f);
     Wait(0.5f);
-    EXPECT_EQ(Running().wheelTextNumsPairs[0].answer->object().WorldPosition(), before);
+    EXPECT_EQ(Running().wheelTextNumsPairs[0].AnswerObject().WorldPosition(), before);
 
     PlayTheRounds();
     FortuneWheel& wheel = *Running().fortuneWheel;
@@ -235,8 +238,8 @@ TEST_F(AtTheWheel, FlingsTheNumbersOffOneAtATimeAndEndsTheGameOnce) {
             for (const WheelTextNumsPair& pair : Running().wheelTextNumsPairs) {
                 EXPECT_TRUE(pair.isAnswerAnimating || !pair.isNum1Animating);
                 for (const auto& [number, animating] :
-                     {std::pair{&pair.num1->object(), pair.isNum1Animating},
-                      std::pair{&pair.answer->object(), pair.isAnswerAnimating}}) {
+                     {std::pair{&pair.Num1Object(), pair.isNum1Animating},
+                      std::pair{&pair.AnswerObject(), pair.isAnswerAnimating}}) {
                     const float out = Distance(number->WorldPosition(), center);
                     if (animating && out <= WheelTextNumsPair::AWAY_DISTANCE) ++flying;
                     if (!animating) EXPECT_LT(out, 70);
@@ -248,6 +251,10 @@ TEST_F(AtTheWheel, FlingsTheNumbersOffOneAtATimeAndEndsTheGameOnce) {
         Wait(0.5f);
     }
     ASSERT_TRUE(wheel.isAllNumbersFlewAway);
+    for (const WheelTextNumsPair& pair : Running().wheelTextNumsPairs) {
+        for (const Object* number : {&pair.Num1Object(), &pair.AnswerObject()})
+            EXPECT_GT(Distance(number->WorldPosition(), center), WheelTextNumsPair::AWAY_DISTANCE);
+    }
     AwaitEndScreen();
     const std::string& lines = log.Text();
     EXPECT_EQ(lines.find("value:End_game"), lines.rfind("value:End_game"));
@@ -266,7 +273,8 @@ TEST_F(AtTheWheel, BackOnTheWheelStartsTheGameAfresh) {
     PlayTheRounds();
     driver->Drag({1000, 150}, {200, 350}, 0.15f);
     driver->Hold(Target("back").Center(), 0.6f);
-    Await("a new game", [&] { return !Running().fortuneWheel->allowRotation && Running().IsChoosingTable(); });
+    Await("a new game",
+          [&] { return !Running().fortuneWheel->allowRotation && Running().IsChoosingTable(); });
     ChooseTable(5);
     AwaitRound(1);
     EXPECT_THAT(Questions(), SizeIs(3));

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr float DEGREES_PER_PIXEL = 0.1f;  // Of the pointer's speed in pixels a second.
-constexpr int DEGREES_PER_STAR = 4;       // Stars a second: whole degrees a second over this.
+constexpr int DEGREES_PER_STAR = 4;        // Stars a second: whole degrees a second over this.
 constexpr float MOVING = 0.01f;            // Degrees a second under which the wheel stands.
 constexpr float TOUCHING = 1e-5f;          // A number this near the centre has no way out.
 constexpr float TUTORIAL_PAUSE = 1;
@@ -82,16 +82,16 @@ void FortuneWheel::MouseRotationHandler() {
     } else if (input.WasReleased()) {
         isDragging = false;
     }
-    if (!isDragging && std::abs(angularVelocity) > MOVING) ApplyRotation(angularVelocity * Time::Delta(), true);
+    if (!isDragging && std::abs(angularVelocity) > MOVING)
+        ApplyRotation(angularVelocity * Time::Delta(), true);
 }
 
 void FortuneWheel::ApplyRotation(float angle, bool rotationSlowdown) {
     if (!allowRotation || isAllNumbersFlewAway) return;
     const Vec2 center = Center();
     std::vector<WheelTextNumsPair>& pairs = gm->wheelTextNumsPairs;
-    isAllNumbersFlewAway = std::ranges::all_of(pairs, [center](const WheelTextNumsPair& pair) {
-        return pair.IsBothNumbersFlewAway(center);
-    });
+    isAllNumbersFlewAway = std::ranges::all_of(
+        pairs, [center](const WheelTextNumsPair& pair) { return pair.IsBothNumbersFlewAway(center); });
     if (isAllNumbersFlewAway) {
         TickSource().Stop();
         gm->EndSessionPublic();

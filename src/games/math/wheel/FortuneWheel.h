@@ -10,10 +10,10 @@ class MultiplicationWheelGameManager;
 // are away the wheel stops and ends the game's last round.
 class FortuneWheel final : public Component {
 public:
-    static constexpr float soundDelay = 0.1f;     // Seconds between two ticks at least.
-    static constexpr float TICK_ANGLE = 36;       // Degrees.
-    static constexpr float SLOWDOWN = 0.99f;      // Of the speed, each coasting frame.
-    static constexpr float SLOWEST_COAST = 10;    // Degrees a second, below which it slows no more.
+    static constexpr float soundDelay = 0.1f;       // Seconds between two ticks at least.
+    static constexpr float TICK_ANGLE = 36;         // Degrees.
+    static constexpr float SLOWDOWN = 0.99f;        // Of the speed, each coasting frame.
+    static constexpr float SLOWEST_COAST = 10;      // Degrees a second, below which it slows no more.
     static constexpr float FLY_SPEED_SHARE = 0.1f;  // Units a second per degree a second.
 
     Vec2 lastTouchPosition{};

@@ -88,7 +88,7 @@ private:
     WheelTextNumsPair* currentWheelTextNumsPair = nullptr;
     int tasksCompleted = 0;
     bool worngAnserIsReady = true;
-    bool isTableChosen = false;  // A ball has been taken since the choice opened.
+    bool isTableChosen = false;         // A ball has been taken since the choice opened.
     std::function<void()> leaveToMenu;  // The shell's own action for the back button.
     RoutineHandle questionMarksRoutine;
     RoutineHandle endSessionRoutine;

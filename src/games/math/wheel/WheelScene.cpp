@@ -44,8 +44,9 @@ constexpr Color QUESTION_COLOR = Color::Hex(0xC2410C);
 constexpr Color CORRECT_COLOR = Color::Hex(0x15803D);
 constexpr Color NOT_COMPLETED_COLOR = Color::Hex(0x7048C8);
 constexpr std::array BALL_COLORS = {
-    Color::Hex(0xE8503F), Color::Hex(0xF08C1A), Color::Hex(0xD9A400), Color::Hex(0x3FB950), Color::Hex(0x1FA398),
-    Color::Hex(0x3D9BFF), Color::Hex(0x5B6CFF), Color::Hex(0x9B6BFF), Color::Hex(0xE0569B), Color::Hex(0x8C6A4F),
+    Color::Hex(0xE8503F), Color::Hex(0xF08C1A), Color::Hex(0xD9A400), Color::Hex(0x3FB950),
+    Color::Hex(0x1FA398), Color::Hex(0x3D9BFF), Color::Hex(0x5B6CFF), Color::Hex(0x9B6BFF),
+    Color::Hex(0xE0569B), Color::Hex(0x8C6A4F),
 };
 
 Vec2 OnCircle(float radius, int slot) {
@@ -82,8 +83,8 @@ WheelTextNumsPair AddSlot(Object& wheel, int slot) {
     pair.num1 = Kit::Label(container, "", {.at = OnCircle(MULTIPLIER_RADIUS, slot), .size = MULTIPLIER_SIZE},
                            {.size = 12, .color = Palette::INK, .wrap = false, .centersInk = true});
 
-    Object& answer = wheel.AddChild(name + " answer", {.at = OnCircle(ANSWER_RADIUS, slot),
-                                                       .size = Vec2{ANSWER_SIDE}, .order = 3});
+    Object& answer = wheel.AddChild(
+        name + " answer", {.at = OnCircle(ANSWER_RADIUS, slot), .size = Vec2{ANSWER_SIDE}, .order = 3});
     auto& button = answer.Add<Button>();
     button.pressSound = Sound("ui/tick");
     button.interactable = false;
@@ -112,7 +113,8 @@ void AddWheel(Game& game) {
 
     auto& fortune = wheel.Add<FortuneWheel>();
     fortune.wheelSpinSound = Sound("wheel/tick");
-    Object& thrower = wheel.AddChild("star thrower", {.size = Vec2{1.6f * OUTER_RADIUS}, .layer = Layer::Celebration});
+    Object& thrower =
+        wheel.AddChild("star thrower", {.size = Vec2{1.6f * OUTER_RADIUS}, .layer = Layer::Celebration});
     fortune.starsThrower = thrower.Add<StarsCelebration>();
     fortune.starsThrower->stars = thrower.Add<ParticleSystem>(ParticleStyle{.picture = Picture("emoji/star"),
                                                                             .size = {7, 14},
@@ -121,7 +123,8 @@ void AddWheel(Game& game) {
                                                                             .drag = 1.2f});
 
     // The hand draws an arc across the lower rim, as a finger that spins the wheel would.
-    Object& hand = wheel.AddChild("tutorial hand", {.size = HAND_SIZE, .layer = Layer::Celebration, .active = false});
+    Object& hand =
+        wheel.AddChild("tutorial hand", {.size = HAND_SIZE, .layer = Layer::Celebration, .active = false});
     hand.Add<Sprite>(Picture("emoji/backhand-index-pointing-up"));
     auto& swipe = hand.Add<Animator>();
     swipe.AddState("swipe", SWIPE_TIME)
@@ -136,7 +139,8 @@ void AddWheel(Game& game) {
 }
 
 void AddDialContainer(Game& game) {
-    Object& container = game.gameContainer->AddChild("dial container", {.at = DIAL_CONTAINER_AT, .active = false});
+    Object& container =
+        game.gameContainer->AddChild("dial container", {.at = DIAL_CONTAINER_AT, .active = false});
     Dial& dial = AddDial(container, "dial", DIAL_AT);
     Button& confirm = Kit::RoundButton(container, "confirm", Picture("ui/check"),
                                        {.at = CONFIRM_AT, .size = Vec2{CONFIRM_SIDE}}, Palette::WORLD);

@@ -20,13 +20,13 @@ void WheelTextNumsPair::Reset(Color color) {
 }
 
 void WheelTextNumsPair::SetNumbersInactive() {
-    num1->object().SetActive(false);
-    answer->object().SetActive(false);
+    Num1Object().SetActive(false);
+    AnswerObject().SetActive(false);
 }
 
 void WheelTextNumsPair::SetNumbersActive() {
-    num1->object().SetActive(true);
-    answer->object().SetActive(true);
+    Num1Object().SetActive(true);
+    AnswerObject().SetActive(true);
 }
 
 bool WheelTextNumsPair::IsNumberFlewAway(const Object& number, Vec2 center) {
@@ -34,30 +34,31 @@ bool WheelTextNumsPair::IsNumberFlewAway(const Object& number, Vec2 center) {
 }
 
 bool WheelTextNumsPair::IsBothNumbersFlewAway(Vec2 center) const {
-    return IsNumberFlewAway(num1->object(), center) && IsNumberFlewAway(answer->object(), center);
+    return IsNumberFlewAway(Num1Object(), center) && IsNumberFlewAway(AnswerObject(), center);
 }
 
 Object* WheelTextNumsPair::GetNumToFlyTransform(Vec2 center) {
-    if (!isAnswerAnimating && !IsNumberFlewAway(answer->object(), center)) {
+    if (!isAnswerAnimating && !IsNumberFlewAway(AnswerObject(), center)) {
         isAnswerAnimating = true;
-        return &answer->object();
+        return &AnswerObject();
     }
-    if (!isNum1Animating && !IsNumberFlewAway(num1->object(), center)) {
+    if (!isNum1Animating && !IsNumberFlewAway(Num1Object(), center)) {
         isNum1Animating = true;
-        return &num1->object();
+        return &Num1Object();
     }
     return nullptr;
 }
 
 std::vector<std::pair<Object*, float>> WheelTextNumsPair::GetNumsToRotateTransform() const {
     std::vector<std::pair<Object*, float>> turning;
-    if (!isNum1Animating) turning.emplace_back(&num1->object(), MIDDLE_RING_AXIS);
-    if (!isAnswerAnimating) turning.emplace_back(&answer->object(), OUTER_RING_AXIS);
+    if (!isNum1Animating) turning.emplace_back(&Num1Object(), MIDDLE_RING_AXIS);
+    if (!isAnswerAnimating) turning.emplace_back(&AnswerObject(), OUTER_RING_AXIS);
     return turning;
 }
 
 // The numbers' parent stands upright, so a turn in the world is the same turn of the number itself.
-void WheelTextNumsPair::RotateNumberAnimation(Object& number, float direction, float angle, Vec2 rotationCenter) {
+void WheelTextNumsPair::RotateNumberAnimation(Object& number, float direction, float angle,
+                                              Vec2 rotationCenter) {
     const float degrees = direction * angle;
     number.SetWorldPosition(rotationCenter + Turned(number.WorldPosition() - rotationCenter, degrees));
     number.rotation += degrees;

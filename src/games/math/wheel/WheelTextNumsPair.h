@@ -11,15 +11,18 @@ struct WheelTextNumsPair {
     Ref<Object> parent;         // The slot, with its child "AnswerHighlight".
     Ref<Object> num1Container;  // Shown at each round.
     Ref<Text> num1;
-    Ref<Text> answer;            // Its object carries the button, and the face below it.
-    Ref<Button> answerButton;    // On the answer's object.
-    Ref<Animator> answerAnimator;  // On a child of the answer's object: trigger "Shake".
+    Ref<Text> answer;              // On the face.
+    Ref<Button> answerButton;      // Its object is the one that turns and flies, with the face below it.
+    Ref<Animator> answerAnimator;  // On the face: trigger "Shake".
     Ref<StarsCelebration> answerStars;
 
     bool isQuestion = false;
     bool isCompleted = false;
     bool isNum1Animating = false;
     bool isAnswerAnimating = false;
+
+    Object& Num1Object() const { return num1->object(); }
+    Object& AnswerObject() const { return answerButton->object(); }
 
     // Both texts emptied and coloured.
     void Reset(Color color);
