@@ -129,7 +129,7 @@ void AddWheel(Game& game) {
     auto& swipe = hand.Add<Animator>();
     swipe.AddState("swipe", SWIPE_TIME)
         .Animate(Prop::X(hand), {62, 40, 0, -40, -62})
-        .Animate(Prop::Y(hand), {-20, -58, -74, -58, -20});
+        .Animate(Prop::Y(hand), {-12, -44, -56, -44, -12});
     Object& fingertip = hand.AddChild("trail", {.at = {-2, 0.4f * HAND_SIZE.y}});
     auto& trail = fingertip.Add<Trail>(Palette::WHITE.WithAlpha(0.85f), 5);
     trail.endWidth = 1;
