@@ -21,6 +21,7 @@
 #include "games/math/plates/PlatesScene.h"
 #include "games/math/sizes/SizesScene.h"
 #include "games/math/train/TrainScene.h"
+#include "games/math/wheel/WheelScene.h"
 #include "games/world/creatures/CreatureScenes.h"
 #include "shell/menu/MenuScene.h"
 #include "shell/video/VideoGalleryScene.h"
@@ -64,6 +65,7 @@ void RegisterScenes(World& world) {
                    [](Scene& scene) { BuildPlatesScene(scene, Kuvo::Game::Plates::Factors::Small); });
     world.Register("PlatesLarge",
                    [](Scene& scene) { BuildPlatesScene(scene, Kuvo::Game::Plates::Factors::Large); });
+    world.Register("MultiplicationWheel", BuildWheelScene);
     using Kuvo::Game::Train::Variant;
     world.Register("TrainPrePlaced", [](Scene& scene) { BuildTrainScene(scene, Variant::PrePlaced); });
     world.Register("TrainSteam", [](Scene& scene) { BuildTrainScene(scene, Variant::Steam); });
