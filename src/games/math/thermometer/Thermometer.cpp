@@ -10,6 +10,11 @@ float Remap(float value, float fromLow, float fromHigh, float toLow, float toHig
 
 }  // namespace
 
+void Thermometer::OnCreated() {
+    bar->scale.y = Remap(currentTemp, MIN_TEMP_VALUE, MAX_TEMP_VALUE, MIN_SCALE, MAX_SCALE);
+    SetBackgrounds();
+}
+
 void Thermometer::DragTo(float height) {
     const float low = bottom->WorldPosition().y, high = top->WorldPosition().y;
     const float clamped = std::clamp(height, low, high);

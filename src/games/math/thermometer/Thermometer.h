@@ -38,6 +38,8 @@ public:
     int ShownMark() const { return shownMark; }  // -1 until the first drag.
 
 private:
+    // Stands at nought degrees, with no mark, until the first drag.
+    void OnCreated() override;
     void OnBeginDrag(const PointerEvent& pointer) override { DragTo(pointer.position.y); }
     void OnDrag(const PointerEvent& pointer) override { DragTo(pointer.position.y); }
 

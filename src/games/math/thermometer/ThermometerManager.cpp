@@ -11,7 +11,9 @@ constexpr int INDIAN_ROUNDS = 3;
 
 }  // namespace
 
+// India's round count is known before the progress bar is laid out, so that it shows three rounds.
 void ThermometerManager::Setup() {
+    if (LocaleHelper::IsIndian(*gm->appSettings)) SESSION_COUNT = INDIAN_ROUNDS;
     if (isDevMode) SESSION_COUNT = static_cast<int>(questionSets.size());
     BaseSessionedGameManager::Setup();
 }

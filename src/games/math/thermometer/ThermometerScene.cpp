@@ -62,7 +62,7 @@ Object& AddMarks(Object& parent) {
     return marks;
 }
 
-Thermometer& AddThermometer(Object& parent, ThermometerManager& game) {
+Thermometer& AddThermometer(Object& parent) {
     Sprite& staticBackground = Kit::Backdrop(parent, Picture("thermometer/snowy"));
     Sprite& fadingBackground = Kit::Backdrop(parent, Picture("thermometer/mild"));
 
@@ -87,9 +87,6 @@ Thermometer& AddThermometer(Object& parent, ThermometerManager& game) {
                                   {-6, Picture("thermometer/snowy")},
                                   {-20, Picture("thermometer/snowy")}};
     thermometer.tempPointer = AddMarks(parent);
-    // The backdrop of nought degrees, before the first drag.
-    thermometer.SetBackgrounds();
-    (void)game;
     return thermometer;
 }
 
@@ -103,7 +100,7 @@ void BuildThermometerScene(Scene& scene) {
     for (const int degrees : ASKED)
         game.questionSets.push_back({Speech(fmt::format("thermometer.{}", degrees)), degrees});
 
-    Thermometer& thermometer = AddThermometer(*game.gameContainer, game);
+    Thermometer& thermometer = AddThermometer(*game.gameContainer);
     Button& confirm = Kit::RoundButton(*game.gameContainer, "confirm", Picture("ui/check"),
                                        {.at = CONFIRM_AT, .size = Vec2{CONFIRM_SIZE}}, Palette::WORLD);
     confirm.onClick.Add(&game, [&game, &thermometer] { game.OnThermometerSet(thermometer); });
