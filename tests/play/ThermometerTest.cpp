@@ -169,7 +169,7 @@ TEST_F(Thermometers, ReadsTheColumnAndMarksTheNearestDegree) {
         float reads;
         int mark;  // The child shown.
     } cases[] = {
-        {top + 40, 30, 0},  {bottom - 40, -20, 50},       {(top + bottom) / 2, 5, 25},
+        {top + 40, 30, 0},           {bottom - 40, -20, 50},      {(top + bottom) / 2, 5, 25},
         {HeightOf(29.5f), 29.5f, 0}, {HeightOf(28.5f), 28.5f, 2}, {HeightOf(-0.5f), -0.5f, 30},
     };
     for (const auto& c : cases) {
@@ -195,7 +195,9 @@ TEST_F(Thermometers, BackdropsFadeTowardTheWarmerBandAndTheColdestServesBelowThe
         Picture shown, fadingIn;
         float opacity;
     } cases[] = {
-        {10, mild, hot, 0.5f}, {25, hot, hot, 0.5f}, {2, mild, hot, 0.1f},
+        {10, mild, hot, 0.5f},
+        {25, hot, hot, 0.5f},
+        {2, mild, hot, 0.1f},
         {-5, snowy, mild, 0.5f},
         // Below the coldest band's lowest temperature: the coldest band, with nothing fading in.
         {-20, snowy, mild, 0},

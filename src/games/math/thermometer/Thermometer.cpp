@@ -50,7 +50,7 @@ void Thermometer::SetBackgrounds() {
     const BackgroundSet& fading = GetFadingSet(current);
     fadingBackground->picture = fading.background;
     if (&fading == &current) return;
-    const float opacity = Remap(currentTemp, static_cast<float>(fading.degrees),
-                                static_cast<float>(current.degrees), 1, 0);
+    const float opacity =
+        Remap(currentTemp, static_cast<float>(fading.degrees), static_cast<float>(current.degrees), 1, 0);
     fadingBackground->color.a = std::clamp(opacity, 0.0f, 1.0f);
 }

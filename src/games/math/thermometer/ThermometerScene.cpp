@@ -7,13 +7,16 @@ namespace {
 
 constexpr int ROUNDS = 5;
 // The temperatures asked; India's edition asks the first three in this order.
-constexpr std::array ASKED{20, -5, 10, 0, 25, -10, 3, 15, -2, 30, -20, 12, 1, 22, -15, 5, 18, -1, 2, 28, 21, -12};
+constexpr std::array ASKED{20, -5, 10, 0,   25, -10, 3,  15, -2, 30, -20,
+                           12, 1,  22, -15, 5,  18,  -1, 2,  28, 21, -12};
 
 // The glass is drawn in a 120 by 480 picture; its scale runs from 30 degrees at y 50 to -20 at y 350.
 constexpr Vec2 GLASS_AT{6, -14};
 constexpr Vec2 GLASS_SIZE{39, 156};
 constexpr float PICTURE_UNIT = GLASS_SIZE.y / 480;
-constexpr float PictureY(float y) { return GLASS_AT.y + (240 - y) * PICTURE_UNIT; }
+constexpr float PictureY(float y) {
+    return GLASS_AT.y + (240 - y) * PICTURE_UNIT;
+}
 constexpr float BOTTOM_Y = PictureY(350);
 constexpr float TOP_Y = PictureY(50);
 // The column reaches the bottom of the scale at its least scale and the top at its full one.
@@ -41,8 +44,10 @@ std::string Degrees(int degrees) {
 
 void AddScale(Object& parent) {
     for (int degrees = -20; degrees <= 30; degrees += 10) {
-        Kit::Label(parent, Degrees(degrees), {.at = {SCALE_LABEL_X, HeightOf(static_cast<float>(degrees))},
-                                              .size = {22, 10}, .pivot = Anchor::LEFT},
+        Kit::Label(parent, Degrees(degrees),
+                   {.at = {SCALE_LABEL_X, HeightOf(static_cast<float>(degrees))},
+                    .size = {22, 10},
+                    .pivot = Anchor::LEFT},
                    {.size = 7, .color = Palette::INK, .align = Align::Left, .wrap = false});
     }
 }
@@ -51,9 +56,9 @@ void AddScale(Object& parent) {
 Object& AddMarks(Object& parent) {
     Object& marks = parent.AddChild("marks", {});
     for (int degrees = 30; degrees >= -20; --degrees) {
-        Object& mark = marks.AddChild(fmt::format("mark {}", degrees),
-                                      {.at = {MARK_X, HeightOf(static_cast<float>(degrees))},
-                                       .size = MARK_SIZE, .active = false});
+        Object& mark = marks.AddChild(
+            fmt::format("mark {}", degrees),
+            {.at = {MARK_X, HeightOf(static_cast<float>(degrees))}, .size = MARK_SIZE, .active = false});
         Kit::Box(mark, "pill", FILL, MARK_COLOR, MARK_SIZE.y / 2);
         Kit::Box(mark, "tip", {.at = {MARK_SIZE.x / 2 + 1, 0}, .size = {6, 6}, .rotation = 45}, MARK_COLOR,
                  1);
@@ -70,9 +75,9 @@ Thermometer& AddThermometer(Object& parent) {
     grip.Add<HitArea>();
     auto& thermometer = grip.Add<Thermometer>();
     Kit::Image(parent, Picture("thermometer/glass"), {.at = GLASS_AT, .size = GLASS_SIZE});
-    Object& column = parent.AddChild("column", {.at = {GLASS_AT.x, COLUMN_BASE},
-                                                .size = {COLUMN_WIDTH, COLUMN_HEIGHT},
-                                                .pivot = Anchor::BOTTOM});
+    Object& column = parent.AddChild(
+        "column",
+        {.at = {GLASS_AT.x, COLUMN_BASE}, .size = {COLUMN_WIDTH, COLUMN_HEIGHT}, .pivot = Anchor::BOTTOM});
     column.Add<Shape>(COLUMN_COLOR, COLUMN_WIDTH / 2);
     Kit::Image(parent, Picture("thermometer/shine"), {.at = GLASS_AT, .size = GLASS_SIZE});
     AddScale(parent);
