@@ -163,7 +163,7 @@ void SudokuGrid::SetSquarePosition() {
         }
         const auto gaps = [this](int line) { return static_cast<float>(line / difficulty) * squareGap; };
         square->object().position = {startPosition.x + static_cast<float>(c) * w + gaps(c),
-                                      startPosition.y - (static_cast<float>(r) * h + gaps(r))};
+                                     startPosition.y - (static_cast<float>(r) * h + gaps(r))};
         ++c;
     }
 }

@@ -24,8 +24,8 @@ struct SudokuGameEvents {
 class GridSquare final : public Component {
 public:
     Ref<Text> numberText;
-    Ref<Shape> background;  // Its colour is the square's normal colour.
-    Ref<Object> selection;  // Shown while the square is selected.
+    Ref<Shape> background;                 // Its colour is the square's normal colour.
+    Ref<Object> selection;                 // Shown while the square is selected.
     std::vector<Picture> spriteTemplates;  // The picture for digit n is at n - 1.
     Ref<Object> spriteObject;
     AudioClip correctClip, incorrectClip;

@@ -7,8 +7,10 @@
 namespace {
 
 // One picture for each digit of the 4x4 board, each of its own colour and shape.
-const std::vector<Picture> PICTURES{Picture("emoji/red-apple"), Picture("emoji/sun"), Picture("emoji/frog"),
-                                    Picture("emoji/spouting-whale")};
+std::vector<Picture> Pictures() {
+    return {Picture("emoji/red-apple"), Picture("emoji/sun"), Picture("emoji/frog"),
+            Picture("emoji/spouting-whale")};
+}
 
 struct Tuning {
     int box;          // The side of a box, in squares.
@@ -18,14 +20,32 @@ struct Tuning {
     float digitSize;  // Of the digits in the squares.
     float choice;     // The side of a digit button.
     int choiceColumns;
+    float tipHeight;
+    float tipTextSize;
 };
 
-constexpr Tuning SMALL{.box = 2, .cell = 33, .gap = 1.5f, .boxGap = 3, .digitSize = 21, .choice = 36,
-                       .choiceColumns = 2};
-constexpr Tuning LARGE{.box = 3, .cell = 15.6f, .gap = 0.6f, .boxGap = 1.8f, .digitSize = 10.5f,
-                       .choice = Kit::ANSWER_SIZE, .choiceColumns = 3};
+constexpr Tuning SMALL{.box = 2,
+                       .cell = 33,
+                       .gap = 1.5f,
+                       .boxGap = 3,
+                       .digitSize = 21,
+                       .choice = 36,
+                       .choiceColumns = 2,
+                       .tipHeight = 62,
+                       .tipTextSize = 8.5f};
+constexpr Tuning LARGE{.box = 3,
+                       .cell = 15.6f,
+                       .gap = 0.6f,
+                       .boxGap = 1.8f,
+                       .digitSize = 10.5f,
+                       .choice = Kit::ANSWER_SIZE,
+                       .choiceColumns = 3,
+                       .tipHeight = 46,
+                       .tipTextSize = 7.5f};
 
 constexpr float CHOICE_GAP = 4;
+constexpr float TIP_GAP = 5;
+constexpr float TIP_MARGIN = 2;
 constexpr float BOARD_RIGHT_GAP = 14;  // Between the board and the digit buttons.
 constexpr Color BOARD_COLOR = Color::Hex(0x5A6FA8);
 constexpr Color SELECTED_COLOR = Palette::SUN;
@@ -42,8 +62,7 @@ std::vector<std::string> Digits() {
     const std::vector<std::string>& numbers =
         GameHost::Current()->appSettings->currentLanguageSettings->numbers;
     std::vector<std::string> digits;
-    for (int n = 0; n <= 9; ++n)
-        digits.push_back(std::ssize(numbers) > n ? numbers[n] : std::to_string(n));
+    for (int n = 0; n <= 9; ++n) digits.push_back(std::ssize(numbers) > n ? numbers[n] : std::to_string(n));
     return digits;
 }
 
@@ -60,10 +79,10 @@ GridSquare& AddSquare(SudokuManager& game, Object& parent, const Tuning& tuning,
     outline.border = tuning.cell / 9;
     outline.borderColor = SELECTED_COLOR;
     square.selection = ring;
-    square.numberText = Kit::Label(button.object(), " ", {.stretch = {1, 1}},
-                                   {.size = tuning.digitSize, .color = GIVEN_COLOR, .wrap = false,
-                                    .centersInk = true});
-    if (hasPictures) square.spriteTemplates = PICTURES;
+    square.numberText =
+        Kit::Label(button.object(), " ", {.stretch = {1, 1}},
+                   {.size = tuning.digitSize, .color = GIVEN_COLOR, .wrap = false, .centersInk = true});
+    if (hasPictures) square.spriteTemplates = Pictures();
     square.correctClip = Sound("ui/correct");
     square.incorrectClip = Sound("ui/wrong");
     square.digits = Digits();
@@ -81,11 +100,11 @@ void AddChoices(SudokuManager& game, Vec2 at, const Tuning& tuning, bool hasPict
         Button& button =
             Kit::Card(choices, fmt::format("answer {}", value), {.size = Vec2{tuning.choice}}, CHOICE_COLOR);
         if (hasPictures) {
-            Kit::Image(button.object(), PICTURES.at(value - 1), {.stretch = {0.75f, 0.75f}});
+            Kit::Image(button.object(), Pictures().at(value - 1), {.stretch = {0.75f, 0.75f}});
         } else {
-            Kit::Label(button.object(), digits.at(value), {.stretch = {1, 1}},
-                       {.size = tuning.choice * 0.62f, .color = Palette::WHITE, .wrap = false,
-                        .centersInk = true});
+            Kit::Label(
+                button.object(), digits.at(value), {.stretch = {1, 1}},
+                {.size = tuning.choice * 0.62f, .color = Palette::WHITE, .wrap = false, .centersInk = true});
         }
         auto& number = button.object().Add<NumberButton>();
         number.value = value;
@@ -94,9 +113,9 @@ void AddChoices(SudokuManager& game, Vec2 at, const Tuning& tuning, bool hasPict
     }
 }
 
-void AddTooltip(SudokuManager& game, Vec2 at, float width, bool hasPictures) {
-    Object& panel = Kit::Panel(*game.gameContainer, "tooltip panel", {.at = at, .size = {width, 62}, .order = 5});
-    game.tooltipLabel = Kit::Label(panel, " ", {.size = {width - 10, 54}}, {.size = 8.5f});
+void AddTooltip(SudokuManager& game, Vec2 at, Vec2 size, float textSize, bool hasPictures) {
+    Object& panel = Kit::Panel(*game.gameContainer, "tooltip panel", {.at = at, .size = size});
+    game.tooltipLabel = Kit::Label(panel, " ", {.size = size - Vec2{8, 6}}, {.size = textSize});
     game.tooltiptext = I18n::GetText(hasPictures ? "sudoku.tip.pictures" : "sudoku.tip");
     game.tooltipInfo = Kit::ShowAndHide(panel, true);
     game.tooltipIcon = Kit::RoundButton(*game.gameContainer, "tooltip", Picture("ui/info"),
@@ -111,7 +130,7 @@ void BuildSudokuScene(Scene& scene, SudokuVariant variant) {
     const bool hasPictures = variant == SudokuVariant::Pictures;
     const Tuning& tuning = variant == SudokuVariant::Large ? LARGE : SMALL;
     game.SESSION_COUNT = 1;
-    game.gameStartClip = Speech(hasPictures                     ? "sudoku.intro.pictures"
+    game.gameStartClip = Speech(hasPictures                       ? "sudoku.intro.pictures"
                                 : variant == SudokuVariant::Large ? "sudoku.intro.large"
                                                                   : "sudoku.intro");
     game.callToAction = Speech("sudoku.calltoact");
@@ -126,7 +145,8 @@ void BuildSudokuScene(Scene& scene, SudokuVariant variant) {
     const float left = center.x - total / 2;
     const Vec2 boardAt{left + side / 2, center.y};
 
-    Object& frame = game.gameContainer->AddChild("board", {.at = boardAt, .size = Vec2{side + 2 * tuning.boxGap}});
+    Object& frame =
+        game.gameContainer->AddChild("board", {.at = boardAt, .size = Vec2{side + 2 * tuning.boxGap}});
     frame.Add<Shape>(BOARD_COLOR, Kit::CORNER_RADIUS, Kit::LIP);
     Object& squares = frame.AddChild("squares", {.size = Vec2{side}});
     auto& grid = squares.Add<SudokuGrid>();
@@ -142,9 +162,12 @@ void BuildSudokuScene(Scene& scene, SudokuVariant variant) {
         return AddSquare(game, parent, tuning, hasPictures);
     };
 
-    const float choicesX = left + side + BOARD_RIGHT_GAP + choicesWidth / 2;
-    AddChoices(game, {choicesX, center.y}, tuning, hasPictures);
+    // The tooltip stands above the buttons and reaches to the right edge of the play field.
+    const float choicesLeft = left + side + BOARD_RIGHT_GAP;
     const float choicesHeight = static_cast<float>(choiceRows) * (tuning.choice + CHOICE_GAP) - CHOICE_GAP;
-    (void)choicesHeight;
-    AddTooltip(game, {choicesX, center.y}, std::max(choicesWidth + 16, 110.0f), hasPictures);
+    const Vec2 tip{PLAY_FIELD.max.x - TIP_MARGIN - choicesLeft, tuning.tipHeight};
+    const float top = center.y + (tip.y + TIP_GAP + choicesHeight) / 2;
+    AddTooltip(game, {choicesLeft + tip.x / 2, top - tip.y / 2}, tip, tuning.tipTextSize, hasPictures);
+    AddChoices(game, {choicesLeft + choicesWidth / 2, top - tip.y - TIP_GAP - choicesHeight / 2}, tuning,
+               hasPictures);
 }
