@@ -30,6 +30,16 @@ struct Sudoku : PlayTest {
         Tap(fmt::format("answer {}", digit));
     }
 
+    // Leaves the game and finds one finished play of one round in the statistics.
+    void ExpectOneRoundFiled(int wrongAnswers) {
+        LeaveGame();
+        const auto sessions = FiledSessions();
+        ASSERT_THAT(sessions, SizeIs(1));
+        EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
+        ASSERT_THAT(sessions[0]->rounds, SizeIs(1));
+        EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, wrongAnswers);
+    }
+
     int Right(int square) const { return Board().solvedData.at(square); }
     int Wrong(int square) const { return Right(square) % (Grid().columns) + 1; }
 
@@ -87,14 +97,7 @@ TEST_P(SudokuTile, IsSolvedByTouchAndFilesTheWrongDigit) {
     EXPECT_FALSE(HasHeard("nope")) << "only the square's own sound answers a wrong digit";
     AwaitEndScreen();
     EXPECT_THAT(log.TakeProblems(), testing::IsEmpty());
-    if (!keepsStatistics) return;
-    LeaveGame();
-
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(1));
-    EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 1);
+    if (keepsStatistics) ExpectOneRoundFiled(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, SudokuTile,
@@ -117,11 +120,7 @@ TEST_F(Sudoku, ABoardSolvedDuringTheIntroductionEndsTheGame) {
     EXPECT_EQ(Game().sessionCounter, 0);
     EXPECT_TRUE(Game().isBoardCompleted);
     AwaitEndScreen();
-    LeaveGame();
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    EXPECT_THAT(sessions[0]->rounds, SizeIs(1));
+    ExpectOneRoundFiled(0);
 }
 
 // The squares of the Indian edition show its digits, and so do the buttons.

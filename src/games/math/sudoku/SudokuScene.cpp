@@ -87,6 +87,7 @@ GridSquare& AddSquare(SudokuManager& game, Object& parent, const Tuning& tuning,
     square.incorrectClip = Sound("ui/wrong");
     square.digits = Digits();
     square.sudokuManager = game;
+    button.pressSound = {};  // The square sounds its own click.
     button.onClick.Add(&square, &GridSquare::OnClicked);
     return square;
 }
