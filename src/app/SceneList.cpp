@@ -21,6 +21,7 @@
 #include "games/math/plates/PlatesScene.h"
 #include "games/math/sizes/SizesScene.h"
 #include "games/math/thermometer/ThermometerScene.h"
+#include "games/math/sudoku/SudokuScene.h"
 #include "games/math/train/TrainScene.h"
 #include "games/math/wheel/WheelScene.h"
 #include "games/world/creatures/CreatureScenes.h"
@@ -68,6 +69,9 @@ void RegisterScenes(World& world) {
                    [](Scene& scene) { BuildPlatesScene(scene, Kuvo::Game::Plates::Factors::Large); });
     world.Register("MultiplicationWheel", BuildWheelScene);
     world.Register("Thermometer", BuildThermometerScene);
+    world.Register("SudokuPictures", [](Scene& scene) { BuildSudokuScene(scene, SudokuVariant::Pictures); });
+    world.Register("SudokuDigits", [](Scene& scene) { BuildSudokuScene(scene, SudokuVariant::Digits); });
+    world.Register("SudokuLarge", [](Scene& scene) { BuildSudokuScene(scene, SudokuVariant::Large); });
     using Kuvo::Game::Train::Variant;
     world.Register("TrainPrePlaced", [](Scene& scene) { BuildTrainScene(scene, Variant::PrePlaced); });
     world.Register("TrainSteam", [](Scene& scene) { BuildTrainScene(scene, Variant::Steam); });
