@@ -92,7 +92,14 @@ INSTANTIATE_TEST_SUITE_P(
                     std::pair{"English", "trace_numbers"}, std::pair{"English", "train_steam"},
                     std::pair{"English", "pairs_words"}, std::pair{"English", "storydice"},
                     std::pair{"Estonian", "tap_letter"}, std::pair{"Hindi", "tap_letter"},
-                    std::pair{"Hindi", "basket_consonants"}, std::pair{"Hindi", "tap_number"}));
+                    std::pair{"Hindi", "basket_consonants"}, std::pair{"Hindi", "tap_number"},
+                    std::pair{"English", "first_letter"}, std::pair{"English", "typing"},
+                    std::pair{"English", "reading"}, std::pair{"English", "rebus"},
+                    std::pair{"English", "word_guess"}, std::pair{"English", "sizes"},
+                    std::pair{"English", "plates"}, std::pair{"English", "money"},
+                    std::pair{"English", "multiplication_wheel"}, std::pair{"English", "thermometer"},
+                    std::pair{"English", "sudoku"}, std::pair{"English", "sudoku_large"},
+                    std::pair{"English", "numbers_hand"}, std::pair{"Hindi", "first_letter"}));
 
 TEST_F(LookAndTouch, TheSettingsButtonsRead) {
     for (const char* edition : {"English", "Hindi", "Ukraine"}) {

@@ -8,7 +8,7 @@ using testing::SizeIs;
 
 namespace {
 
-constexpr Color GREEN{0.23f, 0.61f, 0.05f, 1};
+constexpr Color GREEN{0.13f, 0.5f, 0.05f, 1};
 constexpr Color YELLOW{1, 0.74f, 0, 1};
 constexpr Color GRAY{0.38f, 0.38f, 0.38f, 1};
 const Color WHITE = Colors::WHITE;

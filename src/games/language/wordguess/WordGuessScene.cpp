@@ -36,7 +36,7 @@ constexpr float TOOLTIP_TIME = 0.3f;
 constexpr float KEYBOARD_HIDE_TIME = 0.45f;
 
 // The marks' own colours; a tile's letter turns white on them.
-constexpr Color GREEN{0.23f, 0.61f, 0.05f, 1};
+constexpr Color GREEN{0.13f, 0.5f, 0.05f, 1};  // Deep enough for a white letter to read at 5:1.
 constexpr Color YELLOW{1, 0.74f, 0, 1};
 constexpr Color GRAY{0.38f, 0.38f, 0.38f, 1};
 
@@ -130,8 +130,8 @@ void AddTooltip(WordGuessManager& game) {
         const float x = (static_cast<float>(i) - 1) * column;
         const auto& [color, key] = marks[i];
         Object& tile = bubble.AddChild("mark", {.at = {x, 10}, .size = Vec2{16}});
-        Kit::Box(tile, "background", FILL, color, Kit::CORNER_RADIUS * 0.5f);
-        Kit::Label(tile, "A", FILL,
+        Shape& background = Kit::Box(tile, "background", FILL, color, Kit::CORNER_RADIUS * 0.5f);
+        Kit::Label(background.object(), "A", FILL,
                    {.size = 11, .color = Kit::InkOn(color), .wrap = false, .centersInk = true});
         Kit::Label(bubble, I18n::GetText(key), {.at = {x, -11}, .size = {column - 4, 20}}, NOTE);
     }

@@ -35,7 +35,9 @@ public:
     SudokuGameEvents* events = nullptr;
 
     Color redColor = Color::Bytes(209, 24, 24);
-    Color defaultColor = Color::Bytes(116, 140, 169);
+    // A slate blue that still reads at 6:1 on the white square, so the child's own entries stand out from the
+    // givens.
+    Color defaultColor = Color::Bytes(74, 99, 128);
     static constexpr float PULSE_TIME = 0.25f;
 
     bool isCorrectNumberSet() const { return squareNumber == correctNumber; }

@@ -50,7 +50,8 @@ constexpr float BOARD_RIGHT_GAP = 14;  // Between the board and the digit button
 constexpr Color BOARD_COLOR = Color::Hex(0x5A6FA8);
 constexpr Color SELECTED_COLOR = Palette::SUN;
 constexpr Color GIVEN_COLOR = Palette::INK;
-constexpr Color CHOICE_COLOR = Palette::NUMBERS;
+// The numbers' blue, deep enough for white digits to read at 5:1.
+constexpr Color CHOICE_COLOR = Color::Hex(0x1C64D8);
 
 float BoardSide(const Tuning& tuning) {
     const int side = tuning.box * tuning.box;

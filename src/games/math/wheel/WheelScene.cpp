@@ -40,6 +40,7 @@ constexpr int BALLS_IN_ROW = 5;
 constexpr Vec2 HAND_SIZE{30, 30};
 constexpr float SWIPE_TIME = 1.6f;
 
+constexpr float BALL_FACE_SHARE = 0.7f;
 constexpr Color QUESTION_COLOR = Color::Hex(0xC2410C);
 constexpr Color CORRECT_COLOR = Color::Hex(0x15803D);
 constexpr Color NOT_COMPLETED_COLOR = Color::Hex(0x7048C8);
@@ -161,8 +162,10 @@ void AddBall(Game& game, Object& panel, int number) {
     Object& blob = ball.AddChild("blob", FILL);
     const Color color = BALL_COLORS.at(place % BALL_COLORS.size());
     blob.Add<Shape>(color, Shape::ROUND, 1.4f * Kit::LIP);
-    Kit::Label(blob, std::to_string(number), FILL,
-               {.size = 20, .color = Kit::InkOn(color), .wrap = false, .centersInk = true});
+    // The number sits on a white face inside its coloured ball, so it reads whatever the ball's colour.
+    Shape& face = Kit::Box(blob, "face", {.stretch = Vec2{BALL_FACE_SHARE}}, Palette::WHITE, Shape::ROUND);
+    Kit::Label(face.object(), std::to_string(number), FILL,
+               {.size = 17, .color = Palette::INK, .wrap = false, .centersInk = true});
     const Property scale = Prop::Scale(blob);
     auto& animator = blob.Add<Animator>();
     animator.AddState("hidden").To(scale, 0).OnTrigger("ButtonBlob", "blob");
