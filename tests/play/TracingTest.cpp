@@ -292,22 +292,19 @@ TEST_P(EveryAlphabet, HasItsSecondLettersTracedByTouch) {
     EXPECT_THAT(Mistakes(*sessions[0]), ElementsAre(1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EveryAlphabet,
-                         testing::Values(Tongue{"English", "en", "trace_small_letters"},
-                                         Tongue{"Estonian", "et", "trace_small_letters"},
-                                         Tongue{"Sweden", "sv", "trace_small_letters"},
-                                         Tongue{"Denmark", "da", "trace_small_letters"},
-                                         Tongue{"Latvia", "lv", "trace_small_letters"},
-                                         Tongue{"Lithuania", "lt", "trace_small_letters"},
-                                         Tongue{"Poland", "pl", "trace_small_letters"},
-                                         Tongue{"Ukraine", "uk", "trace_small_letters"},
-                                         Tongue{"IndianEnglish", "en-IN", "trace_small_letters"},
-                                         Tongue{"Hindi", "hi", "trace_consonants"},
-                                         Tongue{"Hindi", "mr", "trace_consonants"}),
-                         [](const auto& info) {
-                             std::string name = info.param.code;
-                             std::ranges::replace(name, '-', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, EveryAlphabet,
+    testing::Values(
+        Tongue{"English", "en", "trace_small_letters"}, Tongue{"Estonian", "et", "trace_small_letters"},
+        Tongue{"Sweden", "sv", "trace_small_letters"}, Tongue{"Denmark", "da", "trace_small_letters"},
+        Tongue{"Latvia", "lv", "trace_small_letters"}, Tongue{"Lithuania", "lt", "trace_small_letters"},
+        Tongue{"Poland", "pl", "trace_small_letters"}, Tongue{"Ukraine", "uk", "trace_small_letters"},
+        Tongue{"IndianEnglish", "en-IN", "trace_small_letters"}, Tongue{"Hindi", "hi", "trace_consonants"},
+        Tongue{"Hindi", "mr", "trace_consonants"}, Tongue{"Hindi", "ta", "trace_consonants"}),
+    [](const auto& info) {
+        std::string name = info.param.code;
+        std::ranges::replace(name, '-', '_');
+        return name;
+    });
 
 }  // namespace
