@@ -17,10 +17,12 @@ LARGEST_GROUP = 5
 INDIAN_SCRIPTS = {
     "hi": "devanagari", "mr": "devanagari", "pa": "gurmukhi", "gu": "gujarati", "ta": "tamil", "kn": "kannada",
 }  # fmt: skip
-# Where a group of consonants begins, as the schools' charts have them: by the row of the mouth they are said in, or
-# Tamil's eighteen in three rows of six. Only the scripts named here have their consonants traced yet.
+# Where a group of consonants begins, as the schools' charts have them: by the row of the mouth they are said in
+# (the muharni's rows of five, whose first row ends in ਸ ਹ), or Tamil's eighteen in three rows of six. Only the
+# scripts named here have their consonants traced yet.
 CONSONANT_ROWS = {
     "devanagari": "क च ट त प य श क्ष",
+    "gurmukhi": "ਸ ਕ ਚ ਟ ਤ ਪ ਯ",
     "tamil": "க த ல",
 }  # fmt: skip
 TENS = range(10, 21)
