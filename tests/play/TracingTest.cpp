@@ -248,6 +248,7 @@ struct Tongue {
     const char* edition;
     const char* code;
     const char* game;
+    const char* group = "group1";  // one of three letters or more, which has a progress bar
 };
 
 struct EveryAlphabet : Tracing, testing::WithParamInterface<Tongue> {};
@@ -266,48 +267,46 @@ TEST_P(EveryAlphabet, HasItsSecondLettersTracedByTouch) {
     if (keepsStatistics) Shell().ppm->awsAuthenticator->SetUseAnonymousAuthentication(true);
     if (keepsStatistics) AddChild();
     OpenByTaps(tongue.game);
-    Tap("group1");
-    const std::vector<Figure> group1 = [&] {
+    Tap(tongue.group);
+    const std::vector<Figure> group = [&] {
         std::vector<Figure> figures = ReadFigures(std::string(tongue.code) + "-more");
-        std::erase_if(figures, [](const Figure& figure) { return figure.group != "group1"; });
+        std::erase_if(figures, [&](const Figure& figure) { return figure.group != tongue.group; });
         return figures;
     }();
-    AwaitProgress(0, static_cast<int>(group1.size()));
+    AwaitProgress(0, static_cast<int>(group.size()));
     const TracableLetter& letter = AwaitFigure();
     const std::string name = letter.object().name;
     Draw(*letter.parts[0], SLOW, 0, 0.4f);
     for (const auto& part : letter.parts) Draw(*part, SLOW);
-    AwaitProgress(1, static_cast<int>(group1.size()));
-    EXPECT_TRUE(std::ranges::count(group1, name, &Figure::name) == 1) << name;
+    AwaitProgress(1, static_cast<int>(group.size()));
+    EXPECT_TRUE(std::ranges::count(group, name, &Figure::name) == 1) << name;
     EXPECT_EQ(std::ranges::count(ReadFigures(std::string(tongue.code) + "-letters"), name, &Figure::name), 0)
         << name << " is not of the first tile";
     Tap("back");
-    Target("group1");
+    Target(tongue.group);
     LeaveGame();
 
     if (!keepsStatistics) return;
     const auto sessions = FiledSessions();
     ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->gameSubGroupId, "group1");
+    EXPECT_EQ(sessions[0]->gameSubGroupId, tongue.group);
     EXPECT_THAT(Mistakes(*sessions[0]), ElementsAre(1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EveryAlphabet,
-                         testing::Values(Tongue{"English", "en", "trace_small_letters"},
-                                         Tongue{"Estonian", "et", "trace_small_letters"},
-                                         Tongue{"Sweden", "sv", "trace_small_letters"},
-                                         Tongue{"Denmark", "da", "trace_small_letters"},
-                                         Tongue{"Latvia", "lv", "trace_small_letters"},
-                                         Tongue{"Lithuania", "lt", "trace_small_letters"},
-                                         Tongue{"Poland", "pl", "trace_small_letters"},
-                                         Tongue{"Ukraine", "uk", "trace_small_letters"},
-                                         Tongue{"IndianEnglish", "en-IN", "trace_small_letters"},
-                                         Tongue{"Hindi", "hi", "trace_consonants"},
-                                         Tongue{"Hindi", "mr", "trace_consonants"}),
-                         [](const auto& info) {
-                             std::string name = info.param.code;
-                             std::ranges::replace(name, '-', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, EveryAlphabet,
+    testing::Values(
+        Tongue{"English", "en", "trace_small_letters"}, Tongue{"Estonian", "et", "trace_small_letters"},
+        Tongue{"Sweden", "sv", "trace_small_letters"}, Tongue{"Denmark", "da", "trace_small_letters"},
+        Tongue{"Latvia", "lv", "trace_small_letters"}, Tongue{"Lithuania", "lt", "trace_small_letters"},
+        Tongue{"Poland", "pl", "trace_small_letters"}, Tongue{"Ukraine", "uk", "trace_small_letters"},
+        Tongue{"IndianEnglish", "en-IN", "trace_small_letters"}, Tongue{"Hindi", "hi", "trace_consonants"},
+        Tongue{"Hindi", "mr", "trace_consonants"}, Tongue{"Hindi", "pa", "trace_consonants", "group2"},
+        Tongue{"Hindi", "ta", "trace_consonants"}),
+    [](const auto& info) {
+        std::string name = info.param.code;
+        std::ranges::replace(name, '-', '_');
+        return name;
+    });
 
 }  // namespace

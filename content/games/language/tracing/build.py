@@ -17,10 +17,13 @@ LARGEST_GROUP = 5
 INDIAN_SCRIPTS = {
     "hi": "devanagari", "mr": "devanagari", "pa": "gurmukhi", "gu": "gujarati", "ta": "tamil", "kn": "kannada",
 }  # fmt: skip
-# Where a group of consonants begins, as the schools' charts have them: by the row of the mouth they are said in.
-# Only the scripts named here have their consonants traced yet.
+# Where a group of consonants begins, as the schools' charts have them: by the row of the mouth they are said in
+# (the muharni's rows of five, whose first row ends in ਸ ਹ), or Tamil's eighteen in three rows of six. Only the
+# scripts named here have their consonants traced yet.
 CONSONANT_ROWS = {
     "devanagari": "क च ट त प य श क्ष",
+    "gurmukhi": "ਸ ਕ ਚ ਟ ਤ ਪ ਯ",
+    "tamil": "க த ல",
 }  # fmt: skip
 TENS = range(10, 21)
 DIGIT_GAP = 10  # between the digits of a number, in stroke units
@@ -76,14 +79,16 @@ def add_group_titles(module, language, kind, groups):
         module.add_text(language, key, f"{title} {span}")
 
 
-def more_to_trace(language, alphabet):
-    """The small letters of an alphabet, named as the capitals are, or the consonants of an Indian script."""
+def more_to_trace(language, alphabet, letters_traced):
+    """The small letters of an alphabet, named as the capitals are, or the consonants of an Indian script.
+
+    A sign that the first tile traces with the vowels, as Tamil's ஃ, is not a consonant."""
     letters = alphabet["letters"].split()
     if language not in INDIAN_SCRIPTS:
         return {letter.lower(): f"letter.{letter}" for letter in letters}, None
     if INDIAN_SCRIPTS[language] not in CONSONANT_ROWS:
         return {}, None
-    consonants = [letter for letter in letters if letter not in alphabet["vowels"].split()]
+    consonants = [letter for letter in letters if letter not in alphabet["vowels"].split() + list(letters_traced)]
     groups = in_rows(consonants, CONSONANT_ROWS[INDIAN_SCRIPTS[language]].split())
     return {consonant: f"letter.{consonant}" for consonant in consonants}, groups
 
@@ -143,7 +148,7 @@ def build(module):
         alphabet = alphabets[language]
         letters = letters_to_trace(module, language, alphabet, scripts)
         add_set(module, language, "letters", letters, figures)
-        more, rows = more_to_trace(language, alphabet)
+        more, rows = more_to_trace(language, alphabet, letters)
         if more:
             add_set(module, language, "more", more, figures, rows)
         numbers, groups = numbers_to_trace(alphabet, figures)
