@@ -15,6 +15,7 @@
 #include "games/language/typing/TypingScene.h"
 #include "games/language/wordguess/WordGuessScene.h"
 #include "games/logic/pairs/PairsScene.h"
+#include "games/math/clock/ClockScene.h"
 #include "games/math/comparison/ComparisonScene.h"
 #include "games/math/money/MoneyScene.h"
 #include "games/math/numbershand/NumbersHandScene.h"
@@ -72,6 +73,7 @@ void RegisterScenes(World& world) {
     world.Register("SudokuPictures", [](Scene& scene) { BuildSudokuScene(scene, SudokuVariant::Pictures); });
     world.Register("SudokuDigits", [](Scene& scene) { BuildSudokuScene(scene, SudokuVariant::Digits); });
     world.Register("SudokuLarge", [](Scene& scene) { BuildSudokuScene(scene, SudokuVariant::Large); });
+    world.Register("Clock", BuildClockScene);
     using Kuvo::Game::Train::Variant;
     world.Register("TrainPrePlaced", [](Scene& scene) { BuildTrainScene(scene, Variant::PrePlaced); });
     world.Register("TrainSteam", [](Scene& scene) { BuildTrainScene(scene, Variant::Steam); });

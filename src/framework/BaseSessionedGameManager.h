@@ -65,6 +65,9 @@ protected:
     // The pack's clips are playable by their keys from now on, so few games need to look at them.
     virtual void OnAssetsLoaded(const std::vector<AudioClip>& assets);
 
+    // Whether Setup runs once the content packs are in. A game that waits for its own start, such as a
+    // level choice, still needs its set-up.
+    virtual bool SetsUpWhenLoaded() const { return !isAutoStartDisabled; }
     virtual void Setup();
     virtual void StartGame();
     virtual void StartDataCollectionGameSession();

@@ -69,7 +69,7 @@ void BaseSessionedGameManager::OnAssetsLoadedBaseCheeringClips(const std::vector
 }
 
 void BaseSessionedGameManager::SetupWhenLoaded() {
-    if (isAutoStartDisabled || !areAssetsLoaded || !areCheeringClipsLoaded || HasBeenLeft()) return;
+    if (!SetsUpWhenLoaded() || !areAssetsLoaded || !areCheeringClipsLoaded || HasBeenLeft()) return;
     if (!std::exchange(isGameSetup, true)) Setup();
 }
 
