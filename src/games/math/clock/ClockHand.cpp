@@ -25,7 +25,7 @@ void ClockHand::OnPointerUp(const PointerEvent&) {
 }
 
 void ClockHand::OnDrag(const PointerEvent& event) {
-    object().rotation = SnappedAngle(event.position, object().WorldPosition());
+    hand->rotation = SnappedAngle(event.position, hand->WorldPosition());
 }
 
 void ClockHand::OnEndDrag(const PointerEvent&) {

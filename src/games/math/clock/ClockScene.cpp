@@ -11,7 +11,7 @@ namespace {
 
 using ClockSet = ClockManager::ClockSet;
 
-constexpr int ROUNDS = 8;
+constexpr int ROUNDS = 6;  // The most that the progress bar shows.
 constexpr Vec2 CLOCK_AT{-8, -13};
 constexpr float RADIUS = 76;
 constexpr float NUMERAL_RADIUS = 0.75f * RADIUS;
@@ -76,13 +76,15 @@ Object& AddHand(ClockManager& game, Object& face, const std::string& name, Pictu
     Object& look = hand.AddChild("look", FILL);
     Kit::Image(look, std::move(picture), FILL);
     const float gripLength = size.y * gripShare + 8;
-    hand.AddChild("grip", {.at = {0, 8}, .size = {GRIP_WIDTH, gripLength}, .anchor = {0, 1}, .pivot = {0, 1}})
-        .Add<HitArea>();
+    Object& grip = hand.AddChild(
+        name + " hand", {.at = {0, 8}, .size = {GRIP_WIDTH, gripLength}, .anchor = {0, 1}, .pivot = {0, 1}});
+    grip.Add<HitArea>();
     Object& marker =
         Kit::Box(hand, "marker", {.size = {MARKER_SIZE, MARKER_SIZE}, .anchor = {0, 1}}, glow, Shape::ROUND)
             .object();
-    auto& turn = hand.Add<ClockHand>();
+    auto& turn = grip.Add<ClockHand>();
     turn.clockManager = game;
+    turn.hand = hand;
     turn.marker = marker;
     return hand;
 }
@@ -100,11 +102,11 @@ void AddClock(ClockManager& game, Object& panel) {
                    {.size = NUMERAL_SIZE, .wrap = false, .centersInk = true});
     }
     // The hour hand's grip runs its whole length; the minute hand over it is taken by its outer end.
-    game.hourHand = AddHand(game, body, "hour hand", Picture("clock/hour-hand"), HOUR_HAND, 1, HOUR_REST,
+    game.hourHand = AddHand(game, body, "hour", Picture("clock/hour-hand"), HOUR_HAND, 1, HOUR_REST,
                             Color::Hex(0xE0475B).WithAlpha(0.35f));
-    game.minuteHand = AddHand(game, body, "minute hand", Picture("clock/minute-hand"), MINUTE_HAND,
-                              MINUTE_GRIP, MINUTE_REST, Color::Hex(0x2F7FE0).WithAlpha(0.35f));
-    Kit::Image(body, Picture("clock/cap"), {.size = {CAP_SIZE, CAP_SIZE}}).object().takesPointer = false;
+    game.minuteHand = AddHand(game, body, "minute", Picture("clock/minute-hand"), MINUTE_HAND, MINUTE_GRIP,
+                              MINUTE_REST, Color::Hex(0x2F7FE0).WithAlpha(0.35f));
+    Kit::Image(body, Picture("clock/cap"), {.size = {CAP_SIZE, CAP_SIZE}});
 }
 
 // The digital time, popping in with each round.

@@ -1,0 +1,140 @@
+#include <cmath>
+#include <numbers>
+
+#include "cloud/account/AWSAuthenticator.h"
+#include "games/math/clock/ClockManager.h"
+#include "profiles/PlayerProfileManager.h"
+#include "support/PlayTest.h"
+
+using testing::SizeIs;
+
+namespace {
+
+constexpr int ROUNDS = 6;
+
+struct Time {
+    int hours;  // 0 to 11.
+    int minutes;
+};
+
+// Plays by what is seen: the time on the display, the clock face and its hands' grips.
+struct Clock : PlayTest {
+    ClockManager& Game() const { return Running<ClockManager>(); }
+
+    void AwaitRound(int round) {
+        Await("the round", [&] { return Game().sessionCounter == round && Game().IsRoundOpen(); });
+    }
+
+    // The time on the digital display, right of the clock face.
+    Time Shown() const {
+        const Sight sight = Sight::Take();
+        const Rect face = Face(sight);
+        std::vector<Seen> digits;
+        for (const Seen& text : sight.texts) {
+            if (text.rect.min.x > face.max.x && text.name != ":") digits.push_back(text);
+        }
+        if (digits.size() != 2) throw std::runtime_error("no time on the display");
+        std::ranges::sort(digits, {}, [](const Seen& seen) { return seen.rect.min.x; });
+        return {std::stoi(digits[0].name) % 12, std::stoi(digits[1].name)};
+    }
+
+    static Rect Face(const Sight& sight) {
+        const auto face = std::ranges::find(sight.pictures, "clock/face", &Seen::name);
+        if (face == sight.pictures.end()) throw std::runtime_error("no clock face");
+        return face->rect;
+    }
+
+    // Drags a hand's grip to point at `degrees` clockwise from twelve.
+    void Turn(const std::string& hand, float degrees) {
+        const Rect face = Face(Sight::Take());
+        const float radians = degrees * std::numbers::pi_v<float> / 180;
+        const Vec2 to = face.Center() + Vec2(std::sin(radians), -std::cos(radians)) * (face.Size().y * 0.35f);
+        driver->Drag(Target(hand).Center(), to);
+        Wait(0.3f);
+    }
+    // Two steps past the hour mark unless on the full hour.
+    static float HourDegrees(Time time) { return 30.0f * time.hours + (time.minutes == 0 ? 0 : 12); }
+
+    void Set(Time time) {
+        Turn("hour hand", HourDegrees(time));
+        Turn("minute hand", 6.0f * time.minutes);
+    }
+
+    int Wrongs() const { return static_cast<int>(Game().WrongAnswers().size()); }
+};
+
+std::string Filed(Time time) {
+    return std::to_string(time.hours) + ":" + (time.minutes == 0 ? "00" : std::to_string(time.minutes));
+}
+
+struct Tongue {
+    const char* edition;
+    const char* code;
+};
+
+struct ClockTile : Clock, testing::WithParamInterface<Tongue> {};
+
+// Mixed level: each round sets the hour hand, then the minute hand; each release that leaves a wrong
+// time counts. In the third round the minute hand first goes a quarter astray.
+TEST_P(ClockTile, IsPlayedByTouchAndFilesEachWrongSetting) {
+    Start(GetParam().edition);
+    if (Assets::SpeechLanguage() != GetParam().code) {
+        Tap("language");
+        Tap(std::string("language ") + GetParam().code);
+        Wait(1);
+    }
+    const bool keepsStatistics = Shell().appSettings->profileLocaleSettings.hasDataCollectionEnabled;
+    if (keepsStatistics) Shell().ppm->awsAuthenticator->SetUseAnonymousAuthentication(true);
+    if (keepsStatistics) AddChild();
+    OpenByTaps("clock");
+    // In the Hindi edition's other languages the clips come in a pack, and the level choice still shows.
+    Tap("level 3");
+    EXPECT_THAT(Game().questionSets, SizeIs(36)) << "twelve full hours and 24 harder times";
+
+    std::vector<int> misses;
+    std::vector<std::string> missed;
+    for (int round = 1; round <= ROUNDS; ++round) {
+        AwaitRound(round);
+        const Time time = Shown();
+        EXPECT_EQ(time.hours, Game().Hours());
+        EXPECT_EQ(time.minutes, Game().Minutes());
+        const int before = Wrongs();
+        if (round == 3) {
+            Turn("minute hand", 6.0f * ((time.minutes + 15) % 60));
+            EXPECT_EQ(Wrongs(), before + 1) << "a hand let go at a wrong time counts";
+        }
+        Set(time);
+        EXPECT_FALSE(Game().IsRoundOpen()) << "round " << round << " at " << Filed(time);
+        const int wrong = Wrongs() - before;
+        misses.push_back(wrong);
+        for (int i = 0; i < wrong; ++i) missed.push_back(Filed(time));
+        AwaitProgress(round, ROUNDS);
+    }
+    AwaitEndScreen();
+    LeaveGame();
+    if (!keepsStatistics) return;
+
+    const auto sessions = FiledSessions();
+    ASSERT_THAT(sessions, SizeIs(1));
+    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
+    ASSERT_THAT(sessions[0]->rounds, SizeIs(ROUNDS));
+    std::vector<int> filed;
+    for (const auto& round : sessions[0]->rounds) filed.push_back(round.incorrectAnswersCount);
+    EXPECT_EQ(filed, misses);
+    EXPECT_GE(misses[2], 1);
+    std::vector<std::string> list = sessions[0]->incorrectAnswerList;
+    std::ranges::sort(list);
+    std::ranges::sort(missed);
+    missed.erase(std::ranges::unique(missed).begin(), missed.end());  // Each missed time once.
+    EXPECT_EQ(list, missed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ClockTile,
+                         testing::Values(Tongue{"English", "en"}, Tongue{"Estonian", "et"},
+                                         Tongue{"Poland", "pl"}, Tongue{"Hindi", "hi"},
+                                         Tongue{"Hindi", "ta"}),
+                         [](const auto& info) {
+                             return info.param.edition + ("_" + std::string(info.param.code, 2));
+                         });
+
+}  // namespace
