@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "cloud/account/AWSAuthenticator.h"
+#include "games/math/clock/ClockHand.h"
 #include "games/math/clock/ClockManager.h"
 #include "profiles/PlayerProfileManager.h"
 #include "support/PlayTest.h"
@@ -136,5 +137,106 @@ INSTANTIATE_TEST_SUITE_P(Languages, ClockTile,
                          [](const auto& info) {
                              return info.param.edition + ("_" + std::string(info.param.code, 2));
                          });
+
+// A released hand is checked only while a round asks for a time: a nudge between rounds, or before
+// the first, counts nothing, and the hands turn all the same.
+TEST_F(Clock, HandsNudgedBetweenRoundsCheckNothing) {
+    Open("clock");
+    Tap("level 1");
+    Turn("minute hand", 90);
+    EXPECT_FLOAT_EQ(Game().minuteHand->rotation, -90) << "the hands turn before the game takes answers";
+    EXPECT_EQ(Wrongs(), 0);
+
+    AwaitRound(1);
+    Set(Shown());
+    ASSERT_FALSE(Game().IsRoundOpen());
+    const int counted = Wrongs();  // The hour hand, set first, may have been let go at a wrong time.
+    driver->TakeHeard();
+    Turn("minute hand", 6.0f * ((Game().Minutes() + 20) % 60));
+    Turn("hour hand", 30.0f * ((Game().Hours() + 3) % 12));
+    EXPECT_EQ(Wrongs(), counted) << "a nudge after the round";
+    EXPECT_FALSE(HasHeard("ui/wrong"));
+    Tap("confirm");
+    EXPECT_EQ(Wrongs(), counted) << "the confirm button between rounds";
+
+    AwaitRound(2);
+    Set(Shown());
+    EXPECT_EQ(Game().sessionCounter, 2);
+    EXPECT_FALSE(Game().IsRoundOpen());
+}
+
+// While Kuvo still speaks the time a released hand is checked, and the confirm button waits.
+TEST_F(Clock, TheConfirmButtonWaitsForTheQuestionButTheHandsDoNot) {
+    Open("clock");
+    Tap("level 2");
+    Await("the question", [&] { return Game().IsRoundOpen(); });
+    ASSERT_FALSE(Game().canPlay);
+    const Time time = Shown();
+    EXPECT_NE(time.minutes, 0) << "the hard level asks halves and quarters";
+    Tap("confirm");
+    EXPECT_EQ(Wrongs(), 0) << "the confirm button before input opens";
+    Turn("minute hand", 6.0f * ((time.minutes + 15) % 60));
+    EXPECT_EQ(Wrongs(), 1) << "a hand let go while Kuvo speaks";
+
+    Await("the child's turn", [&] { return Game().canPlay; });
+    Tap("confirm");
+    EXPECT_EQ(Wrongs(), 2);
+    Set(time);
+    Tap("confirm");
+    EXPECT_FALSE(Game().IsRoundOpen());
+    EXPECT_EQ(Game().sessionCounter, 1);
+}
+
+// In the Hindi edition's other languages the clock's clips come in a pack; with the game waiting for
+// the level choice the set-up must still run once the pack is in, or no level is ever offered.
+TEST_F(Clock, OffersItsLevelsOnceItsPackIsIn) {
+    Start("Hindi");
+    Tap("language");
+    Tap("language kn");
+    Wait(1);
+    OpenByTaps("clock");
+    Target("level 3");
+    Tap("level 3");
+    AwaitRound(1);
+    EXPECT_TRUE(HasHeard("clock.intro"));
+}
+
+TEST(ClockRule, HandsShowATimeByTheirMarks) {
+    struct Case {
+        int hours, minutes;
+        float minute, hour;
+        bool right;
+    };
+    const std::vector<Case> cases{
+        {3, 0, 360, 270, true},   {3, 0, 0, 270, true},     {3, 0, 360, 264, false},
+        {3, 30, 180, 246, true},  {3, 30, 180, 264, true},  {3, 30, 180, 270, false},
+        {3, 30, 180, 240, false}, {3, 30, 186, 252, false}, {0, 0, 360, 360, true},
+        {0, 45, 90, 336, true},   {0, 45, 90, 354, true},   {0, 45, 90, 360, false},
+        {0, 45, 90, 330, false},  {12, 0, 360, 0, false},   {12, 30, 180, 354, false},
+    };
+    for (const Case& c : cases) {
+        // A hand at twelve reads 360.
+        const float minute = c.minute == 0 ? 360 : c.minute;
+        const float hour = c.hour == 0 ? 360 : c.hour;
+        EXPECT_EQ(ClockManager::ShowsTime(minute, hour, c.hours, c.minutes), c.right)
+            << c.hours << ":" << c.minutes << " at " << c.minute << "/" << c.hour;
+    }
+}
+
+TEST(ClockRule, AHandSnapsToMinuteMarks) {
+    const Vec2 pivot{10, 20};
+    const auto at = [&](float degrees) {
+        const float radians = degrees * std::numbers::pi_v<float> / 180;
+        return pivot + Vec2(std::cos(radians), std::sin(radians)) * 50.0f;
+    };
+    EXPECT_FLOAT_EQ(ClockHand::SnappedAngle(at(90), pivot), 0) << "straight up is twelve";
+    EXPECT_FLOAT_EQ(ClockHand::SnappedAngle(at(0), pivot), -90) << "right is three";
+    EXPECT_FLOAT_EQ(ClockHand::SnappedAngle(at(92), pivot), 0);
+    EXPECT_FLOAT_EQ(ClockHand::SnappedAngle(at(94), pivot), 6);
+    EXPECT_FLOAT_EQ(ClockHand::SnappedAngle(at(99), pivot), 12) << "a half step goes to the even mark";
+    EXPECT_FLOAT_EQ(ClockHand::SnappedAngle(at(-90), pivot), -180);
+    EXPECT_EQ(ClockManager::GetTimeText(5), "05");
+    EXPECT_EQ(ClockManager::GetTimeText(30), "30");
+}
 
 }  // namespace
