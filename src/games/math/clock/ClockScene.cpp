@@ -125,10 +125,11 @@ void AddDisplay(ClockManager& game, Object& panel) {
     game.timeHolder = holder;
 }
 
-// A level: a clock and one to three stars.
+// A level: a clock at one of its times, and one to three stars.
 void AddLevelButton(ClockManager& game, Object& row, int level) {
     Button& card = Kit::Card(row, fmt::format("level {}", level), {.size = LEVEL_SIZE});
-    Kit::Image(card.object(), Picture("clock/tile"), {.at = {0, 10}, .size = LEVEL_FACE});
+    Kit::Image(card.object(), Picture(fmt::format("clock/level-{}", level)),
+               {.at = {0, 10}, .size = LEVEL_FACE});
     Object& stars =
         Kit::Grid(card.object(), "stars", {.at = {0, -32}}, {.columns = LayoutStyle::ROW, .gap = {2, 0}});
     for (int star = 0; star < level; ++star)
