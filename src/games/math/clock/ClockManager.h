@@ -2,8 +2,6 @@
 
 #include "framework/BaseSessionedGameManager.h"
 
-class ClockHand;
-
 // Set the clock: Kuvo says a time and a display shows it; the child turns the minute and hour hands
 // to it. Letting go of a hand, or the confirm button, checks the clock; a right setting ends the round,
 // a wrong one counts and the child keeps turning. Before the game the child picks easy times, hard
