@@ -1,7 +1,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "cloud/account/AWSAuthenticator.h"
 #include "games/math/clock/ClockHand.h"
 #include "games/math/clock/ClockManager.h"
 #include "profiles/PlayerProfileManager.h"
@@ -78,15 +77,7 @@ struct ClockTile : Clock, testing::WithParamInterface<Tongue> {};
 // Mixed level: each round sets the hour hand, then the minute hand; each release that leaves a wrong
 // time counts. In the third round the minute hand first goes a quarter astray.
 TEST_P(ClockTile, IsPlayedByTouchAndFilesEachWrongSetting) {
-    Start(GetParam().edition);
-    if (Assets::SpeechLanguage() != GetParam().code) {
-        Tap("language");
-        Tap(std::string("language ") + GetParam().code);
-        Wait(1);
-    }
-    const bool keepsStatistics = Shell().appSettings->profileLocaleSettings.hasDataCollectionEnabled;
-    if (keepsStatistics) Shell().ppm->awsAuthenticator->SetUseAnonymousAuthentication(true);
-    if (keepsStatistics) AddChild();
+    const bool keepsStatistics = StartWithChild(GetParam().edition, GetParam().code);
     OpenByTaps("clock");
     // In the Hindi edition's other languages the clips come in a pack, and the level choice still shows.
     Tap("level 3");

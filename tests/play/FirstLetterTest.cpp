@@ -1,4 +1,3 @@
-#include "cloud/account/AWSAuthenticator.h"
 #include "framework/WordTable.h"
 #include "games/language/firstletter/FirstLetter.h"
 #include "games/language/firstletter/LetterStartManager.h"
@@ -92,16 +91,7 @@ struct Tongue {
 struct FirstLetterTile : FirstLetter, testing::WithParamInterface<Tongue> {};
 
 TEST_P(FirstLetterTile, IsPlayedByTouchAndFilesTheWholeWordOfEachMiss) {
-    Start(GetParam().edition);
-    if (Assets::SpeechLanguage() != GetParam().code) {
-        Tap("language");
-        Tap(std::string("language ") + GetParam().code);
-        Wait(1);
-    }
-    const bool keepsStatistics = Shell().appSettings->profileLocaleSettings.hasDataCollectionEnabled;
-    // Estonian profiles belong to an account; a guest's are kept the same way.
-    if (keepsStatistics) Shell().ppm->awsAuthenticator->SetUseAnonymousAuthentication(true);
-    if (keepsStatistics) AddChild();
+    const bool keepsStatistics = StartWithChild(GetParam().edition, GetParam().code);
     OpenByTaps("first_letter");
     EXPECT_GE(Game().wordSets.size(), 20u);
     for (const WordSet& set : Game().wordSets) EXPECT_TRUE(set.letterAudio.Exists()) << set.word;

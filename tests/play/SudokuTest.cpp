@@ -71,16 +71,7 @@ struct SudokuTile : Sudoku, testing::WithParamInterface<std::tuple<const char*, 
 
 TEST_P(SudokuTile, IsSolvedByTouchAndFilesTheWrongDigit) {
     const auto [tile, tongue] = GetParam();
-    Start(tongue.edition);
-    if (Assets::SpeechLanguage() != tongue.code) {
-        Tap("language");
-        Tap(std::string("language ") + tongue.code);
-        Wait(1);
-    }
-    const bool keepsStatistics = Shell().appSettings->profileLocaleSettings.hasDataCollectionEnabled;
-    // Estonian profiles belong to an account; a guest's are kept the same way.
-    if (keepsStatistics) Shell().ppm->awsAuthenticator->SetUseAnonymousAuthentication(true);
-    if (keepsStatistics) AddChild();
+    const bool keepsStatistics = StartWithChild(tongue.edition, tongue.code);
     OpenByTaps(tile);
     Await("the round", [&] { return Game().sessionCounter == 1 && Game().canPlay; });
     driver->TakeHeard();

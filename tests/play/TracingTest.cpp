@@ -256,16 +256,7 @@ struct EveryAlphabet : Tracing, testing::WithParamInterface<Tongue> {};
 // The small letters, or an Indian script's consonants, by touch: a stroke given up halfway, then the letter.
 TEST_P(EveryAlphabet, HasItsSecondLettersTracedByTouch) {
     const Tongue tongue = GetParam();
-    Start(tongue.edition);
-    if (Assets::SpeechLanguage() != tongue.code) {
-        Tap("language");
-        Tap(std::string("language ") + tongue.code);
-        Wait(1);
-    }
-    const bool keepsStatistics = Shell().appSettings->profileLocaleSettings.hasDataCollectionEnabled;
-    // Estonian profiles belong to an account; a guest's are kept the same way.
-    if (keepsStatistics) Shell().ppm->awsAuthenticator->SetUseAnonymousAuthentication(true);
-    if (keepsStatistics) AddChild();
+    const bool keepsStatistics = StartWithChild(tongue.edition, tongue.code);
     OpenByTaps(tongue.game);
     Tap(tongue.group);
     const std::vector<Figure> group = [&] {

@@ -1,5 +1,6 @@
 #include "support/PlayTest.h"
 
+#include "cloud/account/AWSAuthenticator.h"
 #include "framework/gate/ParentalLockYear.h"
 #include "profiles/PlayerProfileDataManager.h"
 #include "profiles/PlayerProfileManager.h"
@@ -105,6 +106,19 @@ std::string PlayTest::AddChild(const std::string& name) {
           [selected = Shell().ppm->SelectProfile(child)] { return selected.IsDone(); });
     if (child->id.empty()) throw std::runtime_error("the child was not saved; this edition needs a sign-in");
     return child->id;
+}
+
+bool PlayTest::StartWithChild(const std::string& edition, const std::string& code) {
+    Start(edition);
+    if (Assets::SpeechLanguage() != code) {
+        Tap("language");
+        Tap("language " + code);
+        Wait(1);
+    }
+    if (!Shell().appSettings->profileLocaleSettings.hasDataCollectionEnabled) return false;
+    Shell().ppm->awsAuthenticator->SetUseAnonymousAuthentication(true);
+    AddChild();
+    return true;
 }
 
 Kuvo::Profile::GameSessions PlayTest::FiledSessions() const {

@@ -60,6 +60,9 @@ protected:
 
     // Starts the app if need be, and makes a new child the one who plays; answers the profile's id.
     std::string AddChild(const std::string& name = "Mia");
+    // Starts the edition and, by taps, its language `code`; then, where the edition keeps statistics, makes
+    // a child whose plays are kept (as a guest's, where children belong to an account). Tells whether it did.
+    bool StartWithChild(const std::string& edition, const std::string& code);
     // The plays in the active child's statistics file, newest first.
     Kuvo::Profile::GameSessions FiledSessions() const;
 
