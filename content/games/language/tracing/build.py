@@ -18,12 +18,13 @@ INDIAN_SCRIPTS = {
     "hi": "devanagari", "mr": "devanagari", "pa": "gurmukhi", "gu": "gujarati", "ta": "tamil", "kn": "kannada",
 }  # fmt: skip
 # Where a group of consonants begins, as the schools' charts have them: by the row of the mouth they are said in
-# (the muharni's rows of five, whose first row ends in ਸ ਹ), or Tamil's eighteen in three rows of six. Only the
-# scripts named here have their consonants traced yet.
+# (the muharni's rows of five, whose first row ends in ਸ ਹ, and Kannada's rows of five before its nine others),
+# or Tamil's eighteen in three rows of six. Only the scripts named here have their consonants traced yet.
 CONSONANT_ROWS = {
     "devanagari": "क च ट त प य श क्ष",
     "gurmukhi": "ਸ ਕ ਚ ਟ ਤ ਪ ਯ",
     "tamil": "க த ல",
+    "kannada": "ಕ ಚ ಟ ತ ಪ ಯ ಶ",
 }  # fmt: skip
 TENS = range(10, 21)
 DIGIT_GAP = 10  # between the digits of a number, in stroke units
