@@ -293,7 +293,8 @@ INSTANTIATE_TEST_SUITE_P(
         Tongue{"Poland", "pl", "trace_small_letters"}, Tongue{"Ukraine", "uk", "trace_small_letters"},
         Tongue{"IndianEnglish", "en-IN", "trace_small_letters"}, Tongue{"Hindi", "hi", "trace_consonants"},
         Tongue{"Hindi", "mr", "trace_consonants"}, Tongue{"Hindi", "pa", "trace_consonants", "group2"},
-        Tongue{"Hindi", "ta", "trace_consonants"}, Tongue{"Hindi", "kn", "trace_consonants"}),
+        Tongue{"Hindi", "ta", "trace_consonants"}, Tongue{"Hindi", "kn", "trace_consonants"},
+        Tongue{"Hindi", "gu", "trace_consonants"}),
     [](const auto& info) {
         std::string name = info.param.code;
         std::ranges::replace(name, '-', '_');

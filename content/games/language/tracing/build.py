@@ -22,6 +22,7 @@ INDIAN_SCRIPTS = {
 # or Tamil's eighteen in three rows of six. Only the scripts named here have their consonants traced yet.
 CONSONANT_ROWS = {
     "devanagari": "क च ट त प य श क्ष",
+    "gujarati": "ક ચ ટ ત પ ય શ ક્ષ",
     "gurmukhi": "ਸ ਕ ਚ ਟ ਤ ਪ ਯ",
     "tamil": "க த ல",
     "kannada": "ಕ ಚ ಟ ತ ಪ ಯ ಶ",
