@@ -1,4 +1,3 @@
-#include "cloud/account/AWSAuthenticator.h"
 #include "games/math/sizes/SizesManager.h"
 #include "profiles/PlayerProfileManager.h"
 #include "support/PlayTest.h"
@@ -120,14 +119,7 @@ struct Tongue {
 struct SizesTile : Sizes, testing::WithParamInterface<Tongue> {};
 
 TEST_P(SizesTile, IsPlayedByTouchAndFilesEachWrongTap) {
-    Start(GetParam().edition);
-    if (Assets::SpeechLanguage() != GetParam().code) {
-        Tap("language");
-        Tap(std::string("language ") + GetParam().code);
-        Wait(1);
-    }
-    Shell().ppm->awsAuthenticator->SetUseAnonymousAuthentication(true);
-    AddChild();
+    ASSERT_TRUE(StartWithChild(GetParam().edition, GetParam().code));
     OpenByTaps("sizes");
     EXPECT_GE(Game().elements.size(), 10u);
     const std::vector<int> misses = PlayThrough();

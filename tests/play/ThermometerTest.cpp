@@ -1,4 +1,3 @@
-#include "cloud/account/AWSAuthenticator.h"
 #include "games/math/thermometer/ThermometerManager.h"
 #include "profiles/PlayerProfileManager.h"
 #include "support/PlayTest.h"
@@ -105,14 +104,7 @@ struct Tongue {
 struct ThermometerTile : Thermometers, testing::WithParamInterface<Tongue> {};
 
 TEST_P(ThermometerTile, IsPlayedByTouchAndFilesEachWrongReading) {
-    Start(GetParam().edition);
-    if (Assets::SpeechLanguage() != GetParam().code) {
-        Tap("language");
-        Tap(std::string("language ") + GetParam().code);
-        Wait(1);
-    }
-    Shell().ppm->awsAuthenticator->SetUseAnonymousAuthentication(true);
-    AddChild();
+    ASSERT_TRUE(StartWithChild(GetParam().edition, GetParam().code));
     OpenByTaps("thermometer");
     EXPECT_EQ(ShownMark(), "") << "no mark before the first drag";
     EXPECT_EQ(Instrument().GetTemperatureValue(), 0);
