@@ -173,6 +173,10 @@ void BaseSessionedGameManager::SetGameEndClip() {
     gameEndClip = Random::Pick(gameEndClips);
 }
 
+AudioClip BaseSessionedGameManager::RandomCheer() const {
+    return cheeringClips.empty() ? AudioClip() : Random::Pick(cheeringClips);
+}
+
 void BaseSessionedGameManager::SetBackBtnColor() {
     gm->SetBackBtnColor(hasWhiteBackButton);
 }

@@ -94,6 +94,12 @@ protected:
     void PlayAudioClipWithKuvo(const AudioClip& clip, Ref<Animator> animator);
     void SetReplayAudioButton(const AudioClip& clip);
     void SetGameEndClip();
+    // A cheer of the pack's, or no clip when it brought none.
+    AudioClip RandomCheer() const;
+    // Gives up on a game whose content can't be played (an asset missing or named twice): logs why and
+    // shows the download failure notice, whose closing returns to the menu. Setup never runs. A game's
+    // OnAssetsLoaded reaches this by letting an IListExtensions::AssetError escape.
+    void FailLoading(const std::string& why);
     void ShowBalloons();
     Routine CallToAction();
     static void ActivateObject(Ref<Object> obj);
@@ -125,6 +131,7 @@ private:
     bool areAssetsLoaded = false;
     bool areCheeringClipsLoaded = false;
     bool isGameSetup = false;
+    bool hasFailedLoading = false;
     bool isAwaitingPlay = false;  // The round has begun and SetCanPlay is still to come.
     RoutineHandle pendingSetCanPlay;
     RoutineHandle kuvoFallsSilent;

@@ -1,5 +1,6 @@
 // How a game comes by its language's content and reaches Setup.
 #include "framework/BaseSessionedGameManager.h"
+#include "framework/utils/IListExtensions.h"
 #include "localization/LocaleHelper.h"
 #include "localization/packs/ContentPackLoader.h"
 
@@ -54,7 +55,11 @@ void BaseSessionedGameManager::OnAssetsLoaded(const std::vector<AudioClip>&) {
 
 void BaseSessionedGameManager::OnAssetsLoadedBase(const std::vector<AudioClip>& assets) {
     Log::Info("{}Base assets loaded for {}", LOGGER_PREFIX, gameSettings->gameName);
-    OnAssetsLoaded(assets);
+    try {
+        OnAssetsLoaded(assets);
+    } catch (const Kuvo::Utils::IListExtensions::AssetError& error) {
+        return FailLoading(error.what());
+    }
     areAssetsLoaded = true;
     SetupWhenLoaded();
 }
@@ -69,8 +74,15 @@ void BaseSessionedGameManager::OnAssetsLoadedBaseCheeringClips(const std::vector
 }
 
 void BaseSessionedGameManager::SetupWhenLoaded() {
-    if (!SetsUpWhenLoaded() || !areAssetsLoaded || !areCheeringClipsLoaded || HasBeenLeft()) return;
+    if (!SetsUpWhenLoaded() || !areAssetsLoaded || !areCheeringClipsLoaded || hasFailedLoading || HasBeenLeft())
+        return;
     if (!std::exchange(isGameSetup, true)) Setup();
+}
+
+void BaseSessionedGameManager::FailLoading(const std::string& why) {
+    Log::Error("{}{} can't be played: {}", LOGGER_PREFIX, gameSettings->gameName, why);
+    if (std::exchange(hasFailedLoading, true) || HasBeenLeft()) return;
+    ContentPackLoader::LoadFailed.Raise();
 }
 
 void BaseSessionedGameManager::RemoveUnwantedCheeringClips() {

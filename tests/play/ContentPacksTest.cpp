@@ -1,3 +1,5 @@
+#include "framework/GameScene.h"
+#include "framework/utils/IListExtensions.h"
 #include "localcloud/LocalCloud.h"
 #include "localcloud/LoopbackServer.h"
 #include "localization/packs/BucketSigner.h"
@@ -119,6 +121,41 @@ TEST_F(Packs, ABadDownloadShowsTheFailureAndLeavesTheCacheSound) {
     Open("tap_number");
     Answer(false);
     EXPECT_TRUE(HasHeard("nope"));
+}
+
+// A game that finds its pack lacking a clip it needs, or naming two alike, gives up before it begins.
+struct PickyAboutItsPack : BaseSessionedGameManager {
+    std::string wanted;
+    bool isSetUp = false;
+
+    void OnAssetsLoaded(const std::vector<AudioClip>& assets) override {
+        using namespace Kuvo::Utils::IListExtensions;
+        std::vector<AudioClip> twice = assets;
+        if (wanted.empty()) twice.push_back(assets.front());
+        Named(ToNameDictionary(twice), wanted.empty() ? assets.front().Name() : wanted);
+    }
+    void Setup() override {
+        isSetUp = true;
+        BaseSessionedGameManager::Setup();
+    }
+};
+
+TEST_F(Packs, AGameWhosePackLacksAClipOrNamesOneTwiceGoesBackToTheMenuUnplayed) {
+    StartHindi();
+    Choose("kn");
+    for (const std::string wanted : {"no.such.clip", ""}) {
+        Scenes().Register("Picky" + wanted, [wanted](Scene& scene) {
+            AddGame<PickyAboutItsPack>(scene, Picture("tapletter/beach")).wanted = wanted;
+        });
+        for (GameSettings* game : driver->Games()) {
+            if (game->productId == "tap_number") game->sceneName = "Picky" + wanted;
+        }
+        Open("tap_number");
+        Tap("DownloadFailedOk");
+        EXPECT_FALSE(Running<PickyAboutItsPack>().isSetUp);
+        Await("the menu", [this] { return CanPress("settings") && CanPress("back"); });
+        EXPECT_THAT(log.TakeProblems(), IsEmpty());
+    }
 }
 
 TEST_F(Packs, BackAfterARestartWhoseContentFailedKeepsTheMainScene) {
