@@ -27,8 +27,12 @@ Engine& Engine::Current() {
 
 std::filesystem::path Engine::FindContentFolder() {
     const std::filesystem::path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    const std::filesystem::path beside = programFolder / "content";
-    return std::filesystem::exists(beside) ? beside : programFolder.parent_path() / "content";
+    // Beside the program, beside its build folder, or where the package puts it.
+    for (const std::filesystem::path& folder : {programFolder / "content", programFolder.parent_path() / "content",
+                                                programFolder.parent_path() / "share/kuvo/content"}) {
+        if (std::filesystem::exists(folder)) return folder;
+    }
+    return programFolder.parent_path() / "content";
 }
 
 void Engine::Step() {

@@ -1,13 +1,20 @@
+#include <random>
+
 #include "drive/Monkey.h"
 
 #include "support/PlayTest.h"
 
 namespace {
 
-// KUVO_MONKEY_EVENTS and KUVO_MONKEY_SEED make this a long run, or another one.
+// KUVO_MONKEY_EVENTS makes this a long run; KUVO_MONKEY_SEED repeats one. Each run has a seed of its own
+// otherwise, which a failure names.
 int Setting(const char* name, int fallback) {
     const char* value = std::getenv(name);
     return value ? std::atoi(value) : fallback;
+}
+
+int NewSeed() {
+    return static_cast<int>(std::random_device()() % 1'000'000'000);
 }
 
 // How the names of targets that lead out end. With no child chosen, the profiles are left by playing
@@ -58,7 +65,8 @@ struct Toddler : PlayTest, testing::WithParamInterface<const char*> {
 
 TEST_P(Toddler, BreaksNothingAndTheMenuCanAlwaysBeReached) {
     skipsTutorial = false;
-    options.seed = Setting("KUVO_MONKEY_SEED", 1);
+    options.seed = Setting("KUVO_MONKEY_SEED", NewSeed());
+    SCOPED_TRACE(fmt::format("KUVO_MONKEY_SEED={}", options.seed));
     Monkey monkey(Start(GetParam()), static_cast<unsigned>(options.seed));
     const std::vector<GameSettings*> games = driver->Games();
     const int gameCount = static_cast<int>(games.size());
@@ -81,7 +89,9 @@ TEST_P(Toddler, BreaksNothingAndTheMenuCanAlwaysBeReached) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, Toddler, testing::Values("English", "Estonian", "Hindi"),
+INSTANTIATE_TEST_SUITE_P(Editions, Toddler, testing::Values("English", "Estonian", "Sweden", "Denmark", "Latvia",
+                                                         "Lithuania", "Poland", "Ukraine", "IndianEnglish",
+                                                         "Hindi"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
