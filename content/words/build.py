@@ -11,6 +11,8 @@ INDIAN_ENGLISH = {
     "dress": "frock",
     "trousers": "pants",
     "bicycle": "cycle",
+    "suncream": "sunscreen",
+    "sandals": "slippers",
 }
 
 

@@ -26,6 +26,7 @@
 #include "games/math/train/TrainScene.h"
 #include "games/math/wheel/WheelScene.h"
 #include "games/world/creatures/CreatureScenes.h"
+#include "games/world/whatitake/WhatITakeTodayScene.h"
 #include "shell/menu/MenuScene.h"
 #include "shell/video/VideoGalleryScene.h"
 
@@ -70,6 +71,7 @@ void RegisterScenes(World& world) {
                    [](Scene& scene) { BuildPlatesScene(scene, Kuvo::Game::Plates::Factors::Large); });
     world.Register("MultiplicationWheel", BuildWheelScene);
     world.Register("Thermometer", BuildThermometerScene);
+    world.Register("WhatITakeToday", BuildWhatITakeTodayScene);
     world.Register("SudokuPictures", [](Scene& scene) { BuildSudokuScene(scene, SudokuVariant::Pictures); });
     world.Register("SudokuDigits", [](Scene& scene) { BuildSudokuScene(scene, SudokuVariant::Digits); });
     world.Register("SudokuLarge", [](Scene& scene) { BuildSudokuScene(scene, SudokuVariant::Large); });
