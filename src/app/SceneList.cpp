@@ -25,6 +25,7 @@
 #include "games/math/sudoku/SudokuScene.h"
 #include "games/math/train/TrainScene.h"
 #include "games/math/wheel/WheelScene.h"
+#include "games/world/birds/BirdScene.h"
 #include "games/world/creatures/CreatureScenes.h"
 #include "games/world/whatitake/WhatITakeTodayScene.h"
 #include "shell/menu/MenuScene.h"
@@ -72,6 +73,9 @@ void RegisterScenes(World& world) {
     world.Register("MultiplicationWheel", BuildWheelScene);
     world.Register("Thermometer", BuildThermometerScene);
     world.Register("WhatITakeToday", BuildWhatITakeTodayScene);
+    world.Register("BirdsMeet", [](Scene& scene) { BuildBirdsScene(scene, 0); });
+    world.Register("BirdsFind", [](Scene& scene) { BuildBirdsScene(scene, 1); });
+    world.Register("BirdsSong", [](Scene& scene) { BuildBirdsScene(scene, 2); });
     world.Register("SudokuPictures", [](Scene& scene) { BuildSudokuScene(scene, SudokuVariant::Pictures); });
     world.Register("SudokuDigits", [](Scene& scene) { BuildSudokuScene(scene, SudokuVariant::Digits); });
     world.Register("SudokuLarge", [](Scene& scene) { BuildSudokuScene(scene, SudokuVariant::Large); });

@@ -13,7 +13,10 @@ using testing::HasSubstr;
 
 namespace {
 
-const std::string PEERS = KUVO_SOURCE_DIR "/tools/peers/";
+// Beside the checkout that the test program was built in: build/<preset>/kuvo-tests.
+const std::string PEERS =
+    (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path() / "tools/peers/")
+        .string();
 
 struct Peers : CloudTest {
     // Answers the settings that the peer prints.
