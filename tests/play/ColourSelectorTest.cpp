@@ -1,0 +1,137 @@
+#include "games/logic/colourselector/ColorSelectorGameManager.h"
+#include "games/logic/colourselector/ItemClickDelegator.h"
+#include "support/PlayTest.h"
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+const std::vector<std::string> COLOURS = {"orange", "purple", "pink", "brown"};
+
+struct ColourSelector : PlayTest {
+    ColorSelectorGameManager& Game() const { return Running<ColorSelectorGameManager>(); }
+
+    // Until Kuvo is quiet and the game takes taps.
+    void AwaitQuiet() {
+        Await("quiet", [&] { return Game().canPlay && !Shell().sm->speechAudioSource->IsPlaying(); });
+    }
+    int Tapped() const { return static_cast<int>(Scenes().AllWithTag(ColorSelectorGameManager::ITEM_TAG).size()); }
+
+    // The things in a colour's box, which it chose when the game began.
+    std::vector<Object*> Things(int colour) const {
+        std::vector<Object*> things;
+        for (ItemClickDelegator* thing : Game().itemContainers.at(colour)->AllBelow<ItemClickDelegator>())
+            things.push_back(&thing->object());
+        return things;
+    }
+
+    // Taps and answers the clip that the tap brought.
+    std::string TapAndListen(const Object& target) {
+        AwaitQuiet();
+        driver->TakeHeard();
+        Tap(target);
+        Wait(0.1f);
+        for (const Heard& heard : driver->TakeHeard()) {
+            if (heard.clip.starts_with("word.") || heard.clip.starts_with("colourselector.")) return heard.clip;
+        }
+        return "";
+    }
+    std::string TapColour(int colour) { return TapAndListen(Game().categoryButtons.at(colour)->object()); }
+
+    // Opens every colour in turn and taps each of its things; on the first colour, a thing three times
+    // and the open colour again.
+    void PlayThrough() {
+        for (int colour = 0; colour < std::ssize(COLOURS); ++colour) {
+            const std::string& name = COLOURS[colour];
+            EXPECT_EQ(TapColour(colour), "colourselector." + name);
+            Wait(0.6f);  // The box has come in.
+            const std::vector<Object*> things = Things(colour);
+            ASSERT_THAT(things, SizeIs(3));
+            for (const Object* thing : things) {
+                const std::string word = "word." + thing->name;
+                EXPECT_EQ(TapAndListen(*thing), word) << name;
+                if (colour == 0 && thing == things.front()) {
+                    EXPECT_EQ(TapAndListen(*thing), "colourselector.orange.more") << "a second tap asks";
+                    EXPECT_EQ(TapAndListen(*thing), word) << "a third tap names it again";
+                    EXPECT_EQ(TapColour(colour), "colourselector.orange.more") << "the open colour asks too";
+                    EXPECT_EQ(Tapped(), 1) << "a thing counts once";
+                }
+            }
+            EXPECT_EQ(Tapped(), 3 * (colour + 1)) << "the closed boxes' things still count";
+        }
+    }
+};
+
+struct Tongue {
+    const char* edition;
+    const char* code;
+};
+
+struct ColourSelectorTile : ColourSelector, testing::WithParamInterface<Tongue> {};
+
+TEST_P(ColourSelectorTile, IsExploredByTouchAndFilesOneRoundWithoutMistakes) {
+    const bool keepsStatistics = StartWithChild(GetParam().edition, GetParam().code);
+    OpenByTaps("color_selector");
+    PlayThrough();
+    AwaitEndScreen();
+    LeaveGame();
+    EXPECT_THAT(log.TakeProblems(), IsEmpty());
+    if (!keepsStatistics) return;
+
+    const auto sessions = FiledSessions();
+    ASSERT_THAT(sessions, SizeIs(1));
+    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
+    EXPECT_THAT(sessions[0]->incorrectAnswerList, IsEmpty());
+    ASSERT_THAT(sessions[0]->rounds, SizeIs(1)) << "the whole visit is one round";
+    EXPECT_EQ(sessions[0]->rounds[0].correctAnswersCount, 1);
+    EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 0);
+    EXPECT_GE(sessions[0]->rounds[0].totalClicksCount, 12 + 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ColourSelectorTile,
+                         testing::Values(Tongue{"English", "en"}, Tongue{"Estonian", "et"},
+                                         Tongue{"Hindi", "ta"}),
+                         [](const auto& info) { return std::string(info.param.edition); });
+
+// Taps while Kuvo speaks do nothing; the cheer comes with the fourth thing and after its name, and the
+// game ends only once the twelfth thing has been named.
+TEST_F(ColourSelector, WaitsForSpeechCheersAtTheFourthThingAndEndsAfterTheTwelfthName) {
+    Open<ColorSelectorGameManager>("color_selector");
+    TapColour(0);
+    Wait(0.6f);
+    TapAndListen(*Things(0).front());
+    ASSERT_TRUE(Shell().sm->speechAudioSource->IsPlaying());
+    Tap(*Things(0).back());
+    Wait(0.1f);
+    EXPECT_EQ(Tapped(), 1) << "a thing tapped while another is named";
+
+    std::vector<Object*> all;
+    for (int colour = 0; colour < std::ssize(COLOURS); ++colour) {
+        for (Object* thing : Things(colour)) all.push_back(thing);
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (i == 3) {
+            TapColour(1);
+            Wait(0.6f);
+        }
+        TapAndListen(*all[i]);
+    }
+    driver->TakeHeard();
+    Await("the cheer", [&] { return !driver->HeardSoFar().empty(); }, 5);
+    const std::string cheer = driver->HeardSoFar().front().clip;
+    EXPECT_TRUE(cheer == "nice" || cheer == "doing great" || cheer == "well done") << cheer;
+
+    for (int i = 4; i < 12; ++i) {
+        if (i % 3 == 0) {
+            TapColour(i / 3);
+            Wait(0.6f);
+        }
+        TapAndListen(*all[i]);
+    }
+    EXPECT_FALSE(Game().canPlay) << "the twelfth thing closes the game to taps";
+    EXPECT_FALSE(Game().isGameEnded) << "while its name is spoken";
+    Await("the end", [&] { return Game().isGameEnded; }, 4);
+}
+
+}  // namespace
