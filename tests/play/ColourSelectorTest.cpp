@@ -1,6 +1,6 @@
 #include "games/logic/colourselector/ColorSelectorGameManager.h"
 #include "games/logic/colourselector/ItemClickDelegator.h"
-#include "support/PlayTest.h"
+#include "play/Explorers.h"
 
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -8,15 +8,10 @@ using testing::SizeIs;
 namespace {
 
 const std::vector<std::string> COLOURS = {"orange", "purple", "pink", "brown"};
+constexpr int LEAST_TAPS = 12 + 4;  // Every thing, and every colour.
 
-struct ColourSelector : PlayTest {
+struct ColourSelector : Explorers {
     ColorSelectorGameManager& Game() const { return Running<ColorSelectorGameManager>(); }
-
-    // Until Kuvo is quiet and the game takes taps.
-    void AwaitQuiet() {
-        Await("quiet", [&] { return Game().canPlay && !Shell().sm->speechAudioSource->IsPlaying(); });
-    }
-    int Tapped() const { return static_cast<int>(Scenes().AllWithTag(ColorSelectorGameManager::ITEM_TAG).size()); }
 
     // The things in a colour's box, which it chose when the game began.
     std::vector<Object*> Things(int colour) const {
@@ -26,16 +21,8 @@ struct ColourSelector : PlayTest {
         return things;
     }
 
-    // Taps and answers the clip that the tap brought.
     std::string TapAndListen(const Object& target) {
-        AwaitQuiet();
-        driver->TakeHeard();
-        Tap(target);
-        Wait(0.1f);
-        for (const Heard& heard : driver->TakeHeard()) {
-            if (heard.clip.starts_with("word.") || heard.clip.starts_with("colourselector.")) return heard.clip;
-        }
-        return "";
+        return Explorers::TapAndListen(target, "colourselector.");
     }
     std::string TapColour(int colour) { return TapAndListen(Game().categoryButtons.at(colour)->object()); }
 
@@ -77,16 +64,7 @@ TEST_P(ColourSelectorTile, IsExploredByTouchAndFilesOneRoundWithoutMistakes) {
     AwaitEndScreen();
     LeaveGame();
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
-    if (!keepsStatistics) return;
-
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, IsEmpty());
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(1)) << "the whole visit is one round";
-    EXPECT_EQ(sessions[0]->rounds[0].correctAnswersCount, 1);
-    EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 0);
-    EXPECT_GE(sessions[0]->rounds[0].totalClicksCount, 12 + 4);
+    if (keepsStatistics) ExpectOneRoundWithoutMistakes(LEAST_TAPS);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ColourSelectorTile,
@@ -118,9 +96,9 @@ TEST_F(ColourSelector, WaitsForSpeechCheersAtTheFourthThingAndEndsAfterTheTwelft
         TapAndListen(*all[i]);
     }
     driver->TakeHeard();
-    Await("the cheer", [&] { return !driver->HeardSoFar().empty(); }, 5);
-    const std::string cheer = driver->HeardSoFar().front().clip;
-    EXPECT_TRUE(cheer == "nice" || cheer == "doing great" || cheer == "well done") << cheer;
+    Await(
+        "the cheer", [&] { return !driver->HeardSoFar().empty(); }, 5);
+    EXPECT_TRUE(IsCheer(driver->HeardSoFar().front())) << driver->HeardSoFar().front().clip;
 
     for (int i = 4; i < 12; ++i) {
         if (i % 3 == 0) {
@@ -131,7 +109,8 @@ TEST_F(ColourSelector, WaitsForSpeechCheersAtTheFourthThingAndEndsAfterTheTwelft
     }
     EXPECT_FALSE(Game().canPlay) << "the twelfth thing closes the game to taps";
     EXPECT_FALSE(Game().isGameEnded) << "while its name is spoken";
-    Await("the end", [&] { return Game().isGameEnded; }, 4);
+    Await(
+        "the end", [&] { return Game().isGameEnded; }, 4);
 }
 
 }  // namespace

@@ -1,41 +1,30 @@
 #include "games/logic/itemselector/ItemSelectorManager.h"
-#include "support/PlayTest.h"
+#include "play/Explorers.h"
 
 #include <set>
 
 using testing::IsEmpty;
-using testing::SizeIs;
 
 namespace {
 
 constexpr int CATEGORIES = 4;
 constexpr int THINGS = 3;  // In each box.
+constexpr int LEAST_TAPS = CATEGORIES * THINGS + CATEGORIES;
 
-struct ItemSelector : PlayTest {
+struct ItemSelector : Explorers {
     ItemSelectorManager& Game() const { return Running<ItemSelectorManager>(); }
 
-    void AwaitQuiet() {
-        Await("quiet", [&] { return Game().canPlay && !Shell().sm->speechAudioSource->IsPlaying(); });
-    }
-    int Tapped() const { return static_cast<int>(Scenes().AllWithTag(ItemSelectorManager::ITEM_TAG).size()); }
     Object& Button(int category) const { return Game().categoryButtons.at(category)->object(); }
     Object& Thing(int category, int item) const { return Game().itemContainers.at(category)->Child(item); }
 
-    // Taps and answers the clip that the tap brought.
     std::string TapAndListen(const Object& target) {
-        AwaitQuiet();
-        driver->TakeHeard();
-        Tap(target);
-        Wait(0.1f);
-        for (const Heard& heard : driver->TakeHeard()) {
-            if (heard.clip.starts_with("word.") || heard.clip.starts_with("itemselector.")) return heard.clip;
-        }
-        return "";
+        return Explorers::TapAndListen(target, "itemselector.");
     }
 
     // The key of a thing's name: the word table's, or the game's own.
     static std::string NameOf(const Object& thing) {
-        static const std::set<std::string> own = {"window", "pizza", "tent", "sunflower", "chilli", "hibiscus"};
+        static const std::set<std::string> own = {"window",    "pizza",  "tent",
+                                                  "sunflower", "chilli", "hibiscus"};
         return (own.contains(thing.name) ? "itemselector." : "word.") + thing.name;
     }
 
@@ -82,22 +71,14 @@ TEST_P(ItemSelectorTile, IsExploredByTouchAndFilesOneRoundWithoutMistakes) {
     AwaitEndScreen();
     LeaveGame();
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
-    if (!keepsStatistics) return;
-
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, IsEmpty());
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(1)) << "the whole visit is one round";
-    EXPECT_EQ(sessions[0]->rounds[0].correctAnswersCount, 1);
-    EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 0);
-    EXPECT_GE(sessions[0]->rounds[0].totalClicksCount, CATEGORIES * THINGS + CATEGORIES);
+    if (keepsStatistics) ExpectOneRoundWithoutMistakes(LEAST_TAPS);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tiles, ItemSelectorTile,
-    testing::Values(Tile{"item_selector_colors", "English", "en"}, Tile{"item_selector_colors", "Poland", "pl"},
-                    Tile{"item_selector_colors", "Hindi", "mr"}, Tile{"item_selector_shapes", "English", "en"},
+    testing::Values(Tile{"item_selector_colors", "English", "en"},
+                    Tile{"item_selector_colors", "Poland", "pl"}, Tile{"item_selector_colors", "Hindi", "mr"},
+                    Tile{"item_selector_shapes", "English", "en"},
                     Tile{"item_selector_shapes", "Latvia", "lv"}, Tile{"item_selector_shapes", "Hindi", "kn"},
                     Tile{"item_selector_india", "Hindi", "hi"}, Tile{"item_selector_india", "Hindi", "gu"},
                     Tile{"item_selector_india", "IndianEnglish", "en-IN"}),
@@ -120,7 +101,7 @@ TEST_F(ItemSelector, StartsOnTheStandInCheersHalfwayAndEndsAfterTheLastName) {
     int cheers = 0;
     const auto countCheers = [&] {
         for (const Heard& heard : driver->HeardSoFar()) {
-            cheers += heard.clip == "nice" || heard.clip == "doing great" || heard.clip == "well done";
+            cheers += IsCheer(heard);
         }
     };
     for (int category = 0; category < CATEGORIES; ++category) {
@@ -136,7 +117,8 @@ TEST_F(ItemSelector, StartsOnTheStandInCheersHalfwayAndEndsAfterTheLastName) {
             }
             if (Tapped() == 6) {
                 driver->TakeHeard();
-                Await("the cheer", [&] { return !driver->HeardSoFar().empty(); }, 5);
+                Await(
+                    "the cheer", [&] { return !driver->HeardSoFar().empty(); }, 5);
             }
             countCheers();
             driver->TakeHeard();
@@ -145,7 +127,8 @@ TEST_F(ItemSelector, StartsOnTheStandInCheersHalfwayAndEndsAfterTheLastName) {
     EXPECT_EQ(cheers, 1);
     EXPECT_FALSE(Game().canPlay) << "the last thing closes the game to taps";
     EXPECT_FALSE(Game().isGameEnded) << "while its name is spoken";
-    Await("the end", [&] { return Game().isGameEnded; }, 4);
+    Await(
+        "the end", [&] { return Game().isGameEnded; }, 4);
 }
 
 }  // namespace

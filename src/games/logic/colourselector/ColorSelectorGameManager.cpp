@@ -78,7 +78,8 @@ void ColorSelectorGameManager::OnItemClick(Object& item) {
         clipToPlay = thing.objectClip;
         AudioClipIndex = 1;
     } else {
-        clipToPlay = currentCategoryObj ? currentCategoryObj->Get<CategoryCircleClick>().doYouSeeClip : AudioClip();
+        clipToPlay =
+            currentCategoryObj ? currentCategoryObj->Get<CategoryCircleClick>().doYouSeeClip : AudioClip();
         AudioClipIndex = 0;
     }
     thing.animator->SetBool("isActive", true);

@@ -13,7 +13,8 @@ public:
     static constexpr const char* ITEM_TAG = "ItemTag";  // Carried by every thing that has been tapped.
     static constexpr int ITEMS_TO_TAP = 12;
 
-    std::vector<Ref<Object>> itemContainers;  // By the circles' categoryNumber; each with a RandomItemInitializer.
+    std::vector<Ref<Object>>
+        itemContainers;  // By the circles' categoryNumber; each with a RandomItemInitializer.
     std::vector<std::string> callToActionClipsNames;
     std::vector<AudioClip> callToActionClips;
     std::vector<Ref<CategoryCircleClick>> categoryButtons;

@@ -22,17 +22,13 @@ const std::vector<ColourSet> COLOURS = {
 };
 const std::vector<std::string> CALLS_TO_ACTION = {"colourselector.calltoact.1", "colourselector.calltoact.2"};
 
+using namespace ExplorerParts;
+
 constexpr int PLACES = 3;
-constexpr Vec2 BOX_AT{26, 16};
-constexpr float PLACE_STEP = 92;
-constexpr Vec2 CARD_SIZE{80, 80};
-constexpr float CIRCLES_Y = -68;
-constexpr float CIRCLE_STEP = 64;
-constexpr float CIRCLE_SIZE = 46;
 constexpr float FACE_SHARE = 0.62f;
 
-void AddThing(ColorSelectorGameManager& game, Object& place, const ItemTemplate& item) {
-    Button& card = ExplorerParts::AddThing(place, item.name, CARD_SIZE, item.picture);
+void MakeThing(ColorSelectorGameManager& game, Object& place, const ItemTemplate& item) {
+    Button& card = AddThing(place, item.name, CARD_SIZE, item.picture);
     auto& thing = card.object().Add<ItemClickDelegator>();
     thing.objectClipName = item.objectClipName;
     thing.objectClip = item.objectClip;
@@ -43,24 +39,23 @@ void AddThing(ColorSelectorGameManager& game, Object& place, const ItemTemplate&
 Object& AddBox(ColorSelectorGameManager& game, const ColourSet& colour,
                const std::map<std::string, Word>& words) {
     Object& box = game.gameContainer->AddChild("box " + colour.name, {.at = BOX_AT});
-    ExplorerParts::AddSlidingContainer(box);
+    AddSlidingContainer(box);
     auto& filler = box.Add<RandomItemInitializer>();
     for (int i = 0; i < PLACES; ++i) {
-        const float x = PLACE_STEP * static_cast<float>(i - 1);
-        filler.itemsPositions.emplace_back(box.AddChild(fmt::format("place {}", i), {.at = {x, 0}}));
+        filler.itemsPositions.emplace_back(box.AddChild(fmt::format("place {}", i), {.at = PlaceInBox(i)}));
     }
     for (const std::string& id : colour.things) {
         const Word& word = words.at(id);
         filler.itemsTemplates.push_back({id, word.picture, "word." + id, word.Spoken()});
     }
-    filler.create = [&game](Object& place, const ItemTemplate& item) { AddThing(game, place, item); };
+    filler.create = [&game](Object& place, const ItemTemplate& item) { MakeThing(game, place, item); };
     return box;
 }
 
 CategoryCircleClick& AddCircle(ColorSelectorGameManager& game, const ColourSet& colour, int number) {
-    const float x = BOX_AT.x + CIRCLE_STEP * (static_cast<float>(number) - 1.5f);
-    Object& circle = game.gameContainer->AddChild(colour.name, {.at = {x, CIRCLES_Y}, .size = Vec2{CIRCLE_SIZE}});
-    ExplorerParts::AddRaisingMotion(circle);
+    Object& circle =
+        game.gameContainer->AddChild(colour.name, {.at = ButtonPlace(number), .size = Vec2{BUTTON_SIZE}});
+    AddRaisingMotion(circle);
     auto& category = circle.Add<CategoryCircleClick>();
     category.categoryNumber = number;
     category.categoryChoosingClipName = "colourselector." + colour.name;
@@ -91,7 +86,7 @@ void BuildColourSelectorScene(Scene& scene) {
     game.callToActionClipsNames = CALLS_TO_ACTION;
     for (const std::string& name : CALLS_TO_ACTION) game.callToActionClips.push_back(Speech(name));
 
-    const std::map<std::string, Word> words = ExplorerParts::WordsById();
+    const std::map<std::string, Word> words = WordsById();
     for (int number = 0; number < std::ssize(COLOURS); ++number) {
         game.itemContainers.emplace_back(AddBox(game, COLOURS[number], words));
         game.categoryButtons.emplace_back(AddCircle(game, COLOURS[number], number));

@@ -7,6 +7,9 @@ namespace ExplorerParts {
 
 namespace {
 
+constexpr float PLACE_STEP = 92;
+constexpr float BUTTONS_Y = -68;
+constexpr float BUTTON_STEP = 64;
 constexpr float AWAY_DEPTH = 280;  // Below the rest place: out of sight at every screen shape.
 constexpr float SLIDE_IN_TIME = 0.5f;
 constexpr float SLIDE_OUT_TIME = 0.35f;
@@ -15,6 +18,14 @@ constexpr float BREATH_TIME = 1.6f;
 constexpr float PICTURE_SHARE = 0.78f;  // Of the card.
 
 }  // namespace
+
+Vec2 PlaceInBox(int place) {
+    return {PLACE_STEP * static_cast<float>(place - 1), 0};
+}
+
+Vec2 ButtonPlace(int number) {
+    return {BOX_AT.x + BUTTON_STEP * (static_cast<float>(number) - 1.5f), BUTTONS_Y};
+}
 
 Animator& AddSlidingContainer(Object& container) {
     const float restY = container.position.y;
@@ -45,8 +56,10 @@ Animator& AddThingMotion(Object& body) {
         .To(height, 0)
         .OnBool("isActive", true, "chosen")
         .OnBool("isDown", true, "down");
-    animator.AddState("down", 0.08f).To(scale, 0.92f).OnBool("isActive", true, "chosen").OnBool("isDown", false,
-                                                                                              "idle");
+    animator.AddState("down", 0.08f)
+        .To(scale, 0.92f)
+        .OnBool("isActive", true, "chosen")
+        .OnBool("isDown", false, "idle");
     animator.AddState("chosen")
         .OnInteger("clickAnim", 1, "hop")
         .OnInteger("clickAnim", 2, "wiggle")

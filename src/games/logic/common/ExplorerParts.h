@@ -9,6 +9,14 @@
 // their names, are built from.
 namespace ExplorerParts {
 
+// The open box lies above a row of category buttons, inside the play field.
+constexpr Vec2 BOX_AT{26, 16};
+constexpr Vec2 CARD_SIZE{80, 80};  // Of a thing.
+constexpr float BUTTON_SIZE = 46;
+// Of thing `place` of three within its box, and of button `number` of four.
+Vec2 PlaceInBox(int place);
+Vec2 ButtonPlace(int number);
+
 // How a tapped thing or a chosen button is drawn: in full colour once it has been met.
 struct Look {
     bool grey = false;

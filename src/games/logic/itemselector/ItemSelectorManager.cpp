@@ -78,7 +78,7 @@ void ItemSelectorManager::CheckScene() {
 
 std::string ItemSelectorManager::ButtonName(int category) const {
     return category < std::ssize(categoryButtonNames) ? categoryButtonNames[category]
-                                                       : fmt::format("category{}", category);
+                                                      : fmt::format("category{}", category);
 }
 
 void ItemSelectorManager::OnCategoryButtonClick(int category) {

@@ -33,7 +33,7 @@ public:
     std::vector<Ref<Object>> itemContainers;
     std::vector<Ref<Animator>> categoryButtons;  // With the booleans "isActive" and "isDown".
     std::vector<AudioClip> categorySounds, doYouSeeAnythingElseSounds, coloredShapes;  // One a category.
-    std::vector<ShapeSet> shapeSets;  // One a category.
+    std::vector<ShapeSet> shapeSets;                                                   // One a category.
     std::string introClipName, callToActionClipName;
 
     void OnCategoryButtonClick(int category);
@@ -67,7 +67,7 @@ private:
     Ref<Animator> currentItemAnimator;
     int currentItemNextClipIndex = 0;  // 0: the next tap on the current thing says its name; 1: the question.
     int prevItemAnimClipIndex = 1;
-    bool newSound = false;  // The next tap on the current category asks the question.
+    bool newSound = false;                // The next tap on the current category asks the question.
     ExplorerParts::Look defaultMaterial;  // Of tapped buttons and things.
     AudioClip clipToPlay;
     int clickToClip = 0;  // The number of tapped things that brings a cheer; 0 once it has come.

@@ -49,16 +49,12 @@ const Explorer INDIA{0,
 // The game's own things, beside those of the word table: their pictures. Their names are spoken by the
 // key "itemselector." and the id.
 const std::map<std::string, std::string> OWN_THINGS = {
-    {"window", "emoji/window"},       {"pizza", "emoji/pizza"},         {"tent", "emoji/tent"},
-    {"sunflower", "emoji/sunflower"}, {"chilli", "emoji/hot-pepper"},   {"hibiscus", "emoji/hibiscus"},
+    {"window", "emoji/window"},       {"pizza", "emoji/pizza"},       {"tent", "emoji/tent"},
+    {"sunflower", "emoji/sunflower"}, {"chilli", "emoji/hot-pepper"}, {"hibiscus", "emoji/hibiscus"},
 };
 
-constexpr Vec2 BOX_AT{26, 16};
-constexpr float PLACE_STEP = 92;
-constexpr Vec2 CARD_SIZE{80, 80};
-constexpr float BUTTONS_Y = -68;
-constexpr float BUTTON_STEP = 64;
-constexpr float BUTTON_SIZE = 46;
+using namespace ExplorerParts;
+
 constexpr float ICON_SHARE = 0.62f;
 
 struct Thing {
@@ -68,20 +64,21 @@ struct Thing {
 };
 
 Thing ThingOf(const std::map<std::string, Word>& words, const std::string& id) {
-    if (const auto word = words.find(id); word != words.end()) return {id, word->second.picture, "word." + id};
+    if (const auto word = words.find(id); word != words.end())
+        return {id, word->second.picture, "word." + id};
     return {id, Picture(OWN_THINGS.at(id)), "itemselector." + id};
 }
 
 // A box's things, each with two clips: its name, and then its category's.
 Object& AddBox(ItemSelectorManager& game, const Category& category, const std::vector<Thing>& things) {
     Object& box = game.gameContainer->AddChild("box " + category.name, {.at = BOX_AT});
-    ExplorerParts::AddSlidingContainer(box);
+    AddSlidingContainer(box);
     auto& clips = box.Add<ItemContainer>();
     for (int i = 0; i < std::ssize(things); ++i) {
         const Thing& thing = things[i];
-        Object& card = ExplorerParts::AddThing(box, thing.id, CARD_SIZE, thing.picture).object();
-        card.position.x = PLACE_STEP * (static_cast<float>(i) - 1);
-        Animator& body = ExplorerParts::BodyOf(card);
+        Object& card = AddThing(box, thing.id, CARD_SIZE, thing.picture).object();
+        card.position = PlaceInBox(i);
+        Animator& body = BodyOf(card);
         Button& button = card.Get<Button>();
         button.onDown.Add(&game, [&body] { ItemSelectorManager::OnButtonDown(body); });
         button.onUp.Add(&game, [&body] { ItemSelectorManager::OnButtonUp(body); });
@@ -92,15 +89,18 @@ Object& AddBox(ItemSelectorManager& game, const Category& category, const std::v
     return box;
 }
 
-Animator& AddButton(ItemSelectorManager& game, const Explorer& explorer, const Category& category, int number) {
-    const float x = BOX_AT.x + BUTTON_STEP * (static_cast<float>(number) - 1.5f);
-    Object& button = game.gameContainer->AddChild(category.name, {.at = {x, BUTTONS_Y}, .size = Vec2{BUTTON_SIZE}});
-    Animator& motion = ExplorerParts::AddRaisingMotion(button);
+Animator& AddButton(ItemSelectorManager& game, const Explorer& explorer, const Category& category,
+                    int number) {
+    Object& button =
+        game.gameContainer->AddChild(category.name, {.at = ButtonPlace(number), .size = Vec2{BUTTON_SIZE}});
+    Animator& motion = AddRaisingMotion(button);
     const bool isColour = explorer.colorsOrShapes == 0;
-    button.AddChild("disc", FILL).Add<Shape>(isColour ? category.color : Palette::WHITE, Shape::ROUND, Kit::LIP + 1);
+    button.AddChild("disc", FILL)
+        .Add<Shape>(isColour ? category.color : Palette::WHITE, Shape::ROUND, Kit::LIP + 1);
     const Picture icon(isColour ? "itemselector/drop" : "itemselector/" + category.name);
-    Sprite& shown = Kit::Image(button, icon, {.stretch = Vec2{ICON_SHARE}}, isColour ? Colors::WHITE : category.color);
-    if (!isColour) ExplorerParts::UNMET.ApplyTo(shown.object());
+    Sprite& shown =
+        Kit::Image(button, icon, {.stretch = Vec2{ICON_SHARE}}, isColour ? Colors::WHITE : category.color);
+    if (!isColour) UNMET.ApplyTo(shown.object());
 
     auto& press = button.Add<Button>();
     press.pressedScale = 1;  // It sinks through its animator instead.
@@ -121,7 +121,7 @@ void BuildExplorer(Scene& scene, const Explorer& explorer) {
     game.callToActionClipName = "itemselector.calltoact";
     game.callToAction = Speech(game.callToActionClipName);
 
-    const std::map<std::string, Word> words = ExplorerParts::WordsById();
+    const std::map<std::string, Word> words = WordsById();
     int number = 0;
     for (const Category& category : explorer.categories) {
         std::vector<Thing> things;
@@ -131,8 +131,9 @@ void BuildExplorer(Scene& scene, const Explorer& explorer) {
         game.categorySounds.push_back(Speech("itemselector." + category.name));
         game.coloredShapes.push_back(game.categorySounds.back());
         game.doYouSeeAnythingElseSounds.push_back(Speech("itemselector." + category.name + ".more"));
-        ItemSelectorManager::ShapeSet set{.categoryClipName = "itemselector." + category.name,
-                                          .doYouSeeAnythingElseClipName = "itemselector." + category.name + ".more"};
+        ItemSelectorManager::ShapeSet set{
+            .categoryClipName = "itemselector." + category.name,
+            .doYouSeeAnythingElseClipName = "itemselector." + category.name + ".more"};
         for (const Thing& thing : things) set.itemClipsNames.push_back(thing.clipName);
         game.shapeSets.push_back(std::move(set));
         game.SESSION_COUNT = (number + 1) * static_cast<int>(things.size());
