@@ -1,5 +1,7 @@
 #include "games/logic/colourselector/ColorSelectorGameManager.h"
+#include "games/logic/colourselector/ColourSelectorScene.h"
 #include "games/logic/colourselector/ItemClickDelegator.h"
+#include "games/logic/colourselector/RandomItemInitializer.h"
 #include "play/Explorers.h"
 
 using testing::IsEmpty;
@@ -111,6 +113,33 @@ TEST_F(ColourSelector, WaitsForSpeechCheersAtTheFourthThingAndEndsAfterTheTwelft
     EXPECT_FALSE(Game().isGameEnded) << "while its name is spoken";
     Await(
         "the end", [&] { return Game().isGameEnded; }, 4);
+}
+
+}  // namespace
+
+namespace {
+
+// A pack that lacks the name of one of the things sends the child back to the menu before play.
+TEST_F(ColourSelector, APackLackingAThingsNameGoesBackToTheMenuUnplayed) {
+    Start("Hindi");
+    Tap("language");
+    Tap("language pa");
+    Wait(1);
+    Scenes().Register("ColoursLackingAName", [](Scene& scene) {
+        BuildColourSelectorScene(scene);
+        auto& game = *scene.root.FindBelow<ColorSelectorGameManager>();
+        game.itemContainers.at(3)->Get<RandomItemInitializer>().itemsTemplates.at(4).objectClipName =
+            "no.such.clip";
+    });
+    for (GameSettings* game : driver->Games()) {
+        if (game->productId == "color_selector") game->sceneName = "ColoursLackingAName";
+    }
+    Open("color_selector");
+    Tap("DownloadFailedOk");
+    EXPECT_FALSE(Running<ColorSelectorGameManager>().canPlay);
+    Await("the menu", [this] { return CanPress("settings") && CanPress("back"); });
+    EXPECT_TRUE(log.Holds("no asset is named no.such.clip"));
+    EXPECT_THAT(log.TakeProblems(), IsEmpty());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "games/logic/itemselector/ItemSelectorManager.h"
+#include "games/logic/itemselector/ItemSelectorScenes.h"
 #include "play/Explorers.h"
 
 #include <set>
@@ -129,6 +130,31 @@ TEST_F(ItemSelector, StartsOnTheStandInCheersHalfwayAndEndsAfterTheLastName) {
     EXPECT_FALSE(Game().isGameEnded) << "while its name is spoken";
     Await(
         "the end", [&] { return Game().isGameEnded; }, 4);
+}
+
+}  // namespace
+
+namespace {
+
+// A pack that lacks a clip that a category names sends the child back to the menu before play.
+TEST_F(ItemSelector, APackLackingACategorysClipGoesBackToTheMenuUnplayed) {
+    Start("Hindi");
+    Tap("language");
+    Tap("language kn");
+    Wait(1);
+    Scenes().Register("ShapesLackingAClip", [](Scene& scene) {
+        BuildShapesExplorerScene(scene);
+        scene.root.FindBelow<ItemSelectorManager>()->shapeSets.at(2).itemClipsNames.at(1) = "no.such.clip";
+    });
+    for (GameSettings* game : driver->Games()) {
+        if (game->productId == "item_selector_shapes") game->sceneName = "ShapesLackingAClip";
+    }
+    Open("item_selector_shapes");
+    Tap("DownloadFailedOk");
+    EXPECT_FALSE(Running<ItemSelectorManager>().canPlay);
+    Await("the menu", [this] { return CanPress("settings") && CanPress("back"); });
+    EXPECT_TRUE(log.Holds("no asset is named no.such.clip"));
+    EXPECT_THAT(log.TakeProblems(), IsEmpty());
 }
 
 }  // namespace
