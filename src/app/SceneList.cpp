@@ -14,6 +14,8 @@
 #include "games/language/tracing/TracingScene.h"
 #include "games/language/typing/TypingScene.h"
 #include "games/language/wordguess/WordGuessScene.h"
+#include "games/logic/colourselector/ColourSelectorScene.h"
+#include "games/logic/itemselector/ItemSelectorScenes.h"
 #include "games/logic/pairs/PairsScene.h"
 #include "games/math/clock/ClockScene.h"
 #include "games/math/comparison/ComparisonScene.h"
@@ -60,6 +62,10 @@ void RegisterScenes(World& world) {
     world.Register("PairsChicken", [](Scene& scene) { BuildPairsScene(scene, 2); });
     world.Register("PairsBookChicken", [](Scene& scene) { BuildPairsScene(scene, 3); });
     world.Register("PairsBugs", [](Scene& scene) { BuildPairsScene(scene, 4); });
+    world.Register("ColorSelector", BuildColourSelectorScene);
+    world.Register("Colors_1_1", BuildColoursExplorerScene);
+    world.Register("Shapes_1_1", BuildShapesExplorerScene);
+    world.Register("India_1_3", BuildIndiaExplorerScene);
     world.Register("Comparison", BuildComparisonScene);
     world.Register("ComparisonCounting", BuildComparisonScene);
     world.Register("Money", BuildMoneyScene);
