@@ -11,7 +11,7 @@ namespace Kuvo {
 namespace {
 
 Text& AddCellText(DevScreen& screen, const std::string& name) {
-    Text& text = Kit::Label(screen.controls, "", {.size = DevScreen::CELL},
+    Text& text = Kit::Label(screen.Cell(nullptr), "", {.size = DevScreen::CELL},
                             {.size = 6.5f, .color = Palette::INK, .bold = false});
     text.object().name = name;
     return text;
@@ -22,8 +22,13 @@ Text& AddCellText(DevScreen& screen, const std::string& name) {
 // Download timer
 
 void AWSCloudFrontTest::OnEnabled() {
-    Log::Info("Starting AWS");
     loader->SetActive(underWay > 0);
+    StartRoutine(GreetSoon());
+}
+
+Routine AWSCloudFrontTest::GreetSoon() {
+    co_await NextFrame{};  // once the screen's log listens
+    Log::Info("Starting AWS");
 }
 
 void AWSCloudFrontTest::LoadBoth() {
@@ -192,10 +197,10 @@ Object& AddPitchTestScreen(Object& parent) {
     auto& test = screen.Root().Add<PitchTestSlider>();
     test.mixerGroup = screen.Root().Add<AudioSource>(Speech("calltoact.balloons"));
     screen.AddNote("masterPitch: pace and pitch");
-    test.asSlider = AddDevSlider(screen.controls, "masterPitch", 0.5f, 2, {.size = {DevScreen::CELL.x, 6}});
+    test.asSlider = AddDevSlider(screen.Cell(nullptr), "masterPitch", 0.5f, 2, {.size = {DevScreen::CELL.x, 6}});
     test.speedText = AddCellText(screen, "masterPitch value");
     screen.AddNote("pitchBend: pitch alone");
-    test.mixerSlider = AddDevSlider(screen.controls, "pitchBend", 0.5f, 2, {.size = {DevScreen::CELL.x, 6}});
+    test.mixerSlider = AddDevSlider(screen.Cell(nullptr), "pitchBend", 0.5f, 2, {.size = {DevScreen::CELL.x, 6}});
     test.pitchText = AddCellText(screen, "pitchBend value");
     return screen.Root();
 }

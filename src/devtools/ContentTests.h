@@ -28,6 +28,7 @@ public:
 
 private:
     void OnEnabled() override;
+    Routine GreetSoon();
 
     int underWay = 0;
 };

@@ -57,7 +57,7 @@ DevScreen::DevScreen(Object& parent, const std::string& name, std::string title)
       controls(Kit::Grid(dialog.panel, "controls",
                          {.at = {8, BODY_TOP}, .size = {CONTROLS_WIDTH, BODY_HEIGHT}, .anchor = Anchor::TOP_LEFT,
                           .pivot = Anchor::TOP_LEFT},
-                         {.columns = 2, .gap = {4, 4}, .align = Anchor::TOP})),
+                         {.columns = 1, .gap = {0, 4}, .align = Anchor::TOP})),
       log([&]() -> LogView& {
           Shape& pane = Kit::Box(dialog.panel, "log",
                                  {.at = {-8, BODY_TOP}, .size = {SIZE.x - CONTROLS_WIDTH - 24, BODY_HEIGHT},
@@ -79,7 +79,7 @@ DevScreen::DevScreen(Object& parent, const std::string& name, std::string title)
 
 Button& DevScreen::AddButton(const std::string& text, std::function<void()> action, const Tracked* owner,
                              Object* group) {
-    Button& button = Kit::TextButton(group ? *group : controls, text, text, {.size = CELL});
+    Button& button = Kit::TextButton(Cell(group), text, text, {.size = CELL});
     if (owner) {
         button.onClick.Add(owner, std::move(action));
     } else {
@@ -89,7 +89,7 @@ Button& DevScreen::AddButton(const std::string& text, std::function<void()> acti
 }
 
 InputField& DevScreen::AddField(const std::string& name, bool isSecret, Object* group) {
-    InputField& field = Kit::Field(group ? *group : controls, name, name, {.size = CELL});
+    InputField& field = Kit::Field(Cell(group), name, name, {.size = CELL});
     field.isSecret = isSecret;
     return field;
 }
@@ -103,8 +103,17 @@ Text& DevScreen::AddNote(std::string text, Object* group) {
 
 Object& DevScreen::AddGroup(const std::string& name) {
     Object& group = controls.AddChild(name, {.size = {CONTROLS_WIDTH, 0}});
-    group.Add<Layout>(LayoutStyle{.columns = 2, .gap = {4, 4}, .fitsSize = true});
+    group.Add<Layout>(LayoutStyle{.columns = 1, .gap = {0, 4}, .fitsSize = true});
     return group;
+}
+
+Object& DevScreen::Cell(Object* group) {
+    Object& column = group ? *group : controls;
+    Object* last = column.ChildCount() > 0 ? &column.Child(column.ChildCount() - 1) : nullptr;
+    if (last && last->name == "row" && last->ChildCount() < 2) return *last;
+    Object& row = column.AddChild("row", {.size = {CONTROLS_WIDTH, CELL.y}});
+    row.Add<Layout>(LayoutStyle{.columns = LayoutStyle::ROW, .gap = {4, 0}});
+    return row;
 }
 
 void DevSlider::SetValue(float newValue) {

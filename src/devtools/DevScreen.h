@@ -11,8 +11,8 @@
 // console to read them in.
 class LogView final : public Component {
 public:
-    static constexpr std::size_t LINES = 9;
-    static constexpr std::size_t LINE_LENGTH = 72;
+    static constexpr std::size_t LINES = 12;
+    static constexpr std::size_t LINE_LENGTH = 120;
 
     Ref<Text> text;
 
@@ -56,8 +56,11 @@ struct DevScreen {
     // Controls that show and hide together, in two columns.
     Object& AddGroup(const std::string& name);
 
+    // The row of two cells that the next control goes into, in `controls` or in a group.
+    Object& Cell(Object* group);
+
     Kit::Dialog dialog;
-    Object& controls;  // Lays out its children in two columns.
+    Object& controls;  // Rows of one note or two cells, top down.
     LogView& log;
 };
 

@@ -58,8 +58,8 @@ DevTestTool& AddDevTestTool(Object& root, GameHost& gm) {
         [&suggester = GameSuggestionDevTool::Build(holder).object()] { suggester.SetActive(true); });
     addScreen("Statistics", Kuvo::AddStatisticsExportScreen(holder));
     addScreen("Account", Kuvo::AddAccountTestScreen(holder));
-    addScreen("Profiles", Kuvo::AddRestTestScreen(holder));
-    addScreen("Stats data", Kuvo::AddProfileDataTestScreen(holder));
+    addScreen("Cloud", Kuvo::AddRestTestScreen(holder));
+    addScreen("Local data", Kuvo::AddProfileDataTestScreen(holder));
     addScreen("Downloads", Kuvo::AddDownloadTestScreen(holder));
     addScreen("Packs", Kuvo::AddContentPackTestScreen(holder));
     addScreen("Pitch", Kuvo::AddPitchTestScreen(holder));
