@@ -11,7 +11,7 @@
 // console to read them in.
 class LogView final : public Component {
 public:
-    static constexpr std::size_t LINES = 12;
+    static constexpr std::size_t LINES = 14;
     static constexpr std::size_t LINE_LENGTH = 120;
 
     Ref<Text> text;

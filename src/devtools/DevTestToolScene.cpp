@@ -36,13 +36,15 @@ DevTestTool& AddDevTestTool(Object& root, GameHost& gm) {
         button.onClick.Add(&tool, std::move(action));
         return button;
     };
-    // Each screen opens over the panel, which it hides while it shows.
-    const auto addScreen = [&](const char* text, Object& screen) {
+    // Each screen opens in the panel's place, and its close button brings the panel back.
+    const auto addScreen = [&](const char* text, Object& screen, const std::string& closeName) {
         add(text, [&tool, &screen] {
             tool.devPanel->SetActive(false);
             screen.SetActive(true);
         });
+        screen.FindChild(closeName)->Get<Button>().onClick.Add(&tool, [&tool] { tool.devPanel->SetActive(true); });
     };
+    const auto addDevScreen = [&](const char* text, Object& screen) { addScreen(text, screen, screen.name + "Close"); };
     tool.inGameBtns = {
         add("End round", [&tool] { tool.EndCurrentGameSession(); }),
         add("End game", [&tool] { tool.EndCurrentGame(); }),
@@ -53,17 +55,16 @@ DevTestTool& AddDevTestTool(Object& root, GameHost& gm) {
     tool.SessionCountValue = Kit::Label(panel, "", cell);
     add("Pause", [&tool] { tool.PauseGame(); });
     Kit::Label(panel, "", cell).object().Add<FPSCounter>();
-    add("Scripts", [&demo = AddScriptDemo(holder)] { demo.SetActive(true); });
-    add("Suggest",
-        [&suggester = GameSuggestionDevTool::Build(holder).object()] { suggester.SetActive(true); });
-    addScreen("Statistics", Kuvo::AddStatisticsExportScreen(holder));
-    addScreen("Account", Kuvo::AddAccountTestScreen(holder));
-    addScreen("Cloud", Kuvo::AddRestTestScreen(holder));
-    addScreen("Local data", Kuvo::AddProfileDataTestScreen(holder));
-    addScreen("Downloads", Kuvo::AddDownloadTestScreen(holder));
-    addScreen("Packs", Kuvo::AddContentPackTestScreen(holder));
-    addScreen("Pitch", Kuvo::AddPitchTestScreen(holder));
-    addScreen("Schools", Kuvo::AddSchoolContactsScreen(holder));
+    addDevScreen("Scripts", AddScriptDemo(holder));
+    addScreen("Suggest", GameSuggestionDevTool::Build(holder).object(), "Close");
+    addDevScreen("Statistics", Kuvo::AddStatisticsExportScreen(holder));
+    addDevScreen("Account", Kuvo::AddAccountTestScreen(holder));
+    addDevScreen("Cloud", Kuvo::AddRestTestScreen(holder));
+    addDevScreen("Local data", Kuvo::AddProfileDataTestScreen(holder));
+    addDevScreen("Downloads", Kuvo::AddDownloadTestScreen(holder));
+    addDevScreen("Packs", Kuvo::AddContentPackTestScreen(holder));
+    addDevScreen("Pitch", Kuvo::AddPitchTestScreen(holder));
+    addDevScreen("Schools", Kuvo::AddSchoolContactsScreen(holder));
     add("Hide", [&tool] { tool.HideDevTool(); });
     return tool;
 }

@@ -30,7 +30,7 @@ struct DevTools : PlayTest {
         wire.Attach();
     }
     void OpenScreen(const std::string& button, const std::string& screen) {
-        Tap("dev");
+        if (!CanPress(button)) Tap("dev");
         Tap(button);
         Target(screen + "Close");
         Wait(0.2f);
@@ -62,6 +62,7 @@ TEST_F(DevTools, OnlyTheSettingShowsThePanelAndEachScreenOpensFromIt) {
         Tap(std::string(screen) + "Close");
         Wait(0.5f);
         EXPECT_FALSE(CanPress(std::string(screen) + "Close")) << button;
+        EXPECT_TRUE(CanPress("Statistics")) << "closing " << button << " brings the panel back";
     }
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
 }
