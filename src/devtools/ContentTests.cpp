@@ -1,5 +1,7 @@
 #include "devtools/ContentTests.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/audio/PitchShift.h"
 #include "framework/feedback/Stopwatch.h"
 #include "localization/packs/ContentPackLoader.h"
@@ -114,7 +116,11 @@ void AWSS3ContentPackTest::Load() {
     Log::Info("Starting AWS {}", _label);
     ContentPackLoader::LoadAssetList(
         *this, {"Hindi", "EmotionsGame"},
-        [](const ContentAssets& assets) { Log::Info("AWSS3ContentPackTest: {} clips loaded", assets.size()); },
+        [](const ContentAssets& assets) {
+            std::vector<std::string> names;
+            for (const ContentAsset& asset : assets) names.push_back(asset.Name());
+            Log::Info("AWSS3ContentPackTest: Loaded {} assets: {}", assets.size(), fmt::join(names, ", "));
+        },
         [] { Log::Error("AWSS3ContentPackTest: The pack did not load"); }, true);
 }
 

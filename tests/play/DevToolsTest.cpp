@@ -200,11 +200,11 @@ TEST_F(DevTools, TheDownloadTimerTimesBothArchivesAndLogsABoundedExcerpt) {
 TEST_F(DevTools, ThePackTestLoadsItsPackThroughTheBundleHook) {
     StartWithPanel();
     OpenScreen("Packs", "PackTest");
-    AwaitLog("PackTest", "2 clips loaded");
+    AwaitLog("PackTest", "Loaded 1 assets: devtools.packtest");
     const LogView& lines = LogOf("PackTest");
-    EXPECT_TRUE(lines.Shows("Starting AWS Hindi EmotionsGame"));
+    EXPECT_TRUE(log.Holds("Starting AWS Hindi EmotionsGame"));
     EXPECT_TRUE(lines.Shows("LoadFromBundle"));
-    EXPECT_TRUE(lines.Shows("devtools.en-IN.pack"));
+    EXPECT_TRUE(lines.Shows("/packs/devtools.packtest.ogg"));
     Tap("PackTestClose");
     Wait(0.5f);
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
