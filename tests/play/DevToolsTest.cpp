@@ -5,6 +5,7 @@
 #include "framework/DevTestTool.h"
 #include "localcloud/LoopbackServer.h"
 #include "platform/Json.h"
+#include "platform/ScriptedDesktop.h"
 #include "profiles/PlayerProfileDataManager.h"
 #include "profiles/PlayerProfileManager.h"
 #include "support/PlayTest.h"
@@ -96,6 +97,9 @@ TEST_F(DevTools, TheAccountScreenSignsUpInAndOutWithTheStandIn) {
     Fill("Sign-up password", "a long password");
     Tap("Register");
     Await("the sign-up", [&] { return ShowsText("Signed up"); });
+    Tap("Web login");
+    ASSERT_THAT(Platform::Current().Scripted().openedLinks, SizeIs(1));
+    EXPECT_THAT(Platform::Current().Scripted().openedLinks[0], HasSubstr("/login?response_type=code"));
 
     Fill("E-mail", "dev@example.com");
     Fill("Password", "a wrong password");
