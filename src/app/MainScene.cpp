@@ -83,5 +83,5 @@ void BuildMainScene(Scene& scene, const std::string& edition) {
     AddMenuServices(root, gm);
     gm.settings->agreementsView = DiceGameTermsAgreementPopup::Build(root, Layer::Popup, 100);
     AddOutreach(root, gm);
-    gm.dtt = AddDevTestTool(root);
+    gm.dtt = AddDevTestTool(root, gm);
 }

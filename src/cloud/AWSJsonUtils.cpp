@@ -170,6 +170,7 @@ void FromJsonOverwrite(const std::string& json, Record& record) {
     template std::string ToJson(const Record&); \
     template void FromJsonOverwrite(const std::string&, Record&)
 
+HAS_JSON_FORM(GameSessionRound);
 HAS_JSON_FORM(GameSession);
 HAS_JSON_FORM(AppSession);
 HAS_JSON_FORM(PlayerProfileDataCache);

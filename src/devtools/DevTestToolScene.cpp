@@ -1,12 +1,18 @@
 #include "devtools/DevTestToolScene.h"
 
+#include "devtools/AccountTests.h"
+#include "devtools/ContentTests.h"
+#include "devtools/DevScreen.h"
 #include "devtools/GameSuggestionDevTool.h"
 #include "devtools/ScriptDemo.h"
+#include "devtools/TestEestiEmailCollect.h"
+#include "devtools/TestUserDataCvs.h"
 #include "framework/kit/Kit.h"
 #include "framework/ui/FPSCounter.h"
 
 // Only developers see the panel, so its texts are not translated.
-DevTestTool& AddDevTestTool(Object& root) {
+DevTestTool& AddDevTestTool(Object& root, GameHost& gm) {
+    if (DevSettings::IsPanelOn()) gm.appSettings->isDevTestModeEnabled = true;
     Object& holder = root.AddChild("developer tools", {.stretch = {1, 1}, .layer = Layer::Dialog});
     auto& tool = holder.Add<DevTestTool>();
     Button& launcher =
@@ -22,7 +28,7 @@ DevTestTool& AddDevTestTool(Object& root) {
     Object& panel = Kit::Panel(
         holder, "dev panel",
         {.at = {-6, 38}, .anchor = Anchor::BOTTOM_RIGHT, .pivot = Anchor::BOTTOM_RIGHT, .active = false});
-    panel.Add<Layout>(LayoutStyle{.columns = 2, .gap = {4, 5}, .padding = {7, 7}, .fitsSize = true});
+    panel.Add<Layout>(LayoutStyle{.columns = 4, .gap = {4, 5}, .padding = {7, 7}, .fitsSize = true});
     tool.devPanel = panel;
     const Placement cell{.size = {58, 18}};
     const auto add = [&](const char* text, std::function<void()> action) -> Button& {
@@ -30,6 +36,15 @@ DevTestTool& AddDevTestTool(Object& root) {
         button.onClick.Add(&tool, std::move(action));
         return button;
     };
+    // Each screen opens in the panel's place, and its close button brings the panel back.
+    const auto addScreen = [&](const char* text, Object& screen, const std::string& closeName) {
+        add(text, [&tool, &screen] {
+            tool.devPanel->SetActive(false);
+            screen.SetActive(true);
+        });
+        screen.FindChild(closeName)->Get<Button>().onClick.Add(&tool, [&tool] { tool.devPanel->SetActive(true); });
+    };
+    const auto addDevScreen = [&](const char* text, Object& screen) { addScreen(text, screen, screen.name + "Close"); };
     tool.inGameBtns = {
         add("End round", [&tool] { tool.EndCurrentGameSession(); }),
         add("End game", [&tool] { tool.EndCurrentGame(); }),
@@ -39,10 +54,17 @@ DevTestTool& AddDevTestTool(Object& root) {
     };
     tool.SessionCountValue = Kit::Label(panel, "", cell);
     add("Pause", [&tool] { tool.PauseGame(); });
-    add("Scripts", [&demo = AddScriptDemo(holder)] { demo.SetActive(true); });
-    add("Suggest",
-        [&suggester = GameSuggestionDevTool::Build(holder).object()] { suggester.SetActive(true); });
     Kit::Label(panel, "", cell).object().Add<FPSCounter>();
+    addDevScreen("Scripts", AddScriptDemo(holder));
+    addScreen("Suggest", GameSuggestionDevTool::Build(holder).object(), "Close");
+    addDevScreen("Statistics", Kuvo::AddStatisticsExportScreen(holder));
+    addDevScreen("Account", Kuvo::AddAccountTestScreen(holder));
+    addDevScreen("Cloud", Kuvo::AddRestTestScreen(holder));
+    addDevScreen("Local data", Kuvo::AddProfileDataTestScreen(holder));
+    addDevScreen("Downloads", Kuvo::AddDownloadTestScreen(holder));
+    addDevScreen("Packs", Kuvo::AddContentPackTestScreen(holder));
+    addDevScreen("Pitch", Kuvo::AddPitchTestScreen(holder));
+    addDevScreen("Schools", Kuvo::AddSchoolContactsScreen(holder));
     add("Hide", [&tool] { tool.HideDevTool(); });
     return tool;
 }

@@ -54,8 +54,12 @@ public:
     // Forgets the session whatever the service answers.
     Task<bool> SignOut();
 
-private:
+    // The device's guest identity, from the identity pool.
     Task<AWSServiceCallResult> AnonymousAuth();
+    // Trades the code of a hosted login for a session, and keeps it.
+    Task<bool> CallCodeExchangeEndpoint(std::string grantCode);
+
+private:
     Task<bool> RefreshAuth();
     Routine CheckInternetConnection();
     const UserSessionCache& UpdateLatesUserSessionCache();
@@ -67,7 +71,6 @@ private:
     Task<UserSessionCache> SetUserDataFromProvider(UserPool::Tokens tokens);
     Task<bool> GlobalSignOut();
 
-    Task<bool> CallCodeExchangeEndpoint(std::string grantCode);
     Task<bool> CallRefreshTokenEndpoint(UserSessionCache saved);
     Task<bool> RevokeRefreshToken();
     std::string OpenLoginPage();

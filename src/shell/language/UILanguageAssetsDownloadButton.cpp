@@ -45,8 +45,11 @@ std::vector<std::string> UILanguageAssetsDownloadButton::GetAssetLabelsWithCurre
 void UILanguageAssetsDownloadButton::UpdateDownloadButton() {
     downloadButton->SetActive(false);
     lastLabels.clear();
-    const bool usesPacks = LocaleHelper::ShouldLoadAssets(*MainGameManager::Instance->appSettings);
+    const AppLocaleSettings& edition = *MainGameManager::Instance->appSettings;
+    const bool usesPacks = LocaleHelper::ShouldLoadAssets(edition);
     if (assetLabels.empty() || (!usesPacks && selectedLanguageOverrideCode.empty())) return;
+    // The edition's first language is in the app: a pack that only bears its name is not its content.
+    if (selectedLanguageOverrideCode == edition.languageSettings.front().code) return;
     lastLabels = GetAssetLabelsWithCurrentLanguage();
     ContentPackLoader::CheckDownloadSize(*this, lastLabels, [this, asked = lastLabels](std::int64_t size) {
         if (asked == lastLabels) OnGetDownloadSizeAsyncCompleted(size);
