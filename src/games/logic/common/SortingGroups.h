@@ -1,0 +1,41 @@
+#pragma once
+
+#include "framework/WordTable.h"
+#include "games/logic/common/SortingObjectBehaviour.h"
+
+// The templates of one kind of thing.
+struct ObjectsHolder {
+    std::vector<ObjectTemplate> objects;
+};
+
+// Two kinds of thing that a round sorts apart, such as fruit and vegetables.
+struct GroupScript {
+    ObjectsHolder firstObjectsGroup;
+    ObjectsHolder secondObjectGroup;
+    AudioClip groupClip;         // Names the first kind, then the second.
+    AudioClip groupClipReverse;  // The second kind, then the first; may be absent.
+    std::string groupCategoryName;  // Filed as the wrong answer on every mistake in a round of it.
+};
+
+// One pair of kinds of the word table, by the ids of its things.
+struct SortingKinds {
+    std::string id;
+    std::vector<std::string> first, second;
+};
+
+namespace SortingGroups {
+
+const std::vector<SortingKinds>& Kinds();
+
+// The thing's picture fills the object, and its name, hidden at first, fills it too.
+struct ThingLook {
+    Vec2 size;
+    float nameSize;
+};
+ObjectTemplate ThingTemplate(const Word& word, ThingLook look);
+
+// Each pair of kinds as a group, its clips under "<clipPrefix>.<id>" and "<clipPrefix>.<id>.reverse"
+// (when `hasReverse`) and its name the text "sorting.group.<id>".
+std::vector<GroupScript> Make(const std::string& clipPrefix, bool hasReverse, ThingLook look);
+
+}  // namespace SortingGroups
