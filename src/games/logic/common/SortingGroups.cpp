@@ -1,6 +1,7 @@
 #include "games/logic/common/SortingGroups.h"
 
 #include "framework/kit/Kit.h"
+#include "framework/utils/IListExtensions.h"
 #include "localization/I18n.h"
 #include "localization/scripts/LanguageReplacer.h"
 
@@ -63,4 +64,17 @@ std::vector<GroupScript> SortingGroups::Make(const std::string& clipPrefix, bool
                           .groupCategoryName = I18n::GetContentText("sorting.group." + kinds.id)});
     }
     return groups;
+}
+
+std::vector<AudioClip> SortingGroups::SpokenBy(const std::vector<GroupScript>& groups,
+                                              std::vector<AudioClip> gameClips) {
+    for (const GroupScript& group : groups) gameClips.insert(gameClips.end(), {group.groupClip, group.groupClipReverse});
+    std::erase_if(gameClips, [](const AudioClip& clip) { return !clip; });
+    return gameClips;
+}
+
+void SortingGroups::RequireClips(const std::vector<AudioClip>& pack, const std::vector<AudioClip>& needed) {
+    using namespace Kuvo::Utils::IListExtensions;
+    const auto byName = ToNameDictionary(pack);
+    for (const AudioClip& clip : needed) Named(byName, clip.Name());
 }

@@ -38,4 +38,10 @@ ObjectTemplate ThingTemplate(const Word& word, ThingLook look);
 // (when `hasReverse`) and its name the text "sorting.group.<id>".
 std::vector<GroupScript> Make(const std::string& clipPrefix, bool hasReverse, ThingLook look);
 
+// Every clip that the groups and the game speak, for a check that a content pack brought them all.
+std::vector<AudioClip> SpokenBy(const std::vector<GroupScript>& groups, std::vector<AudioClip> gameClips);
+
+// Throws IListExtensions::AssetError when the pack names a clip twice or lacks one of `needed`.
+void RequireClips(const std::vector<AudioClip>& pack, const std::vector<AudioClip>& needed);
+
 }  // namespace SortingGroups

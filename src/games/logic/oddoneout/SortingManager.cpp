@@ -12,13 +12,17 @@ constexpr float GENERATE_DELAY = 0.5f;
 
 }  // namespace
 
+void SortingManager::OnAssetsLoaded(const std::vector<AudioClip>& assets) {
+    BaseSessionedGameManager::OnAssetsLoaded(assets);
+    SortingGroups::RequireClips(assets,
+                                SortingGroups::SpokenBy(groups, {gameStartClip, roundStartSound, callToAction}));
+}
+
 void SortingManager::Setup() {
     SortingObjectBehaviour::ObjectClicked.AddOnce(this, &SortingManager::ObjectClicked);
     roundManager = roundContainer;
-    if (PlayableGroups().empty()) {
-        Log::Error("SortingManager: no group has {} things alike and one odd", ALIKE);
-        return;
-    }
+    if (PlayableGroups().empty())
+        return FailLoading(fmt::format("no group has {} things alike and one odd", ALIKE));
     correctAnswerCountForRound = 0;  // Rounds are filed by their mistakes alone.
     // The next round's tiles come after what is said at the round's end, in every language.
     for (const AudioClip& cheer : cheeringClips)
@@ -58,8 +62,7 @@ Routine SortingManager::SoundDelay() {
 }
 
 void SortingManager::GenerateLevel() {
-    const bool cheers = !cheeringClips.empty() && sessionCounter == SESSION_COUNT / 2;
-    sessionEndClip = cheers ? Random::Pick(cheeringClips) : AudioClip();
+    sessionEndClip = sessionCounter == SESSION_COUNT / 2 ? RandomCheer() : AudioClip();
     const std::vector<const GroupScript*> playable = PlayableGroups();
     currentGroup = Random::Pick(playable);
     std::vector<ObjectTemplate> left = currentGroup->firstObjectsGroup.objects;

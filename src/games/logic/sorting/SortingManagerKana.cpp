@@ -17,16 +17,21 @@ float SquaredDistance(Vec2 a, Vec2 b) {
 
 }  // namespace
 
+void SortingManagerKana::OnAssetsLoaded(const std::vector<AudioClip>& assets) {
+    BaseSessionedGameManager::OnAssetsLoaded(assets);
+    SortingGroups::RequireClips(assets,
+                                SortingGroups::SpokenBy(groups, {gameStartClip, sessionStartClip, callToAction}));
+}
+
 void SortingManagerKana::Setup() {
     gameManager = this;
     SortingObjectBehaviour::ObjectMouseDown.AddOnce(this, &SortingManagerKana::ObjectMouseDown);
     SortingObjectBehaviour::ObjectDragged.AddOnce(this, &SortingManagerKana::onObjectDrag);
     SortingCategoryField::CheckWinCondition.AddOnce(this, &SortingManagerKana::checkWin);
     correctAnswerCountForRound = 0;  // Rounds are filed by their mistakes alone.
-    if (PlayableGroups().empty()) {
-        Log::Error("SortingManagerKana: no group has {} things of each kind", PER_KIND);
-        return;
-    }
+    if (PlayableGroups().empty())
+        return FailLoading(fmt::format("no group has {} things of each kind", PER_KIND));
+    sessionEndClip = RandomCheer();
     BaseSessionedGameManager::Setup();
     SetReplayAudioButton(sessionStartClip);
     StartRoutine(StartRound(FIRST_ROUND_DELAY));

@@ -38,6 +38,7 @@ public:
     const GroupScript* CurrentGroup() const { return currentGroup; }
 
 private:
+    void OnAssetsLoaded(const std::vector<AudioClip>& assets) override;
     void Setup() override;
     void OnDisabled() override;
 

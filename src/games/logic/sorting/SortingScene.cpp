@@ -96,7 +96,6 @@ void BuildSortingScene(Scene& scene) {
     game.SESSION_START_DELAY = SortingManagerKana::NEXT_ROUND_DELAY;
     game.gameStartClip = Speech("sorting.intro");
     game.sessionStartClip = Speech("sorting.round");
-    game.sessionEndClip = Speech("well done");
     game.callToAction = Speech("sorting.calltoact");
     game.roundAppear = Sound("ui/whoosh");
     game.bubblePop = Sound("ui/pop");
