@@ -1,7 +1,6 @@
 #include "games/logic/oddoneout/SortingManager.h"
-#include "support/PlayTest.h"
+#include "play/SortingPlay.h"
 
-using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -11,7 +10,7 @@ constexpr int ROUNDS = 6;
 constexpr int MISTAKE_ROUND = 2;
 
 // Plays by the four tiles: taps the one whose kind differs.
-struct OddOneOut : PlayTest {
+struct OddOneOut : SortingPlay {
     SortingManager& Game() const { return Running<SortingManager>(); }
 
     std::vector<Ref<Object>> AwaitTiles(int round) {
@@ -90,17 +89,7 @@ TEST_P(OddOneOutTile, IsPlayedByTouchAndFilesEachWrongTap) {
     LeaveGame();
     if (!files) return;
 
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, ElementsAreArray(missed));
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(ROUNDS));
-    std::vector<int> filed;
-    for (const auto& round : sessions[0]->rounds) {
-        filed.push_back(round.incorrectAnswersCount);
-        EXPECT_EQ(round.correctAnswersCount, 0);
-    }
-    EXPECT_THAT(filed, ElementsAreArray(mistakes));
+    ExpectFiled(mistakes, missed, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, OddOneOutTile,

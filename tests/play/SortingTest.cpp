@@ -2,9 +2,8 @@
 #include "games/logic/sorting/SortingManagerKana.h"
 #include "games/logic/sorting/SortingScene.h"
 #include "localization/I18n.h"
-#include "support/PlayTest.h"
+#include "play/SortingPlay.h"
 
-using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -14,7 +13,7 @@ constexpr int ROUNDS = 5;
 constexpr int MISTAKE_ROUND = 2;
 
 // Plays by the pictures on the board, dragging each to the field of its kind.
-struct Sorting : PlayTest {
+struct Sorting : SortingPlay {
     SortingManagerKana& Game() const { return Running<SortingManagerKana>(); }
     SortingCategoryField& Field(int i) const { return *Game().categoryFields.at(i); }
 
@@ -90,18 +89,7 @@ TEST_P(SortingTile, IsSortedByTouchAndFilesEachRefusedDrop) {
     LeaveGame();
     if (!files) return;
 
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, ElementsAreArray(missed));
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(ROUNDS));
-    std::vector<int> filed;
-    for (const auto& round : sessions[0]->rounds) {
-        filed.push_back(round.incorrectAnswersCount);
-        EXPECT_EQ(round.correctAnswersCount, 0);
-        EXPECT_GE(round.totalClicksCount, 6);
-    }
-    EXPECT_THAT(filed, ElementsAreArray(mistakes));
+    ExpectFiled(mistakes, missed, 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, SortingTile,

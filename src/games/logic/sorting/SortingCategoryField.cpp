@@ -54,11 +54,15 @@ void SortingCategoryField::Place(Object& dropped) {
     placed.SetWorldPosition(dropped.WorldPosition());
     placed.Get<Collider>().SetEnabled(false);
     dropped.Destroy();
-    objects.emplace_back(placed);
+    AddObject(placed);
 
     SortingManagerKana& game = *SortingManagerKana::gameManager;
     game.Replace(dropped, placed);
     game.MoveObjectToPosition(placed, {}, game.MOVE_SPEED, 0, true);
+}
+
+void SortingCategoryField::AddObject(Object& placed) {
+    if (std::ranges::find(objects, Ref<Object>(placed)) == objects.end()) objects.emplace_back(placed);
 }
 
 void SortingCategoryField::ResetState() {

@@ -13,7 +13,8 @@ public:
     static constexpr const char* EMPTY_TAG = "Redundant";
     static constexpr int PLACES = 3;
     // Raised when a field holds three things; the game answers whether the round is won.
-    static inline Event<> CheckWinCondition;
+    using ObjectAdded = Event<>;
+    static inline ObjectAdded CheckWinCondition;
 
     Ref<SortingCategoryField> anotherCategoryField;
     Ref<Collider> area;
@@ -23,6 +24,8 @@ public:
 
     bool IsFull() const { return std::ssize(objects) == PLACES; }
     void ObjectDrop(Object& dropped);
+    // Counts a thing into the field, once.
+    void AddObject(Object& placed);
     void ResetState();
     void ShowStars();
     void ObjectsJump();

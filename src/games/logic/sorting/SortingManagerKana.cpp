@@ -106,6 +106,7 @@ void SortingManagerKana::ObjectMouseDown(Object& pressed) {
         runningMoves.erase(running);
     }
     pressed.order = ++lifts;
+    sm->PlaySoundEffect(liftSound);
 }
 
 void SortingManagerKana::onObjectDrag(Object& dragged) {

@@ -18,12 +18,14 @@ public:
 
     static inline Ref<SortingManagerKana> gameManager;
     // Empties both fields before a new round.
-    static inline Event<> ResetCategoryFields;
+    using NextRound = Event<>;
+    static inline NextRound ResetCategoryFields;
 
     Ref<SortingRoundManagerKana> roundContainer;
     std::array<Ref<SortingCategoryField>, 2> categoryFields;
     std::vector<GroupScript> groups;
     AudioClip roundAppear, bubblePop;
+    AudioClip liftSound;  // A thing is picked up.
     Ref<Object> backGroundToHideInTheEnd;
 
     // Slides the object to a place in its parent, unless a move of it is already under way.

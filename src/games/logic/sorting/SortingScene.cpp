@@ -99,6 +99,7 @@ void BuildSortingScene(Scene& scene) {
     game.callToAction = Speech("sorting.calltoact");
     game.roundAppear = Sound("ui/whoosh");
     game.bubblePop = Sound("ui/pop");
+    game.liftSound = Sound("ui/drag");
     game.groups = SortingGroups::Make("sorting", true, THING);
 
     AddBoard(game);
