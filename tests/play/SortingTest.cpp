@@ -115,9 +115,25 @@ TEST_F(Sorting, AFieldTakesWhatIsLetGoOverItAndTheBorderSendsAThingHome) {
     ASSERT_THAT(Field(1).objects, SizeIs(1));
     EXPECT_EQ(Field(1).object().tag, kind);
 
+    // One of the same kind is refused even by the empty field, since the other field holds its kind.
+    const auto same = std::ranges::find_if(things, [&](const Ref<Object>& t) { return t && t->tag == kind; });
+    ASSERT_NE(same, things.end());
+    const std::string twin = (*same)->name;
+    driver->TakeHeard();
+    driver->Drag(Target(twin).Center(), one);
+    Wait(0.7f);
+    EXPECT_TRUE(HasHeard("ui/wrong"));
+    EXPECT_THAT(Field(0).objects, IsEmpty());
+    EXPECT_EQ(Field(0).object().tag, SortingCategoryField::EMPTY_TAG);
+    EXPECT_TRUE(Target(twin).object->Parent()->name.starts_with("tile"));
+    driver->Drag(Target(twin).Center(), two);
+    Wait(0.7f);
+    EXPECT_THAT(Field(1).objects, SizeIs(2));
+
     // Let go at the screen's edge, a thing flies back to its tile; let go on the board, it stays there.
-    Object& second = *things[1];
-    const std::string name = second.name;
+    const auto other = std::ranges::find_if(things, [&](const Ref<Object>& t) { return t && t->tag != kind; });
+    ASSERT_NE(other, things.end());
+    const std::string name = (*other)->name;
     driver->Drag(Target(name).Center(), {Scenes().screenSize.x / 2, 2});
     Wait(2);
     EXPECT_TRUE(Target(name).object->Parent()->name.starts_with("tile"));

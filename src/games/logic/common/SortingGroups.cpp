@@ -46,7 +46,7 @@ ObjectTemplate SortingGroups::ThingTemplate(const Word& word, ThingLook look) {
     };
 }
 
-std::vector<GroupScript> SortingGroups::Make(const std::string& clipPrefix, bool hasReverse, ThingLook look) {
+std::vector<GroupScript> SortingGroups::Make(const std::string& clipPrefix, Reverse reverse, ThingLook look) {
     std::map<std::string, Word> words;
     for (Word& word : WordTable::All()) words.emplace(word.id, std::move(word));
     const auto holder = [&](const std::vector<std::string>& ids) {
@@ -57,11 +57,19 @@ std::vector<GroupScript> SortingGroups::Make(const std::string& clipPrefix, bool
     std::vector<GroupScript> groups;
     for (const SortingKinds& kinds : Kinds()) {
         const std::string clip = clipPrefix + "." + kinds.id;
+        const std::string name = I18n::GetContentText("sorting.group." + kinds.id);
+        const AudioClip reversed = Speech(clip + ".reverse");
         groups.push_back({.firstObjectsGroup = holder(kinds.first),
                           .secondObjectGroup = holder(kinds.second),
                           .groupClip = Speech(clip),
-                          .groupClipReverse = hasReverse ? Speech(clip + ".reverse") : AudioClip(),
-                          .groupCategoryName = I18n::GetContentText("sorting.group." + kinds.id)});
+                          .groupClipReverse = reverse == Reverse::Clip ? reversed : AudioClip(),
+                          .groupCategoryName = name});
+        if (reverse == Reverse::Group) {
+            groups.push_back({.firstObjectsGroup = holder(kinds.second),
+                              .secondObjectGroup = holder(kinds.first),
+                              .groupClip = reversed,
+                              .groupCategoryName = name});
+        }
     }
     return groups;
 }

@@ -34,9 +34,14 @@ struct ThingLook {
 };
 ObjectTemplate ThingTemplate(const Word& word, ThingLook look);
 
-// Each pair of kinds as a group, its clips under "<clipPrefix>.<id>" and "<clipPrefix>.<id>.reverse"
-// (when `hasReverse`) and its name the text "sorting.group.<id>".
-std::vector<GroupScript> Make(const std::string& clipPrefix, bool hasReverse, ThingLook look);
+// What the clip "<clipPrefix>.<id>.reverse" of a pair of kinds is for.
+enum class Reverse {
+    Clip,   // The group's clip for the kinds in the other order.
+    Group,  // The clip of a second group, whose kinds are the other way round.
+};
+
+// Each pair of kinds as a group, its clip "<clipPrefix>.<id>" and its name the text "sorting.group.<id>".
+std::vector<GroupScript> Make(const std::string& clipPrefix, Reverse reverse, ThingLook look);
 
 // Every clip that the groups and the game speak, for a check that a content pack brought them all.
 std::vector<AudioClip> SpokenBy(const std::vector<GroupScript>& groups, std::vector<AudioClip> gameClips);

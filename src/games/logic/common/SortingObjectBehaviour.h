@@ -13,6 +13,8 @@ using ObjectTemplate = std::function<Object&(Object& tile)>;
 // the games' own triggers; bounces go through emphasis and position, never the scale that turning sets.
 class SortingTile final : public Component {
 public:
+    static constexpr float HALF_TURN = 180;  // The name side faces the child.
+
     float yaw = 0;    // Degrees, 0 to 360.
     float pitch = 0;  // Degrees.
     float size = 1;   // Its scale while it faces the child.

@@ -28,9 +28,18 @@ void AnimateTile(SortingTile& tile, Object& card) {
         .Animate(Prop::Y(body), {y, y + 16, y}, Ease::Out)
         .Animate(Prop::Emphasis(body), {1, 1.1f, 1})
         .Then("idle");
+    animator.AddState("ShowWord", 0.6f)
+        .Each([&tile](float t) { tile.yaw = SortingTile::HALF_TURN * t; })
+        .At(0.3f, [&body] {
+            if (auto* thing = body.FindBelow<SortingObjectBehaviour>()) {
+                thing->DeactivateObjImage();
+                thing->ActivateObjText();
+            }
+        })
+        .Then("idle");
     animator.AddState("LoseBG", 0.5f).To(Prop::Alpha(card), 0).Then("idle");
     animator.AddState("LoseBgRa", 0.8f).Animate(Prop::Alpha(card), {1, 1, 0}).Then("idle");
-    for (const char* trigger : {"RightAns", "WrongAns", "ObjectJump", "LoseBG", "LoseBgRa"})
+    for (const char* trigger : {"RightAns", "WrongAns", "ShowWord", "ObjectJump", "LoseBG", "LoseBgRa"})
         animator.AnyState().OnTrigger(trigger, trigger);
 }
 
@@ -86,6 +95,6 @@ void BuildOddOneOutScene(Scene& scene, bool isTextFirst) {
     game.roundStartSound = Speech(isTextFirst ? "oddoneout.words.round" : "oddoneout.round");
     game.callToAction = Speech("oddoneout.calltoact");
     game.movingSound = Sound("ui/whoosh");
-    game.groups = SortingGroups::Make("oddoneout", false, THING);
+    game.groups = SortingGroups::Make("oddoneout", SortingGroups::Reverse::Group, THING);
     AddBoard(game);
 }

@@ -1,11 +1,5 @@
 #include "games/logic/oddoneout/SortingRoundManager.h"
 
-namespace {
-
-constexpr float NAME_SIDE_YAW = 180;
-
-}  // namespace
-
 void SortingRoundManager::SetTiles(std::vector<ObjectTemplate> three, ObjectTemplate odd, bool isTextFirst) {
     animator->SetEnabled(true);
     animator->SetTrigger(isTextFirst ? "AppearTextFirst" : "Appear");
@@ -46,7 +40,7 @@ Object& SortingRoundManager::Lay(const ObjectTemplate& made, int tile, bool isTe
     if (isTextFirst) {
         auto& behaviour = thing.Get<SortingObjectBehaviour>();
         behaviour.ActivateObjText();
-        onto.Turn(NAME_SIDE_YAW);
+        onto.Turn(SortingTile::HALF_TURN);
         behaviour.DeactivateObjImage();
     }
     currentTiles.emplace_back(thing);

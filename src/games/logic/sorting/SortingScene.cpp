@@ -100,7 +100,7 @@ void BuildSortingScene(Scene& scene) {
     game.roundAppear = Sound("ui/whoosh");
     game.bubblePop = Sound("ui/pop");
     game.liftSound = Sound("ui/drag");
-    game.groups = SortingGroups::Make("sorting", true, THING);
+    game.groups = SortingGroups::Make("sorting", SortingGroups::Reverse::Clip, THING);
 
     AddBoard(game);
     SortingCategoryField& one = AddField(game, 0);
