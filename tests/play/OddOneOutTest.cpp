@@ -18,8 +18,8 @@ struct OddOneOut : SortingPlay {
         Await("the round's tiles", [&] {
             things = Game().roundContainer->currentTiles;
             const bool laid = things.size() == 4 && std::ranges::all_of(things, [](const Ref<Object>& t) {
-                return t && t->IsActiveInTree();
-            });
+                                  return t && t->IsActiveInTree();
+                              });
             return Game().sessionCounter == round && Game().canPlay && laid;
         });
         Wait(0.5f);
@@ -65,11 +65,13 @@ TEST_P(OddOneOutTile, IsPlayedByTouchAndFilesEachWrongTap) {
             const Ref<Object> belongs = things[odd == things.begin() ? 1 : 0];
             driver->TakeHeard();
             TapThing(*belongs);
-            EXPECT_TRUE(HasHeard("ui/wrong") || HasHeard("nope")) << "the sound of a mistake, or its word from a pack";
+            EXPECT_TRUE(HasHeard("ui/wrong") || HasHeard("nope"))
+                << "the sound of a mistake, or its word from a pack";
             EXPECT_FALSE(Game().canPlay);
             TapThing(*answer);  // Taps during the shake are not heard.
             EXPECT_EQ(Game().sessionCounter, round);
-            Await("the tile to settle", [&] { return Game().canPlay; }, 2);
+            Await(
+                "the tile to settle", [&] { return Game().canPlay; }, 2);
             missed.push_back(Game().CurrentGroup()->groupCategoryName);
             wrongs = 1;
         }
@@ -81,7 +83,8 @@ TEST_P(OddOneOutTile, IsPlayedByTouchAndFilesEachWrongTap) {
         AwaitProgress(round, ROUNDS);
         EXPECT_TRUE(HasHeard(Game().CurrentGroup()->groupClip.Name()));
         if (words) EXPECT_TRUE(answer->FindChild("ObjImage")->IsActive()) << "the pictures show at the end";
-        for (const char* cheer : {"nice", "doing great", "well done"}) cheers += round < ROUNDS && HasHeard(cheer);
+        for (const char* cheer : {"nice", "doing great", "well done"})
+            cheers += round < ROUNDS && HasHeard(cheer);
     }
     EXPECT_EQ(cheers, 1) << "one cheer, halfway";
     AwaitEndScreen();
@@ -92,15 +95,12 @@ TEST_P(OddOneOutTile, IsPlayedByTouchAndFilesEachWrongTap) {
     ExpectFiled(mistakes, missed, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tiles, OddOneOutTile,
-                         testing::Values(Play{"odd_one_out", "English", "en"}, Play{"odd_one_out", "Latvia", "lv"},
-                                         Play{"odd_one_out", "Hindi", "mr"},
-                                         Play{"odd_one_out_words", "English", "en"},
-                                         Play{"odd_one_out_words", "Ukraine", "uk"},
-                                         Play{"odd_one_out_words", "Hindi", "gu"}),
-                         [](const auto& info) {
-                             return std::string(info.param.tile) + "_" + info.param.edition;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Tiles, OddOneOutTile,
+    testing::Values(Play{"odd_one_out", "English", "en"}, Play{"odd_one_out", "Latvia", "lv"},
+                    Play{"odd_one_out", "Hindi", "mr"}, Play{"odd_one_out_words", "English", "en"},
+                    Play{"odd_one_out_words", "Ukraine", "uk"}, Play{"odd_one_out_words", "Hindi", "gu"}),
+    [](const auto& info) { return std::string(info.param.tile) + "_" + info.param.edition; });
 
 // The word tiles turn back to their pictures in small steps, swapping sides as they pass a quarter turn.
 TEST_F(OddOneOut, AWordTileTurnsBackToItsPicture) {

@@ -6,7 +6,8 @@
 
 class SortingPlay : public PlayTest {
 protected:
-    void ExpectFiled(const std::vector<int>& mistakes, const std::vector<std::string>& missed, int leastTaps) const {
+    void ExpectFiled(const std::vector<int>& mistakes, const std::vector<std::string>& missed,
+                     int leastTaps) const {
         const auto sessions = FiledSessions();
         ASSERT_THAT(sessions, testing::SizeIs(1));
         EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);

@@ -65,10 +65,12 @@ TEST_P(SortingTile, IsSortedByTouchAndFilesEachRefusedDrop) {
         int refused = 0;
         for (const Ref<Object>& thing : things) {
             const std::string name = thing->name, kind = thing->tag;
-            if (round == MISTAKE_ROUND && refused == 0 && Field(1 - FieldFor(kind)).object().tag != "Redundant") {
+            if (round == MISTAKE_ROUND && refused == 0 &&
+                Field(1 - FieldFor(kind)).object().tag != "Redundant") {
                 driver->TakeHeard();
                 DragInto(*thing, 1 - FieldFor(kind));
-                EXPECT_TRUE(HasHeard("ui/wrong") || HasHeard("nope")) << "the sound of a mistake, or its word from a pack";
+                EXPECT_TRUE(HasHeard("ui/wrong") || HasHeard("nope"))
+                    << "the sound of a mistake, or its word from a pack";
                 EXPECT_TRUE(Target(name).object->Parent()->name.starts_with("tile")) << "flies back";
                 missed.push_back(Game().CurrentGroup()->groupCategoryName);
                 ++refused;
@@ -93,7 +95,8 @@ TEST_P(SortingTile, IsSortedByTouchAndFilesEachRefusedDrop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, SortingTile,
-                         testing::Values(Tongue{"English", "en"}, Tongue{"Poland", "pl"}, Tongue{"Hindi", "ta"}),
+                         testing::Values(Tongue{"English", "en"}, Tongue{"Poland", "pl"},
+                                         Tongue{"Hindi", "ta"}),
                          [](const auto& info) { return std::string(info.param.edition); });
 
 // A field judges what lies over it when the finger lifts, whatever crossed it on the way there.
@@ -131,7 +134,8 @@ TEST_F(Sorting, AFieldTakesWhatIsLetGoOverItAndTheBorderSendsAThingHome) {
     EXPECT_THAT(Field(1).objects, SizeIs(2));
 
     // Let go at the screen's edge, a thing flies back to its tile; let go on the board, it stays there.
-    const auto other = std::ranges::find_if(things, [&](const Ref<Object>& t) { return t && t->tag != kind; });
+    const auto other =
+        std::ranges::find_if(things, [&](const Ref<Object>& t) { return t && t->tag != kind; });
     ASSERT_NE(other, things.end());
     const std::string name = (*other)->name;
     driver->Drag(Target(name).Center(), {Scenes().screenSize.x / 2, 2});

@@ -37,8 +37,7 @@ ObjectTemplate SortingGroups::ThingTemplate(const Word& word, ThingLook look) {
         Object& thing = tile.AddChild(word.id, {.size = look.size});
         thing.Add<Collider>();
         Kit::Image(thing, word.picture, FILL).object().name = "ObjImage";
-        Text& name = Kit::Label(thing, word.Name(), FILL,
-                                {.size = look.nameSize, .minScale = 0.4f});
+        Text& name = Kit::Label(thing, word.Name(), FILL, {.size = look.nameSize, .minScale = 0.4f});
         name.object().name = "ItemName";
         name.object().Add<LanguageReplacer>();
         thing.Add<SortingObjectBehaviour>().madeFrom = ThingTemplate(word, look);
@@ -75,8 +74,9 @@ std::vector<GroupScript> SortingGroups::Make(const std::string& clipPrefix, Reve
 }
 
 std::vector<AudioClip> SortingGroups::SpokenBy(const std::vector<GroupScript>& groups,
-                                              std::vector<AudioClip> gameClips) {
-    for (const GroupScript& group : groups) gameClips.insert(gameClips.end(), {group.groupClip, group.groupClipReverse});
+                                               std::vector<AudioClip> gameClips) {
+    for (const GroupScript& group : groups)
+        gameClips.insert(gameClips.end(), {group.groupClip, group.groupClipReverse});
     std::erase_if(gameClips, [](const AudioClip& clip) { return !clip; });
     return gameClips;
 }

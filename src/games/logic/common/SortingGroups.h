@@ -12,8 +12,8 @@ struct ObjectsHolder {
 struct GroupScript {
     ObjectsHolder firstObjectsGroup;
     ObjectsHolder secondObjectGroup;
-    AudioClip groupClip;         // Names the first kind, then the second.
-    AudioClip groupClipReverse;  // The second kind, then the first; may be absent.
+    AudioClip groupClip;            // Names the first kind, then the second.
+    AudioClip groupClipReverse;     // The second kind, then the first; may be absent.
     std::string groupCategoryName;  // Filed as the wrong answer on every mistake in a round of it.
 };
 

@@ -39,14 +39,14 @@ public:
     static inline ObjectInteraction ObjectClicked;    // Pointer up.
     static inline ObjectInteraction ObjectDragged;    // Each frame that the held pointer moves.
 
-    static constexpr float FLIP_STEP = 2;          // Degrees a frame.
+    static constexpr float FLIP_STEP = 2;            // Degrees a frame.
     static constexpr float FLIP_STEP_TIME = 0.004f;  // Shorter than a frame, so one frame a step.
     static constexpr float SHOW_OBJECT_DELAY = 1;
 
     Ref<Object> ObjImage, ItemName;
-    Ref<Object> parentTile;  // The tile it was made on, kept when it moves elsewhere.
+    Ref<Object> parentTile;   // The tile it was made on, kept when it moves elsewhere.
     ObjectTemplate madeFrom;  // Makes it again, elsewhere.
-    Vec2 pointer{};          // Where the finger that holds it last was, in the world.
+    Vec2 pointer{};           // Where the finger that holds it last was, in the world.
 
     void RightAnsAnim() { TileTrigger("RightAns"); }
     void WrongAnsAnim() { TileTrigger("WrongAns"); }

@@ -22,7 +22,9 @@ void AnimateTile(SortingTile& tile, Object& card) {
     Animator& animator = body.Add<Animator>();
     tile.animator = animator;
     animator.AddState("idle").To(Prop::Emphasis(body), 1).To(Prop::Y(body), y);
-    animator.AddState("RightAns", 0.7f).Animate(Prop::Emphasis(body), {1, 1.2f, 0.95f, 1.08f, 1}).Then("idle");
+    animator.AddState("RightAns", 0.7f)
+        .Animate(Prop::Emphasis(body), {1, 1.2f, 0.95f, 1.08f, 1})
+        .Then("idle");
     animator.AddState("WrongAns", 0.55f).Animate(Prop::Rotation(body), {0, 7, -7, 5, -3, 0}).Then("idle");
     animator.AddState("ObjectJump", 0.6f)
         .Animate(Prop::Y(body), {y, y + 16, y}, Ease::Out)
@@ -30,12 +32,13 @@ void AnimateTile(SortingTile& tile, Object& card) {
         .Then("idle");
     animator.AddState("ShowWord", 0.6f)
         .Each([&tile](float t) { tile.yaw = SortingTile::HALF_TURN * t; })
-        .At(0.3f, [&body] {
-            if (auto* thing = body.FindBelow<SortingObjectBehaviour>()) {
-                thing->DeactivateObjImage();
-                thing->ActivateObjText();
-            }
-        })
+        .At(0.3f,
+            [&body] {
+                if (auto* thing = body.FindBelow<SortingObjectBehaviour>()) {
+                    thing->DeactivateObjImage();
+                    thing->ActivateObjText();
+                }
+            })
         .Then("idle");
     animator.AddState("LoseBG", 0.5f).To(Prop::Alpha(card), 0).Then("idle");
     animator.AddState("LoseBgRa", 0.8f).Animate(Prop::Alpha(card), {1, 1, 0}).Then("idle");
@@ -53,9 +56,10 @@ void AnimateBoard(SortingRoundManager& round, const std::vector<Object*>& slots)
         for (std::size_t i = 0; i < slots.size(); ++i) {
             const float start = (SortingRoundManager::LAY_DELAY + APPEAR_STAGGER * static_cast<float>(i)) /
                                 SortingRoundManager::APPEAR_TIME;
-            appear.Animate(Prop::Emphasis(*slots[i]),
-                           Curve::Keyed({{0, 1}, {0.02f, 0}, {start, 0}, {start + 0.1f, 1.12f}, {start + 0.15f, 1}}),
-                           Ease::Linear);
+            appear.Animate(
+                Prop::Emphasis(*slots[i]),
+                Curve::Keyed({{0, 1}, {0.02f, 0}, {start, 0}, {start + 0.1f, 1.12f}, {start + 0.15f, 1}}),
+                Ease::Linear);
         }
         appear.Then("still");
         animator.AnyState().OnTrigger(state, state);
@@ -67,8 +71,9 @@ void AddBoard(SortingManager& game) {
     auto& round = board.Add<SortingRoundManager>();
     std::vector<Object*> slots;
     for (int i = 0; i < SortingRoundManager::TILES; ++i) {
-        Object& slot = board.AddChild(fmt::format("slot {}", i),
-                                      {.at = {TILE_STEP * (static_cast<float>(i) - 1.5f), 0}, .size = TILE_SIZE});
+        Object& slot =
+            board.AddChild(fmt::format("slot {}", i),
+                           {.at = {TILE_STEP * (static_cast<float>(i) - 1.5f), 0}, .size = TILE_SIZE});
         Object& body = slot.AddChild(fmt::format("tile {}", i), FILL);
         auto& tile = body.Add<SortingTile>();
         Object& card = body.AddChild("card", {.stretch = {1, 1}, .active = false});

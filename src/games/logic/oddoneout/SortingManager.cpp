@@ -14,8 +14,8 @@ constexpr float GENERATE_DELAY = 0.5f;
 
 void SortingManager::OnAssetsLoaded(const std::vector<AudioClip>& assets) {
     BaseSessionedGameManager::OnAssetsLoaded(assets);
-    SortingGroups::RequireClips(assets,
-                                SortingGroups::SpokenBy(groups, {gameStartClip, roundStartSound, callToAction}));
+    SortingGroups::RequireClips(
+        assets, SortingGroups::SpokenBy(groups, {gameStartClip, roundStartSound, callToAction}));
 }
 
 void SortingManager::Setup() {

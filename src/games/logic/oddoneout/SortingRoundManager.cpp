@@ -75,7 +75,8 @@ void SortingRoundManager::ShowFirstGroup() {
 }
 
 void SortingRoundManager::ShowStarsForFirstGroup() {
-    for (const int tile : AlikeTiles()) tiles[tile]->object().Child(STARS).Get<StarsCelebration>().ShowStars();
+    for (const int tile : AlikeTiles())
+        tiles[tile]->object().Child(STARS).Get<StarsCelebration>().ShowStars();
 }
 
 void SortingRoundManager::ShowSecondGroup() {

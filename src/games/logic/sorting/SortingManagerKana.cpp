@@ -19,8 +19,8 @@ float SquaredDistance(Vec2 a, Vec2 b) {
 
 void SortingManagerKana::OnAssetsLoaded(const std::vector<AudioClip>& assets) {
     BaseSessionedGameManager::OnAssetsLoaded(assets);
-    SortingGroups::RequireClips(assets,
-                                SortingGroups::SpokenBy(groups, {gameStartClip, sessionStartClip, callToAction}));
+    SortingGroups::RequireClips(
+        assets, SortingGroups::SpokenBy(groups, {gameStartClip, sessionStartClip, callToAction}));
 }
 
 void SortingManagerKana::Setup() {
@@ -78,7 +78,8 @@ void SortingManagerKana::GenerateLevel() {
     roundContainer->StartRoutine(roundContainer->SetTiles(std::move(first), std::move(second)));
 }
 
-void SortingManagerKana::MoveObjectToPosition(Object& moved, Vec2 target, float speed, float delay, bool sound) {
+void SortingManagerKana::MoveObjectToPosition(Object& moved, Vec2 target, float speed, float delay,
+                                              bool sound) {
     std::erase_if(runningMoves, [](const auto& entry) { return !entry.first; });
     if (std::ranges::any_of(runningMoves, [&](const auto& entry) { return entry.first.Get() == &moved; }))
         return;
@@ -99,8 +100,8 @@ Routine SortingManagerKana::Move(Ref<Object> moved, Vec2 target, float speed, fl
 
 void SortingManagerKana::ObjectMouseDown(Object& pressed) {
     if (!canPlay) return;
-    const auto running = std::ranges::find_if(
-        runningMoves, [&](const auto& entry) { return entry.first.Get() == &pressed; });
+    const auto running =
+        std::ranges::find_if(runningMoves, [&](const auto& entry) { return entry.first.Get() == &pressed; });
     if (running != runningMoves.end()) {
         running->second.Stop();
         runningMoves.erase(running);

@@ -2,7 +2,8 @@
 
 #include "games/logic/sorting/SortingManagerKana.h"
 
-Routine SortingRoundManagerKana::SetTiles(std::vector<ObjectTemplate> first, std::vector<ObjectTemplate> second) {
+Routine SortingRoundManagerKana::SetTiles(std::vector<ObjectTemplate> first,
+                                          std::vector<ObjectTemplate> second) {
     for (const Ref<Object>& thing : currentTiles) {
         if (thing) thing->Destroy();
     }

@@ -30,8 +30,7 @@ void AddBounce(Object& holder) {
     animator.AddState("still").To(Prop::Emphasis(holder), 1).To(Prop::Y(holder), holder.position.y);
     animator.AddState("Bounce", 0.35f).Animate(Prop::Emphasis(holder), {1, 1.12f, 0.96f, 1}).Then("still");
     animator.AddState("ObjectJump", 0.6f)
-        .Animate(Prop::Y(holder), {holder.position.y, holder.position.y + 14, holder.position.y},
-                 Ease::Out)
+        .Animate(Prop::Y(holder), {holder.position.y, holder.position.y + 14, holder.position.y}, Ease::Out)
         .Animate(Prop::Emphasis(holder), {1, 1.15f, 1})
         .Then("still");
     for (const char* trigger : {"Bounce", "ObjectJump"}) animator.AnyState().OnTrigger(trigger, trigger);
@@ -43,9 +42,10 @@ void AddBoard(SortingManagerKana& game) {
     round.spawnPoint = SPAWN_POINT;
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const Vec2 at{TILE_STEP_X * static_cast<float>(column - 1), TILE_STEP_Y * (0.5f - static_cast<float>(row))};
-            Object& tile = Kit::Box(board, fmt::format("tile {}", round.tiles.size()), {.at = at, .size = TILE_SIZE},
-                                    Palette::WHITE, Kit::CORNER_RADIUS)
+            const Vec2 at{TILE_STEP_X * static_cast<float>(column - 1),
+                          TILE_STEP_Y * (0.5f - static_cast<float>(row))};
+            Object& tile = Kit::Box(board, fmt::format("tile {}", round.tiles.size()),
+                                    {.at = at, .size = TILE_SIZE}, Palette::WHITE, Kit::CORNER_RADIUS)
                                .object();
             tile.Get<Shape>().lip = Kit::LIP;
             AddBounce(tile);
@@ -63,8 +63,9 @@ SortingCategoryField& AddField(SortingManagerKana& game, int index) {
     auto& sorting = field.Add<SortingCategoryField>();
     sorting.area = field.Add<Collider>();
     for (int i = 0; i < SortingCategoryField::PLACES; ++i) {
-        Object& place = field.AddChild(fmt::format("place {}", i), {.at = {0, PLACE_STEP * static_cast<float>(1 - i)},
-                                                                    .size = PLACE_SIZE});
+        Object& place =
+            field.AddChild(fmt::format("place {}", i),
+                           {.at = {0, PLACE_STEP * static_cast<float>(1 - i)}, .size = PLACE_SIZE});
         place.Add<Shape>(Palette::WHITE.WithAlpha(0.45f), Kit::CORNER_RADIUS);
         AddBounce(place);
         sorting.positions[i] = place;
