@@ -23,7 +23,7 @@ constexpr std::array FIELD_COLORS{Color::Hex(0xB79BFF), Color::Hex(0xFFB86B)};
 constexpr Vec2 SPAWN_POINT{BOARD_X, 150};  // Above the top of the screen.
 
 constexpr float BORDER_THICKNESS = 14;
-constexpr Vec2 BORDER_REACH{186, 106};  // Just inside the edges of a 16:9 screen.
+constexpr Vec2 BORDER_REACH{186, 106};  // A thing held at the edge of a 16:9 screen reaches it.
 
 void AddBounce(Object& holder) {
     Animator& animator = holder.Add<Animator>();
