@@ -88,6 +88,7 @@ TEST_P(OddOneOutTile, IsPlayedByTouchAndFilesEachWrongTap) {
     }
     EXPECT_EQ(cheers, 1) << "one cheer, halfway";
     AwaitEndScreen();
+    EXPECT_FALSE(Game().backGroundToHideInTheEnd->IsActive());
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
     LeaveGame();
     if (!files) return;

@@ -87,6 +87,9 @@ TEST_P(SortingTile, IsSortedByTouchAndFilesEachRefusedDrop) {
     }
     ASSERT_THAT(missed, SizeIs(1));
     AwaitEndScreen();
+    EXPECT_FALSE(Game().backGroundToHideInTheEnd->IsActive());
+    for (const Ref<Object>& thing : Game().roundContainer->currentTiles)
+        EXPECT_TRUE(thing && thing->Parent()->name.starts_with("place")) << "no round after the last";
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
     LeaveGame();
     if (!files) return;
