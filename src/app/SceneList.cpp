@@ -16,7 +16,9 @@
 #include "games/language/wordguess/WordGuessScene.h"
 #include "games/logic/colourselector/ColourSelectorScene.h"
 #include "games/logic/itemselector/ItemSelectorScenes.h"
+#include "games/logic/oddoneout/OddOneOutScene.h"
 #include "games/logic/pairs/PairsScene.h"
+#include "games/logic/sorting/SortingScene.h"
 #include "games/math/clock/ClockScene.h"
 #include "games/math/comparison/ComparisonScene.h"
 #include "games/math/money/MoneyScene.h"
@@ -66,6 +68,9 @@ void RegisterScenes(World& world) {
     world.Register("Colors_1_1", BuildColoursExplorerScene);
     world.Register("Shapes_1_1", BuildShapesExplorerScene);
     world.Register("India_1_3", BuildIndiaExplorerScene);
+    world.Register("SortingFields", BuildSortingScene);
+    world.Register("OddOneOut", [](Scene& scene) { BuildOddOneOutScene(scene, false); });
+    world.Register("OddOneOutWords", [](Scene& scene) { BuildOddOneOutScene(scene, true); });
     world.Register("Comparison", BuildComparisonScene);
     world.Register("ComparisonCounting", BuildComparisonScene);
     world.Register("Money", BuildMoneyScene);

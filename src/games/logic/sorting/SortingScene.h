@@ -1,0 +1,6 @@
+#pragma once
+
+class Scene;
+
+// Sort into two fields.
+void BuildSortingScene(Scene& scene);
