@@ -30,6 +30,7 @@
 #include "games/world/birds/BirdScene.h"
 #include "games/world/creatures/CreatureScenes.h"
 #include "games/world/whatitake/WhatITakeTodayScene.h"
+#include "games/world/fish/FishScene.h"
 #include "shell/menu/MenuScene.h"
 #include "shell/video/VideoGalleryScene.h"
 
@@ -95,4 +96,5 @@ void RegisterScenes(World& world) {
     world.Register("AnimalsFind", [](Scene& scene) { BuildFindScene(scene, Creatures::Animals); });
     world.Register("BugsListen", [](Scene& scene) { BuildListenScene(scene, Creatures::Bugs); });
     world.Register("BugsFind", [](Scene& scene) { BuildFindScene(scene, Creatures::Bugs); });
+    world.Register("DirectionFish", BuildDirectionFishScene);
 }
