@@ -28,6 +28,7 @@
 #include "games/math/train/TrainScene.h"
 #include "games/math/wheel/WheelScene.h"
 #include "games/world/birds/BirdScene.h"
+#include "games/world/body/BodyScene.h"
 #include "games/world/creatures/CreatureScenes.h"
 #include "games/world/whatitake/WhatITakeTodayScene.h"
 #include "games/world/fish/FishScene.h"
@@ -97,4 +98,5 @@ void RegisterScenes(World& world) {
     world.Register("BugsListen", [](Scene& scene) { BuildListenScene(scene, Creatures::Bugs); });
     world.Register("BugsFind", [](Scene& scene) { BuildFindScene(scene, Creatures::Bugs); });
     world.Register("DirectionFish", BuildDirectionFishScene);
+    world.Register("KuvoBody", BuildBodyPartsScene);
 }
