@@ -32,6 +32,7 @@
 #include "games/world/creatures/CreatureScenes.h"
 #include "games/world/whatitake/WhatITakeTodayScene.h"
 #include "games/world/fish/FishScene.h"
+#include "games/world/footprints/FootprintsScene.h"
 #include "shell/menu/MenuScene.h"
 #include "shell/video/VideoGalleryScene.h"
 
@@ -99,4 +100,5 @@ void RegisterScenes(World& world) {
     world.Register("BugsFind", [](Scene& scene) { BuildFindScene(scene, Creatures::Bugs); });
     world.Register("DirectionFish", BuildDirectionFishScene);
     world.Register("KuvoBody", BuildBodyPartsScene);
+    world.Register("Footprints", BuildFootprintsScene);
 }
