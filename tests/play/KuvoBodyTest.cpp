@@ -1,3 +1,4 @@
+#include "games/world/body/BodyScene.h"
 #include "games/world/body/KuvopartsManager.h"
 #include "support/PlayTest.h"
 
@@ -104,6 +105,26 @@ TEST_F(KuvoBody, EveryPartAnswersATapWithItsOwnMotion) {
         EXPECT_FALSE(Game().canPlay) << parts[number];
         EXPECT_TRUE(Game().animators[number]->IsIn("show")) << parts[number];
     }
+}
+
+// A pack that lacks the clip of a set is not played half-dressed: the game goes back to the menu.
+TEST_F(KuvoBody, APackLackingAClipOfASetLeavesTheGameUnplayed) {
+    Start("Hindi");
+    Tap("language");
+    Tap("language kn");
+    Wait(1);
+    Scenes().Register("KuvoBodyLacking", [](Scene& scene) {
+        BuildBodyPartsScene(scene);
+        scene.root.FindBelow<KuvopartsManager>()->faceSets.back().correctAnswerName = "body.yes.nose";
+    });
+    for (GameSettings* game : driver->Games()) {
+        if (game->productId == "kuvo_body") game->sceneName = "KuvoBodyLacking";
+    }
+    driver->Open("kuvo_body");
+    Tap("DownloadFailedOk");
+    EXPECT_EQ(Game().sessionCounter, 0);
+    Await("the menu", [this] { return CanPress("settings") && CanPress("back"); });
+    EXPECT_THAT(log.TakeProblems(), IsEmpty());
 }
 
 }  // namespace

@@ -114,11 +114,14 @@ void KuvopartsManager::CheckWinCondition() {
     gm->ppdm->EndGameSessionRound(correctAnswerCountForRound, incorrectAnswerCountForRound,
                                   roundTotalClicksCount);
     if (KuvoMator) KuvoMator->Play("obj_despawn_down");
-    After(HIDE_DELAY, [this] {
-        DeactivateObject(gameContainer);
-        if (kuvo) ActivateObject(Ref<Object>(kuvo->object()));  // He comes back to the corner to celebrate.
-    });
+    StartRoutine(DeactivateWithDelay(HIDE_DELAY));
     After(END_DELAY, [this] { EndGame(); });
+}
+
+Routine KuvopartsManager::DeactivateWithDelay(float delayTime) {
+    co_await Seconds{delayTime};
+    DeactivateObject(gameContainer);
+    if (kuvo) ActivateObject(Ref<Object>(kuvo->object()));  // He comes back to the corner to celebrate.
 }
 
 }  // namespace Kuvo::Game::BodyParts

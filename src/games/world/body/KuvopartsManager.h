@@ -45,6 +45,7 @@ private:
     void SetSessionStartClip(const std::string& clipToPlay);
     Routine BodyPartTagDelay(float aDuration, int part);
     void CheckWinCondition();
+    Routine DeactivateWithDelay(float delayTime);
 
     Ref<AudioSource> confirmation;
     std::vector<int> uniqueNumbers;

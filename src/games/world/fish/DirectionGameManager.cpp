@@ -50,16 +50,17 @@ void DirectionGameManager::StartNewSession() {
     sessionStartClip = CurrentDirection == Direction::Left ? findLeftFishAudioClip : findRightFishAudioClip;
 
     sm->PlaySoundEffect(kuvoComingBubbles);
-    if (kuvoBubbleSpawner) {
-        kuvoBubbleSpawner->StartSpawning();
-        bubbleStop.Stop();
-        bubbleStop = After(sessionStartClip.Length(), [spawner = kuvoBubbleSpawner] {
-            if (spawner) spawner->StopSpawning();
-        });
-    }
+    if (kuvoBubbleSpawner) kuvoBubbleSpawner->StartSpawning();
+    bubbleStop.Stop();
+    bubbleStop = StartRoutine(StopKuvoBubbleSpawn(sessionStartClip.Length()));
     SpawnEntity(Direction::Left, FISH_EACH_WAY);
     SpawnEntity(Direction::Right, FISH_EACH_WAY);
     BaseSessionedGameManager::StartNewSession();
+}
+
+Routine DirectionGameManager::StopKuvoBubbleSpawn(float delay) {
+    co_await Seconds{delay};
+    if (kuvoBubbleSpawner) kuvoBubbleSpawner->StopSpawning();
 }
 
 // The points in turn, each with a little jitter; the scene keeps them far enough inside the tank.

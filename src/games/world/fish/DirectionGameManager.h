@@ -49,6 +49,7 @@ private:
     Routine ShowRestartButton() override;
 
     void SpawnEntity(Direction direction, int count);
+    Routine StopKuvoBubbleSpawn(float delay);
 
     Ref<AudioSource> audioSource;
     std::map<Direction, std::vector<Ref<Object>>*> directionSpawnPoints;

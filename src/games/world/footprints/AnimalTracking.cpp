@@ -64,9 +64,12 @@ void AnimalTracking::OnAnimalClicked(Animal& animal, const AnimalData& data) {
         StartRoutine(ResetAnimals());
         return;
     }
-    After(Animal::COOLDOWN, [tapped = Ref<Animal>(animal)] {
-        if (tapped) tapped->ResetClickedStatus();
-    });
+    StartRoutine(ResetClickCooldown(animal));
+}
+
+Routine AnimalTracking::ResetClickCooldown(Ref<Animal> animal) {
+    co_await Seconds{Animal::COOLDOWN};
+    if (animal) animal->ResetClickedStatus();
 }
 
 Routine AnimalTracking::PlayAnimalAudioAndShowTrack(const AnimalData* data) {

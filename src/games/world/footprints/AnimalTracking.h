@@ -59,6 +59,7 @@ private:
     void PlayCheeringClip();
     Routine PlayAnimalAudioAndShowTrack(const AnimalData* data);
     Routine PlayFootstepAudio(const AnimalData* data);
+    Routine ResetClickCooldown(Ref<Animal> animal);
     Routine ResetAnimals();
     Routine ShowEndScreenRoutine();
     Routine PlayRandomAnimalFact(const AnimalData* data);
