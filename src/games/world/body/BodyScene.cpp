@@ -88,7 +88,7 @@ void RigParts(KuvopartsManager& game, Mascot& mascot) {
         .Animate(Prop::ScaleX(cape), {1, 1.16f, 0.94f, 1.08f, 1})
         .Animate(Prop::ScaleY(cape), {1, 1.05f, 1});
     AddSpot(game, cape, CAPE, {{64, 318}, {52, 60}});
-    AddSpot(game, cape, CAPE, {{232, 312}, {44, 56}});
+    AddSpot(game, cape, CAPE, {{232, 314}, {52, 62}});
 }
 
 }  // namespace
