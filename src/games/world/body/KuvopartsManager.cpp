@@ -30,7 +30,8 @@ void KuvopartsManager::OnAssetsLoaded(const std::vector<AudioClip>& assets) {
         set.questionAudio = named(set.questionAudioName);
         set.correctAnswer = named(set.correctAnswerName);
     }
-    gameStartClip = Assets::GetNameContaining(assets, "intro");
+    // Another game may share the label, and so the pack: its own intro is not this one.
+    gameStartClip = Assets::GetNameContaining(assets, "body.intro");
     callToAction = named("body.calltoact");
 }
 
