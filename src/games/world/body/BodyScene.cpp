@@ -14,6 +14,7 @@ constexpr Vec2 DRAWING{300, 380};  // Kuvo's drawing, in its own pixels.
 constexpr float KUVO_HEIGHT = 160;
 constexpr Vec2 KUVO_SPOT{0, -14};
 constexpr float SINK_DEPTH = 260;
+constexpr float BREATH = 2.6f;  // Seconds.
 
 // Where a tap finds a part, in the drawing's pixels.
 struct Spot {
@@ -116,5 +117,8 @@ void BuildBodyPartsScene(Scene& scene) {
     leaving.AddState("obj_despawn_down", 0.6f)
         .To(Prop::Y(mascot.object()), KUVO_SPOT.y - SINK_DEPTH, Ease::In);
     game.KuvoMator = leaving;
+    // He stands still for the child, but breathes.
+    Object& figure = *mascot.rig.figure;
+    figure.Add<Animator>().AddState("breathe", BREATH).Animate(Prop::Emphasis(figure), {1, 1.02f, 1}).Loop();
     RigParts(game, mascot);
 }
