@@ -30,8 +30,11 @@
 #include "games/math/train/TrainScene.h"
 #include "games/math/wheel/WheelScene.h"
 #include "games/world/birds/BirdScene.h"
+#include "games/world/body/BodyScene.h"
 #include "games/world/creatures/CreatureScenes.h"
 #include "games/world/whatitake/WhatITakeTodayScene.h"
+#include "games/world/fish/FishScene.h"
+#include "games/world/footprints/FootprintsScene.h"
 #include "shell/menu/MenuScene.h"
 #include "shell/video/VideoGalleryScene.h"
 
@@ -100,4 +103,7 @@ void RegisterScenes(World& world) {
     world.Register("AnimalsFind", [](Scene& scene) { BuildFindScene(scene, Creatures::Animals); });
     world.Register("BugsListen", [](Scene& scene) { BuildListenScene(scene, Creatures::Bugs); });
     world.Register("BugsFind", [](Scene& scene) { BuildFindScene(scene, Creatures::Bugs); });
+    world.Register("DirectionFish", BuildDirectionFishScene);
+    world.Register("KuvoBody", BuildBodyPartsScene);
+    world.Register("Footprints", BuildFootprintsScene);
 }
