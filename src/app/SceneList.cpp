@@ -16,7 +16,10 @@
 #include "games/language/wordguess/WordGuessScene.h"
 #include "games/logic/colourselector/ColourSelectorScene.h"
 #include "games/logic/itemselector/ItemSelectorScenes.h"
+#include "games/logic/colors/ColorsScene.h"
+#include "games/logic/findshapes/FindShapesScene.h"
 #include "games/logic/pairs/PairsScene.h"
+#include "games/logic/shapes/ShapesScene.h"
 #include "games/math/clock/ClockScene.h"
 #include "games/math/comparison/ComparisonScene.h"
 #include "games/math/money/MoneyScene.h"
@@ -66,6 +69,10 @@ void RegisterScenes(World& world) {
     world.Register("Colors_1_1", BuildColoursExplorerScene);
     world.Register("Shapes_1_1", BuildShapesExplorerScene);
     world.Register("India_1_3", BuildIndiaExplorerScene);
+    world.Register("FindShapes", BuildFindShapesScene);
+    world.Register("Shapes", BuildShapesScene);
+    world.Register("Colors", [](Scene& scene) { BuildColorsScene(scene, 2); });
+    world.Register("ColorsMany", [](Scene& scene) { BuildColorsScene(scene, 3); });
     world.Register("Comparison", BuildComparisonScene);
     world.Register("ComparisonCounting", BuildComparisonScene);
     world.Register("Money", BuildMoneyScene);
