@@ -1,4 +1,5 @@
 #include "games/logic/colors/ColorGameManager.h"
+#include "games/logic/colors/ColorsScene.h"
 #include "support/PlayTest.h"
 
 using testing::Contains;
@@ -212,6 +213,27 @@ TEST_F(Colors, ACheerIsHeardWholeAndNoCheerKeepsThePace) {
         Wait(2);
     }
     EXPECT_GE(gaps[0], gaps[1]);
+    EXPECT_THAT(log.TakeProblems(), IsEmpty());
+}
+
+// Where the pack lacks a clip that the game asks by name, the start clip above all, the game is not played
+// half-dressed: it shows the download failure and goes back to the menu.
+TEST_F(Colors, APackWithoutTheStartClipGoesBackToTheMenu) {
+    Start("Hindi");
+    Tap("language");
+    Tap("language pa");
+    Wait(1);
+    Scenes().Register("ColorsWithoutStart", [](Scene& scene) {
+        BuildColorsScene(scene, 2);
+        scene.root.FindChild("game")->Get<ColorGameManager>().startClipName = "colors.no.such.intro";
+    });
+    for (GameSettings* game : driver->Games()) {
+        if (game->productId == "colors") game->sceneName = "ColorsWithoutStart";
+    }
+    Open("colors");
+    Tap("DownloadFailedOk");
+    Await("the menu", [this] { return CanPress("settings") && CanPress("back"); });
+    for (const Heard& heard : driver->HeardSoFar()) EXPECT_FALSE(heard.clip.starts_with("colors.")) << heard.clip;
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
 }
 
