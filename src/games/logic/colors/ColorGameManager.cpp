@@ -1,6 +1,5 @@
 #include "games/logic/colors/ColorGameManager.h"
 
-#include "framework/feedback/AudioReplayButtonGeneric.h"
 #include "framework/utils/IListExtensions.h"
 #include "framework/utils/StaticFuncs.h"
 #include "localization/LocaleHelper.h"
@@ -9,12 +8,8 @@ namespace {
 
 using namespace Kuvo::Utils::IListExtensions;
 
-constexpr int CHEER_ROUND = 3;
-constexpr float WRONG_LOCK_TIME = 0.8f;
-constexpr float SPAWN_DELAY = 1.5f;
+constexpr float FIRST_GENERATE_DELAY = 2;
 constexpr float LATER_GENERATE_DELAY = 2.2f;
-constexpr float END_GAME_DELAY = 0.8f;
-constexpr float CHEER_GAP = 0.4f;  // Between the end of a cheer and the next question.
 
 }  // namespace
 
@@ -35,8 +30,9 @@ void ColorGameManager::OnAssetsLoaded(const std::vector<AudioClip>& assets) {
 // The first layout is made once the start clip is under way, so the game needs one: without it the
 // first round would begin before there is a question.
 void ColorGameManager::StartGame() {
-    roundStartDelay = SESSION_START_DELAY;
-    BaseSessionedGameManager::StartGame();
+    generateDelay = FIRST_GENERATE_DELAY;
+    laterGenerateDelay = LATER_GENERATE_DELAY;
+    NamedCardGame::StartGame();
     colorsArray.assign(colorObjects.begin(), colorObjects.end());
     colorNames.assign(colorNamesConst.begin(), colorNamesConst.end());
     if (gameDifficulty == 3) maxColors = GROUP_SIZE;
@@ -55,14 +51,7 @@ void ColorGameManager::GenerateLayout() {
 }
 
 void ColorGameManager::GenerateRandomList() {
-    uniqueNumbers.clear();
-    finishedList.clear();
-    for (int i = 0; i < maxColors; ++i) uniqueNumbers.push_back(i);
-    while (!uniqueNumbers.empty()) {
-        const auto drawn = uniqueNumbers.begin() + Random::Range(0, static_cast<int>(uniqueNumbers.size()));
-        finishedList.push_back(*drawn);
-        uniqueNumbers.erase(drawn);
-    }
+    finishedList = RandomOrder(maxColors);
 }
 
 void ColorGameManager::ShowColor(PictureHolder& holder, int colorIndex) {
@@ -141,10 +130,8 @@ void ColorGameManager::GetNextClip(const std::string& color) {
     SetSessionStartClip(clips.at(IndexInTen(color)));
 }
 
-// The replay button shows again with the question, when the round begins.
 void ColorGameManager::SetSessionStartClip(const AudioClip& clipToPlay) {
-    sessionStartClip = clipToPlay;
-    gm->soundReplayButton->Get<AudioReplayButtonGeneric>().currentClip = clipToPlay;
+    SetQuestion(clipToPlay);
 }
 
 void ColorGameManager::ColorTag(int lettertype) {
@@ -157,52 +144,20 @@ Routine ColorGameManager::ColorTagDelay(int lettertype) {
     PictureHolder& holder = colorHolder.at(lettertype);
     holder.place->layer = frontLayer;
     if (colorNames.at(holder.place->order) != nextColor) {
-        if (!ColorNameList.empty()) incorrectAnswerList.push_back(correctAnswerString);
-        OnIncorrectAnswer();
-        holder.animator->Play("item_clicked2");
+        Miss(holder, ColorNameList.empty() ? std::nullopt : std::optional(correctAnswerString));
         co_await Seconds{WRONG_LOCK_TIME};
         canPlay = true;
         co_return;
     }
-    holder.animator->Play("item_clicked1");
-    sm->PlaySoundEffect(correctSound);
-    holder.button->SetEnabled(false);
+    Hit(holder);
     if (gameDifficulty == 3) {
         canPlay = true;
         if (--numberOFCorrectAnswers > 0) co_return;
     }
-    canPlay = false;
-    const AudioClip cheer = sessionCounter == CHEER_ROUND ? RandomCheer() : AudioClip();
-    if (sessionCounter < SESSION_COUNT) StartRoutine(ColorSpawn("new_colors", SPAWN_DELAY, cheer));
-    // The next question waits for the cheer to end.
-    SESSION_START_DELAY =
-        cheer ? std::max(roundStartDelay, SPAWN_DELAY + sm->GetSpeechPlayTime(cheer) + CHEER_GAP) : roundStartDelay;
-    EndSession();
+    WinRound(colorContainer, "new_colors");
 }
 
-Routine ColorGameManager::ColorSpawn(std::string animName, float delayTime, AudioClip cheer) {
-    co_await Seconds{delayTime};
-    colorContainer->Play(animName);
-    if (cheer) PlayAudioClipWithKuvo(cheer);
-}
-
-void ColorGameManager::EndSession() {
-    if (sessionCounter < SESSION_COUNT) StartRoutine(GenerateWithDelay());
-    BaseSessionedGameManager::EndSession();
-}
-
-Routine ColorGameManager::GenerateWithDelay() {
-    co_await Seconds{generateDelay};
-    generateDelay = LATER_GENERATE_DELAY;
+void ColorGameManager::RenewLayout() {
     GenerateLayout();
     GenerateRandomList();
-}
-
-void ColorGameManager::EndGame() {
-    StartRoutine(EndGameDelay());
-}
-
-Routine ColorGameManager::EndGameDelay() {
-    co_await Seconds{END_GAME_DELAY};
-    BaseSessionedGameManager::EndGame();
 }

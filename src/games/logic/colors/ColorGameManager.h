@@ -2,14 +2,13 @@
 
 #include <array>
 
-#include "framework/BaseSessionedGameManager.h"
-#include "games/logic/common/PictureHolder.h"
+#include "games/logic/common/NamedCardGame.h"
 
 // Find the colour: four things are shown and Kuvo names a colour. At level 2 the four are of four
 // different colours and the child taps the one asked for; at level 3 they come from five colours,
 // colours may repeat, and the child taps every thing of the asked colour. No round asks for the colour
 // of the round before.
-class ColorGameManager final : public BaseSessionedGameManager {
+class ColorGameManager final : public NamedCardGame {
 public:
     static constexpr int COLOR_COUNT = 10;
     static constexpr int HOLDER_COUNT = 4;
@@ -35,7 +34,6 @@ public:
     // The pictures of things of each colour, in colour order.
     std::array<std::vector<Picture>, COLOR_COUNT> colorObjects;
     std::string startClipName, callToActionName;  // Keys in a pack.
-    std::optional<Layer> backLayer = Layer::Background, frontLayer = Layer::Foreground;
     float pictureSize = 0;  // Level 2 fits each picture to this many units.
 
     void ColorTag(int lettertype);
@@ -49,8 +47,7 @@ private:
     std::vector<std::string> GetAssetLabels() const override;
     void OnAssetsLoaded(const std::vector<AudioClip>& assets) override;
     void StartGame() override;
-    void EndSession() override;
-    void EndGame() override;
+    void RenewLayout() override;
 
     void GenerateRandomList();
     void GenerateRandomColors();
@@ -63,17 +60,12 @@ private:
     static int IndexInTen(const std::string& color);
 
     Routine ColorTagDelay(int lettertype);
-    Routine GenerateWithDelay();
-    Routine ColorSpawn(std::string animName, float delayTime, AudioClip cheer);
-    Routine EndGameDelay();
 
     int maxColors = COLOR_COUNT;
     std::vector<std::vector<Picture>> colorsArray;
     std::vector<std::string> colorNames;
-    std::vector<int> uniqueNumbers, finishedList;
+    std::vector<int> finishedList;
     std::string nextColor, nextAudioString, previousAudioString, correctAnswerString;
     int numberOFCorrectAnswers = 0;
     std::vector<std::string> colorList;
-    float generateDelay = 2;
-    float roundStartDelay = 0;  // The scene's SESSION_START_DELAY, before a cheer lengthens it.
 };

@@ -1,6 +1,5 @@
 #include "games/logic/shapes/ShapesManager.h"
 
-#include "framework/feedback/AudioReplayButtonGeneric.h"
 #include "framework/utils/IListExtensions.h"
 #include "localization/LocaleHelper.h"
 
@@ -8,11 +7,7 @@ namespace {
 
 using namespace Kuvo::Utils::IListExtensions;
 
-constexpr int CHEER_ROUND = 3;
-constexpr float WRONG_LOCK_TIME = 0.8f;
-constexpr float SPAWN_DELAY = 1.5f;
-constexpr float END_GAME_DELAY = 0.8f;
-constexpr float CHEER_GAP = 0.4f;  // Between the end of a cheer and the next question.
+constexpr float GENERATE_DELAY = 2.5f;
 
 }  // namespace
 
@@ -33,14 +28,14 @@ void ShapesManager::OnAssetsLoaded(const std::vector<AudioClip>& assets) {
 // first round would begin before there is a question.
 void ShapesManager::Setup() {
     maxShapes = static_cast<int>(shapeSets.size());
-    roundStartDelay = SESSION_START_DELAY;
+    generateDelay = laterGenerateDelay = GENERATE_DELAY;
     if (isDevMode) SESSION_COUNT = maxShapes;
-    BaseSessionedGameManager::Setup();
+    NamedCardGame::Setup();
     sessionCounter = 0;
-    GenerateLayout();
+    RenewLayout();
 }
 
-void ShapesManager::GenerateLayout() {
+void ShapesManager::RenewLayout() {
     if (isDevMode) {
         SetDevMode();
     } else {
@@ -68,22 +63,12 @@ void ShapesManager::GenerateRandomShapes() {
 }
 
 void ShapesManager::GenerateRandomList() {
-    uniqueNumbers.clear();
-    finishedList.clear();
-    for (int i = 0; i < maxShapes; ++i) uniqueNumbers.push_back(i);
-    while (!uniqueNumbers.empty()) {
-        const auto drawn = uniqueNumbers.begin() + Random::Range(0, static_cast<int>(uniqueNumbers.size()));
-        finishedList.push_back(*drawn);
-        uniqueNumbers.erase(drawn);
-    }
+    finishedList = RandomOrder(maxShapes);
 }
 
-// The replay button shows again with the question, when the round begins.
 void ShapesManager::SetSessionStartClip(const std::string& clipToPlay) {
     for (const ShapeSet& set : shapeSets) {
-        if (set.shapeSprite.Name() != clipToPlay) continue;
-        sessionStartClip = set.shapeClip;
-        gm->soundReplayButton->Get<AudioReplayButtonGeneric>().currentClip = set.shapeClip;
+        if (set.shapeSprite.Name() == clipToPlay) SetQuestion(set.shapeClip);
     }
 }
 
@@ -107,45 +92,11 @@ Routine ShapesManager::ShapeTagDelay(int shapeType) {
     PictureHolder& holder = shapeHolder.at(shapeType);
     holder.place->layer = frontLayer;
     if (holder.sprite->picture.Name() != nextShape) {
-        incorrectAnswerList.push_back(nextShapeLocalName);
-        OnIncorrectAnswer();
-        holder.animator->Play("item_clicked2");
+        Miss(holder, nextShapeLocalName);
         co_await Seconds{WRONG_LOCK_TIME};
         canPlay = true;
         co_return;
     }
-    holder.animator->Play("item_clicked1");
-    sm->PlaySoundEffect(correctSound);
-    holder.button->SetEnabled(false);
-    const AudioClip cheer = sessionCounter == CHEER_ROUND ? RandomCheer() : AudioClip();
-    if (sessionCounter < SESSION_COUNT) StartRoutine(ShapeSpawn("new_colors", SPAWN_DELAY, cheer));
-    // The next question waits for the cheer to end.
-    SESSION_START_DELAY =
-        cheer ? std::max(roundStartDelay, SPAWN_DELAY + sm->GetSpeechPlayTime(cheer) + CHEER_GAP) : roundStartDelay;
-    EndSession();
-}
-
-Routine ShapesManager::ShapeSpawn(std::string animName, float delayTime, AudioClip cheer) {
-    co_await Seconds{delayTime};
-    objectHolders->Play(animName);
-    if (cheer) PlayAudioClipWithKuvo(cheer);
-}
-
-void ShapesManager::EndSession() {
-    if (sessionCounter < SESSION_COUNT) StartRoutine(GenerateWithDelay());
-    BaseSessionedGameManager::EndSession();
-}
-
-Routine ShapesManager::GenerateWithDelay() {
-    co_await Seconds{generateDelay};
-    GenerateLayout();
-}
-
-void ShapesManager::EndGame() {
-    StartRoutine(EndGameDelay());
-}
-
-Routine ShapesManager::EndGameDelay() {
-    co_await Seconds{END_GAME_DELAY};
-    BaseSessionedGameManager::EndGame();
+    Hit(holder);
+    WinRound(objectHolders, "new_colors");
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "framework/BaseSessionedGameManager.h"
-#include "games/logic/common/PictureHolder.h"
+#include "games/logic/common/NamedCardGame.h"
 
 // Find the named shape: four cards show four different shapes, Kuvo names one of them, and the child
 // taps it. No round asks for the shape of the round before.
-class ShapesManager final : public BaseSessionedGameManager {
+class ShapesManager final : public NamedCardGame {
 public:
     struct ShapeSet {
         std::string shapeName;  // Named the card that shows it; filed when the shape is missed.
@@ -18,9 +17,7 @@ public:
     Ref<Animator> objectHolders;  // With the state "new_colors".
     std::vector<ShapeSet> shapeSets;
     std::string startClipName, callToActionName;  // Keys in a pack.
-    std::optional<Layer> backLayer, frontLayer = Layer::Foreground;
     int numberOfObjects = 4;
-    float generateDelay = 2.5f;
 
     void ShapeTag(int shapeType);
 
@@ -31,22 +28,16 @@ private:
     std::vector<std::string> GetAssetLabels() const override;
     void OnAssetsLoaded(const std::vector<AudioClip>& assets) override;
     void Setup() override;
-    void EndSession() override;
-    void EndGame() override;
+    void RenewLayout() override;
 
     void GenerateRandomShapes();
     void GenerateRandomList();
     void SetSessionStartClip(const std::string& clipToPlay);
     void SetDevMode();
-    void GenerateLayout();
 
     Routine ShapeTagDelay(int shapeType);
-    Routine GenerateWithDelay();
-    Routine ShapeSpawn(std::string animName, float delayTime, AudioClip cheer);
-    Routine EndGameDelay();
 
     std::string nextShape, nextShapeLocalName, previousShape;
     int maxShapes = 7;
-    std::vector<int> uniqueNumbers, finishedList;
-    float roundStartDelay = 0;  // The scene's SESSION_START_DELAY, before a cheer lengthens it.
+    std::vector<int> finishedList;
 };
