@@ -1,9 +1,8 @@
 #include "games/logic/colors/ColorGameManager.h"
 #include "games/logic/colors/ColorsScene.h"
+#include "support/PictureCards.h"
 #include "support/PlayTest.h"
 
-using testing::Contains;
-using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -17,16 +16,7 @@ struct Colors : PlayTest {
         Await("the round", [&] { return Game().sessionCounter == round && Game().canPlay; });
     }
 
-    // The colour of the question last heard.
-    std::string Asked() const {
-        const auto& heard = driver->HeardSoFar();
-        for (auto h = heard.rbegin(); h != heard.rend(); ++h) {
-            if (!h->clip.starts_with("colors.") || h->clip.starts_with("colors.intro")) continue;
-            EXPECT_FALSE(h->text.empty()) << h->clip;
-            return h->clip.substr(std::size("colors"));
-        }
-        throw std::runtime_error("no colour was asked");
-    }
+    std::string Asked() const { return PictureCards::LastAsked(driver->HeardSoFar(), "colors."); }
 
     struct Card {
         Seen target;
@@ -35,16 +25,11 @@ struct Colors : PlayTest {
 
     // The cards that can be pressed, with the colour of the thing each shows.
     std::vector<Card> Cards() const {
-        const Sight sight = Sight::Take();
         std::vector<Card> cards;
-        for (const Seen& target : sight.targets) {
-            if (!target.name.starts_with("picture ")) continue;
-            const auto picture = std::ranges::find_if(sight.pictures, [&](const Seen& seen) {
-                return seen.name.starts_with("colors/") && target.rect.Contains(seen.rect);
-            });
-            if (picture == sight.pictures.end()) throw std::runtime_error(target.name + " shows nothing");
-            const std::string name = picture->name.substr(std::size("colors"));
-            cards.push_back({target, name.substr(0, name.find('_'))});
+        for (const auto& [target, picture] : PictureCards::Cards("colors", [](const Seen& target) {
+                 return target.name.starts_with("picture ");
+             })) {
+            cards.push_back({target, picture.substr(0, picture.find('_'))});
         }
         return cards;
     }
@@ -54,11 +39,7 @@ struct Colors : PlayTest {
         Wait(0.2f);
     }
 
-    struct Round {
-        std::string asked;
-        int misses = 0;
-        int found = 0;
-    };
+    using Round = PictureCards::PlayedRound;
 
     // Plays every round; in the second a wrong card is tapped, in the fourth two. Answers what each
     // round asked and how it went.
@@ -70,7 +51,7 @@ struct Colors : PlayTest {
             Wait(0.5f);  // The new things have popped in.
             const std::vector<Card> cards = Cards();
             EXPECT_THAT(cards, SizeIs(ColorGameManager::HOLDER_COUNT)) << "round " << round;
-            Round now{Asked()};
+            Round now{Asked(), 0, 0};
             EXPECT_NE(now.asked, previous) << "round " << round << " asks for the colour of the round before";
             previous = now.asked;
             std::vector<std::string> shown;
@@ -96,8 +77,8 @@ struct Colors : PlayTest {
             for (const Card& card : cards) {
                 if (card.color != now.asked) continue;
                 TapCard(card);
-                ++now.found;
-                EXPECT_EQ(Game().canPlay, now.found < right) << "input stays open until the last is found";
+                ++now.right;
+                EXPECT_EQ(Game().canPlay, now.right < right) << "input stays open until the last is found";
             }
             played.push_back(now);
             AwaitProgress(round, rounds);
@@ -131,23 +112,11 @@ TEST_P(ColorsTile, IsPlayedByTouchAndFilesTheAskedColourOfEachMiss) {
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
     if (!keepsStatistics) return;
 
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(tile.rounds));
-    std::vector<std::string> missed;
-    for (std::size_t i = 0; i < played.size(); ++i) {
-        const auto& round = sessions[0]->rounds[i];
-        EXPECT_EQ(round.incorrectAnswersCount, played[i].misses) << "round " << i + 1;
-        EXPECT_EQ(round.correctAnswersCount, tile.level == 3 ? played[i].found : 1) << "round " << i + 1;
-        if (played[i].misses > 0) missed.push_back(played[i].asked);
+    std::vector<Round> filed = played;
+    if (tile.level == 2) {
+        for (Round& round : filed) round.right = 1;  // The round of one answer counts one.
     }
-    // Each miss files the colour asked for, once in the list, the most missed first.
-    std::ranges::sort(missed);
-    missed.erase(std::ranges::unique(missed).begin(), missed.end());
-    ASSERT_THAT(sessions[0]->incorrectAnswerList, SizeIs(missed.size()));
-    for (const std::string& color : missed) EXPECT_THAT(sessions[0]->incorrectAnswerList, Contains(color));
-    if (played[3].asked != played[1].asked) EXPECT_EQ(sessions[0]->incorrectAnswerList.front(), played[3].asked);
+    PictureCards::ExpectFiled(FiledSessions(), filed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -195,20 +164,9 @@ TEST_F(Colors, ACheerIsHeardWholeAndNoCheerKeepsThePace) {
             }
         }
         AwaitRound(4);
-        const auto& heard = driver->HeardSoFar();
-        const auto right = std::ranges::find(heard, "ui/correct", &Heard::clip);
-        const auto next = std::ranges::find_if(heard, [](const Heard& h) { return h.clip.starts_with("colors."); });
-        const auto cheer = std::ranges::find_if(
-            heard, [](const Heard& h) { return !h.clip.starts_with("colors.") && !h.text.empty(); });
-        ASSERT_NE(right, heard.end());
-        ASSERT_NE(next, heard.end());
-        EXPECT_EQ(cheer != heard.end(), cheers);
-        if (cheer != heard.end()) {
-            EXPECT_NEAR(cheer->at - right->at, 1.5, 0.1);
-            EXPECT_GE(next->at, cheer->at + Speech(cheer->clip).Length()) << cheer->clip;
-        }
-        gaps.push_back(next->at - right->at);
-        EXPECT_GT(gaps.back(), 2.2) << "the question comes after the new things";
+        const PictureCards::RoundGap gap = PictureCards::GapAfterWin(driver->HeardSoFar(), "colors.");
+        PictureCards::ExpectCheerHeardWhole(gap, cheers, 2.2);
+        gaps.push_back(gap.next.at - gap.right.at);
         Shell().ReturnToMenu();
         Wait(2);
     }

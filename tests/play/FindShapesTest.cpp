@@ -1,7 +1,7 @@
 #include "games/logic/findshapes/FindShapeManager.h"
+#include "support/PictureCards.h"
 #include "support/PlayTest.h"
 
-using testing::Contains;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -20,31 +20,19 @@ struct FindShapes : PlayTest {
         Await("the round", [&] { return Game().sessionCounter == round && Game().canPlay; });
     }
 
-    std::string Asked() const {
-        const auto& heard = driver->HeardSoFar();
-        for (auto h = heard.rbegin(); h != heard.rend(); ++h) {
-            if (!h->clip.starts_with("findshapes.") || h->clip.ends_with(".intro")) continue;
-            EXPECT_FALSE(h->text.empty()) << h->clip;
-            return h->clip.substr(std::size("findshapes"));
-        }
-        throw std::runtime_error("no shape was asked");
-    }
+    std::string Asked() const { return PictureCards::LastAsked(driver->HeardSoFar(), "findshapes."); }
 
     struct Card {
         Seen target;
         std::string shape;
     };
 
+    // The cards that can be pressed, with the shape of the picture each shows.
     std::vector<Card> Cards() const {
-        const Sight sight = Sight::Take();
         std::vector<Card> cards;
-        for (const Seen& target : sight.targets) {
-            if (!target.name.starts_with("picture ")) continue;
-            const auto picture = std::ranges::find_if(sight.pictures, [&](const Seen& seen) {
-                return seen.name.starts_with("findshapes/") && target.rect.Contains(seen.rect);
-            });
-            if (picture == sight.pictures.end()) throw std::runtime_error(target.name + " shows nothing");
-            const std::string name = picture->name.substr(std::size("findshapes"));
+        for (const auto& [target, name] : PictureCards::Cards("findshapes", [](const Seen& target) {
+                 return target.name.starts_with("picture ");
+             })) {
             cards.push_back({target, THINGS.contains(name) ? THINGS.at(name) : name.substr(0, name.find('-'))});
         }
         return cards;
@@ -55,11 +43,7 @@ struct FindShapes : PlayTest {
         Wait(0.2f);
     }
 
-    struct Round {
-        std::string asked;
-        int misses = 0;
-        int right = 0;
-    };
+    using Round = PictureCards::PlayedRound;
 
     // Plays every round. In the second a wrong card is tapped twice; in the fourth a right one twice
     // before the rest.
@@ -71,7 +55,7 @@ struct FindShapes : PlayTest {
             Wait(0.3f);
             const std::vector<Card> cards = Cards();
             EXPECT_THAT(cards, SizeIs(FindShapeManager::TOTAL_ELEMENT_COUNT));
-            Round now{Asked()};
+            Round now{Asked(), 0, 0};
             for (const Card& card : cards) now.right += card.shape == now.asked;
             EXPECT_GE(now.right, 2);
             EXPECT_LE(now.right, 3);
@@ -121,16 +105,9 @@ TEST_P(FindShapesTile, IsPlayedByTouchAndFilesTheAskedShapeOfEachMiss) {
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
     if (!keepsStatistics) return;
 
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(ROUNDS));
-    for (int i = 0; i < ROUNDS; ++i) {
-        EXPECT_EQ(sessions[0]->rounds[i].incorrectAnswersCount, played[i].misses) << "round " << i + 1;
-        EXPECT_EQ(sessions[0]->rounds[i].correctAnswersCount, played[i].right) << "round " << i + 1;
-    }
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, SizeIs(1));
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, Contains(played[1].asked));
+    PictureCards::ExpectFiled(FiledSessions(), played);
+    EXPECT_EQ(FiledSessions()[0]->incorrectAnswerList, std::vector<std::string>{played[1].asked})
+        << "two taps on one wrong picture file the asked shape";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FindShapesTile,

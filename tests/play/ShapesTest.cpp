@@ -1,7 +1,7 @@
 #include "games/logic/shapes/ShapesManager.h"
+#include "support/PictureCards.h"
 #include "support/PlayTest.h"
 
-using testing::Contains;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -18,38 +18,21 @@ struct Shapes : PlayTest {
         Await("the round", [&] { return Game().sessionCounter == round && Game().canPlay; });
     }
 
-    // The shape of the question last heard.
-    std::string Asked() const {
-        const auto& heard = driver->HeardSoFar();
-        for (auto h = heard.rbegin(); h != heard.rend(); ++h) {
-            const std::string shape = h->clip.substr(std::min(h->clip.size(), std::size("shapes") + 0));
-            if (h->clip.starts_with("shapes.") && std::ranges::find(SHAPES, shape) != SHAPES.end()) {
-                EXPECT_FALSE(h->text.empty()) << h->clip;
-                return shape;
-            }
-        }
-        throw std::runtime_error("no shape was asked");
-    }
+    std::string Asked() const { return PictureCards::LastAsked(driver->HeardSoFar(), "shapes."); }
 
     // The cards that can be pressed, each named by the shape it shows.
     std::vector<Seen> Cards() const {
-        const Sight sight = Sight::Take();
         std::vector<Seen> cards;
-        for (const Seen& target : sight.targets) {
-            if (std::ranges::find(SHAPES, target.name) == SHAPES.end()) continue;
-            const auto picture = std::ranges::find_if(sight.pictures, [&](const Seen& seen) {
-                return seen.name == "shapes/" + target.name && target.rect.Contains(seen.rect);
-            });
-            EXPECT_NE(picture, sight.pictures.end()) << target.name << " shows its shape";
+        for (const auto& [target, picture] : PictureCards::Cards("shapes", [](const Seen& target) {
+                 return std::ranges::find(SHAPES, target.name) != SHAPES.end();
+             })) {
+            EXPECT_EQ(picture, target.name) << "a card is named by the shape it shows";
             cards.push_back(target);
         }
         return cards;
     }
 
-    struct Round {
-        std::string asked;
-        int misses = 0;
-    };
+    using Round = PictureCards::PlayedRound;
 
     // Plays every round; in the second one wrong card is tapped, in the fifth two.
     std::vector<Round> PlayThrough() {
@@ -102,19 +85,7 @@ TEST_P(ShapesTile, IsPlayedByTouchAndFilesTheAskedShapeOfEachMiss) {
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
     if (!keepsStatistics) return;
 
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(ROUNDS));
-    std::vector<std::string> missed;
-    for (int i = 0; i < ROUNDS; ++i) {
-        EXPECT_EQ(sessions[0]->rounds[i].incorrectAnswersCount, played[i].misses) << "round " << i + 1;
-        if (played[i].misses > 0) missed.push_back(played[i].asked);
-    }
-    std::ranges::sort(missed);
-    missed.erase(std::ranges::unique(missed).begin(), missed.end());
-    ASSERT_THAT(sessions[0]->incorrectAnswerList, SizeIs(missed.size()));
-    for (const std::string& shape : missed) EXPECT_THAT(sessions[0]->incorrectAnswerList, Contains(shape));
+    PictureCards::ExpectFiled(FiledSessions(), played);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShapesTile,
@@ -136,21 +107,10 @@ TEST_F(Shapes, ACheerIsHeardWholeAndNoCheerKeepsThePace) {
             Tap(asked);
         }
         AwaitRound(4);
-        const auto& heard = driver->HeardSoFar();
-        const auto right = std::ranges::find(heard, "ui/correct", &Heard::clip);
-        const auto next = std::ranges::find_if(heard, [](const Heard& h) { return h.clip.starts_with("shapes."); });
-        const auto cheer = std::ranges::find_if(
-            heard, [](const Heard& h) { return !h.clip.starts_with("shapes.") && !h.text.empty(); });
-        ASSERT_NE(right, heard.end());
-        ASSERT_NE(next, heard.end());
-        EXPECT_EQ(cheer != heard.end(), cheers);
-        if (cheer != heard.end()) {
-            EXPECT_NEAR(cheer->at - right->at, 1.5, 0.1);
-            EXPECT_GE(next->at, cheer->at + Speech(cheer->clip).Length()) << cheer->clip;
-        }
-        gaps.push_back(next->at - right->at);
-        EXPECT_GT(gaps.back(), 2.5) << "the question comes after the new cards";
-        EXPECT_EQ(Game().AskedShapeName(), next->clip.substr(std::size("shapes")));
+        const PictureCards::RoundGap gap = PictureCards::GapAfterWin(driver->HeardSoFar(), "shapes.");
+        PictureCards::ExpectCheerHeardWhole(gap, cheers, 2.5);
+        gaps.push_back(gap.next.at - gap.right.at);
+        EXPECT_EQ(Game().AskedShapeName(), gap.next.clip.substr(std::size("shapes")));
         Shell().ReturnToMenu();
         Wait(2);
     }
