@@ -143,6 +143,7 @@ TEST_F(MenuPlay, TilesAndTheirInformationRespectTheLocks) {
         for (const char* target : way) Tap(target);
         Tap("ProfileRequiredCancel");
     }
+    ScrollToTile("pairs_bugs");
     Tap("info pairs_bugs");
     Wait(4);
     EXPECT_TRUE(ShowsText(I18n::GetText("ReferralMainText")));
@@ -152,6 +153,7 @@ TEST_F(MenuPlay, TilesAndTheirInformationRespectTheLocks) {
     Prefs().SetInt("Shared", 1);
     Start();
     GoToLevel(0);
+    ScrollToTile("pairs_bugs");
     Tap("info pairs_bugs");
     Tap("GameInfoPlay");
     EXPECT_TRUE(Shell().isInGame);

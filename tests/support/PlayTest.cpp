@@ -132,13 +132,17 @@ void PlayTest::TapTile(const std::string& productId) {
     Tap("play");
     Tap(fmt::format("level {}", Driver::LevelOfTile(game)));
     Wait(1);
+    ScrollToTile(productId);
+    Tap(productId);
+}
+
+void PlayTest::ScrollToTile(const std::string& productId) {
     const Object& tile = *Scenes().Active().root.FindChild(productId);
     const Vec2 screen = Scenes().screenSize;
     while (PixelOf(tile).y > screen.y * 0.9f) {
         driver->Drag({PixelOf(tile).x, screen.y * 0.8f}, {PixelOf(tile).x, screen.y * 0.5f}, 2);
         Wait(2);
     }
-    Tap(productId);
 }
 
 void PlayTest::OpenByTaps(const std::string& productId) {

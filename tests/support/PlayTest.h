@@ -47,6 +47,8 @@ protected:
     void OpenByTaps(const std::string& productId);
     // The same up to the tap, for a tile that may not open.
     void TapTile(const std::string& productId);
+    // Drags the menu's column until the tile is in sight.
+    void ScrollToTile(const std::string& productId);
 
     void AwaitEndScreen() { Target("restart"); }
     // Waits until the progress bar shows that many rounds won of all, and checks that it stands at the
