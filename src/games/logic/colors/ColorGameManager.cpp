@@ -56,6 +56,7 @@ void ColorGameManager::GenerateRandomList() {
 
 void ColorGameManager::ShowColor(PictureHolder& holder, int colorIndex) {
     holder.button->SetEnabled(true);
+    holder.found->SetActive(false);
     holder.place->layer = backLayer;
     const std::vector<Picture>& pictures = colorsArray.at(colorIndex);
     holder.sprite->picture =

@@ -39,6 +39,7 @@ void NamedCardGame::Hit(PictureHolder& holder) {
     holder.animator->Play("item_clicked1");
     sm->PlaySoundEffect(correctSound);
     holder.button->SetEnabled(false);
+    holder.found->SetActive(true);
 }
 
 void NamedCardGame::WinRound(Ref<Animator> cards, std::string renewal) {

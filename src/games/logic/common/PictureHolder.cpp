@@ -8,6 +8,8 @@ constexpr float DEAL_TIME = 0.8f;
 constexpr float POP_TIME = 0.35f;
 constexpr float SHRINK_TIME = 0.35f;
 constexpr float GROW_TIME = 0.4f;
+constexpr float MARK_SIZE = 15;
+constexpr Vec2 MARK_AT{-6, -6};  // From the card's top right corner, inwards.
 
 }  // namespace
 
@@ -20,7 +22,11 @@ PictureHolder AddPictureHolder(Object& board, std::string name, const PictureHol
     Object& body = stage.AddChild("body", FILL);
     Animator& feedback = Kit::AnswerFeedback(body);
     Sprite& sprite = Kit::Image(body, {}, FILL);
-    return {card.object(), card, stage, feedback, sprite};
+    Object& found = Kit::Disc(card.object(), "found", Picture("ui/check"),
+                              {.at = MARK_AT, .size = Vec2{MARK_SIZE}, .anchor = Anchor::TOP_RIGHT}, Palette::WORLD);
+    found.takesPointer = false;
+    found.SetActive(false);
+    return {card.object(), card, stage, feedback, sprite, found};
 }
 
 void AddDeal(Object& container, const std::vector<PictureHolder>& holders, std::string trigger) {

@@ -12,6 +12,7 @@ struct PictureHolder {
     Ref<Object> stage;
     Ref<Animator> animator;  // "item_clicked1" and "item_clicked2".
     Ref<Sprite> sprite;
+    Ref<Object> found;  // A tick for a card the child has found; hidden at first.
 };
 
 struct PictureHolderStyle {

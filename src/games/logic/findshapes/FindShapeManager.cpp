@@ -60,6 +60,7 @@ void FindShapeManager::InitSprites() {
     for (std::size_t i = 0; i < spriteHolders.size(); ++i) {
         const PictureHolder& holder = spriteHolders[i];
         holder.place->SetActive(true);
+        holder.found->SetActive(false);
         holder.sprite->picture = sprites.at(i).sprite;
         holder.place->layer = backLayer;
     }
@@ -96,6 +97,7 @@ void FindShapeManager::SelectShape(int i) {
     tapped.isTagged = true;
     const Ref<Object> element = &spriteHolders.at(i).animator->object();
     if (tapped.isCorrect) {
+        spriteHolders.at(i).found->SetActive(true);
         OnCorrectAnswer(element);
     } else {
         incorrectAnswerList.push_back(currentCategoryName);

@@ -50,6 +50,7 @@ void ShapesManager::GenerateRandomShapes() {
             PictureHolder& holder = shapeHolder.at(i);
             const ShapeSet& set = shapeSets.at(finishedList.at(i));
             holder.button->SetEnabled(true);
+            holder.found->SetActive(false);
             holder.place->layer = backLayer;
             holder.sprite->picture = set.shapeSprite;
             if (!set.shapeName.empty()) holder.place->name = set.shapeName;
@@ -75,7 +76,10 @@ void ShapesManager::SetSessionStartClip(const std::string& clipToPlay) {
 // Walks through every shape in order, on the first card.
 void ShapesManager::SetDevMode() {
     SESSION_COUNT = maxShapes;
-    for (PictureHolder& holder : shapeHolder) holder.button->SetEnabled(true);
+    for (PictureHolder& holder : shapeHolder) {
+        holder.button->SetEnabled(true);
+        holder.found->SetActive(false);
+    }
     PictureHolder& first = shapeHolder.front();
     first.sprite->picture = shapeSets.at(sessionCounter % maxShapes).shapeSprite;
     nextShape = first.sprite->picture.Name();
