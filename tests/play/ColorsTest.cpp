@@ -26,9 +26,8 @@ struct Colors : PlayTest {
     // The cards that can be pressed, with the colour of the thing each shows.
     std::vector<Card> Cards() const {
         std::vector<Card> cards;
-        for (const auto& [target, picture] : PictureCards::Cards("colors", [](const Seen& target) {
-                 return target.name.starts_with("picture ");
-             })) {
+        for (const auto& [target, picture] : PictureCards::Cards(
+                 "colors", [](const Seen& target) { return target.name.starts_with("picture "); })) {
             cards.push_back({target, picture.substr(0, picture.find('_'))});
         }
         return cards;
@@ -119,13 +118,14 @@ TEST_P(ColorsTile, IsPlayedByTouchAndFilesTheAskedColourOfEachMiss) {
     PictureCards::ExpectFiled(FiledSessions(), filed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TilesAndLanguages, ColorsTile,
-    testing::Combine(testing::Values(Tile{"colors", 2, 6}, Tile{"colors_many", 3, 5}),
-                     testing::Values(Tongue{"English", "en"}, Tongue{"Latvia", "lv"}, Tongue{"Hindi", "mr"})),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).id) + "_" + std::get<1>(info.param).edition;
-    });
+INSTANTIATE_TEST_SUITE_P(TilesAndLanguages, ColorsTile,
+                         testing::Combine(testing::Values(Tile{"colors", 2, 6}, Tile{"colors_many", 3, 5}),
+                                          testing::Values(Tongue{"English", "en"}, Tongue{"Latvia", "lv"},
+                                                          Tongue{"Hindi", "mr"})),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).id) + "_" +
+                                    std::get<1>(info.param).edition;
+                         });
 
 // Every colour has its things and its question, in every language of the Hindi edition's packs too.
 TEST_F(Colors, NamesEveryColourWithFourThingsOfIt) {
@@ -141,7 +141,8 @@ TEST_F(Colors, NamesEveryColourWithFourThingsOfIt) {
         EXPECT_TRUE(game.clips[color]) << color;
         EXPECT_THAT(game.colorObjects[color], SizeIs(ColorGameManager::PICTURES_PER_COLOR));
         for (const Picture& thing : game.colorObjects[color])
-            EXPECT_TRUE(thing.Name().starts_with(fmt::format("colors/{}_", ColorGameManager::colorNamesConst[color])));
+            EXPECT_TRUE(thing.Name().starts_with(
+                fmt::format("colors/{}_", ColorGameManager::colorNamesConst[color])));
         EXPECT_FALSE(Speech(game.clipsNames[color]).Words().starts_with("Find")) << "spoken in Kannada";
     }
 }
@@ -191,7 +192,8 @@ TEST_F(Colors, APackWithoutTheStartClipGoesBackToTheMenu) {
     Open("colors");
     Tap("DownloadFailedOk");
     Await("the menu", [this] { return CanPress("settings") && CanPress("back"); });
-    for (const Heard& heard : driver->HeardSoFar()) EXPECT_FALSE(heard.clip.starts_with("colors.")) << heard.clip;
+    for (const Heard& heard : driver->HeardSoFar())
+        EXPECT_FALSE(heard.clip.starts_with("colors.")) << heard.clip;
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
 }
 

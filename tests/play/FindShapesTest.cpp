@@ -9,8 +9,9 @@ namespace {
 
 constexpr int ROUNDS = 6;
 // The everyday things among the pictures, and their shapes.
-const std::map<std::string, std::string> THINGS{{"clock", "circle"}, {"button", "circle"}, {"window", "square"},
-                                                {"sign", "triangle"}, {"pizza", "triangle"}, {"door", "rectangle"}};
+const std::map<std::string, std::string> THINGS{{"clock", "circle"},   {"button", "circle"},
+                                                {"window", "square"},  {"sign", "triangle"},
+                                                {"pizza", "triangle"}, {"door", "rectangle"}};
 
 // Plays by what is seen and heard: the shape Kuvo asked for, and the shape in each card's picture.
 struct FindShapes : PlayTest {
@@ -30,10 +31,10 @@ struct FindShapes : PlayTest {
     // The cards that can be pressed, with the shape of the picture each shows.
     std::vector<Card> Cards() const {
         std::vector<Card> cards;
-        for (const auto& [target, name] : PictureCards::Cards("findshapes", [](const Seen& target) {
-                 return target.name.starts_with("picture ");
-             })) {
-            cards.push_back({target, THINGS.contains(name) ? THINGS.at(name) : name.substr(0, name.find('-'))});
+        for (const auto& [target, name] : PictureCards::Cards(
+                 "findshapes", [](const Seen& target) { return target.name.starts_with("picture "); })) {
+            cards.push_back(
+                {target, THINGS.contains(name) ? THINGS.at(name) : name.substr(0, name.find('-'))});
         }
         return cards;
     }
@@ -111,7 +112,8 @@ TEST_P(FindShapesTile, IsPlayedByTouchAndFilesTheAskedShapeOfEachMiss) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FindShapesTile,
-                         testing::Values(Tongue{"English", "en"}, Tongue{"Ukraine", "uk"}, Tongue{"Hindi", "gu"}),
+                         testing::Values(Tongue{"English", "en"}, Tongue{"Ukraine", "uk"},
+                                         Tongue{"Hindi", "gu"}),
                          [](const auto& info) { return std::string(info.param.edition); });
 
 // Every shape has its six drawings and its everyday things, and every other shape is there to be mixed in.

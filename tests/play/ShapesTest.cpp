@@ -89,7 +89,8 @@ TEST_P(ShapesTile, IsPlayedByTouchAndFilesTheAskedShapeOfEachMiss) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShapesTile,
-                         testing::Values(Tongue{"English", "en"}, Tongue{"Sweden", "sv"}, Tongue{"Hindi", "ta"}),
+                         testing::Values(Tongue{"English", "en"}, Tongue{"Sweden", "sv"},
+                                         Tongue{"Hindi", "ta"}),
                          [](const auto& info) { return std::string(info.param.edition); });
 
 // Kuvo cheers after the third round, and the next question waits for the cheer to end; with no cheers

@@ -47,7 +47,8 @@ struct RoundGap {
 
 inline RoundGap GapAfterWin(const std::vector<Heard>& heard, const std::string& questionPrefix) {
     const auto right = std::ranges::find(heard, "ui/correct", &Heard::clip);
-    const auto next = std::ranges::find_if(heard, [&](const Heard& h) { return h.clip.starts_with(questionPrefix); });
+    const auto next =
+        std::ranges::find_if(heard, [&](const Heard& h) { return h.clip.starts_with(questionPrefix); });
     if (right == heard.end() || next == heard.end()) throw std::runtime_error("no win and next question");
     const auto cheer = std::ranges::find_if(
         heard, [&](const Heard& h) { return !h.clip.starts_with(questionPrefix) && !h.text.empty(); });

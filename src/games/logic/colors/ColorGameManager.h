@@ -27,14 +27,14 @@ public:
 
     int gameDifficulty = 2;
     std::vector<PictureHolder> colorHolder;
-    Ref<Animator> colorContainer;  // With the state "new_colors".
-    std::vector<std::string> clipsNames;  // The keys of the colour questions in a pack, in colour order.
-    std::vector<AudioClip> clips;         // The colour questions, in colour order.
+    Ref<Animator> colorContainer;            // With the state "new_colors".
+    std::vector<std::string> clipsNames;     // The keys of the colour questions in a pack, in colour order.
+    std::vector<AudioClip> clips;            // The colour questions, in colour order.
     std::vector<std::string> ColorNameList;  // What a miss of each colour is filed as, in colour order.
     // The pictures of things of each colour, in colour order.
     std::array<std::vector<Picture>, COLOR_COUNT> colorObjects;
     std::string startClipName, callToActionName;  // Keys in a pack.
-    float pictureSize = 0;  // Level 2 fits each picture to this many units.
+    float pictureSize = 0;                        // Level 2 fits each picture to this many units.
 
     void ColorTag(int lettertype);
 

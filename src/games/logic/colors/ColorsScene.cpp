@@ -9,16 +9,16 @@ namespace {
 constexpr std::array<std::array<const char*, ColorGameManager::PICTURES_PER_COLOR>,
                      ColorGameManager::COLOR_COUNT>
     THINGS{{
-        {"umbrella", "boot", "car", "mug"},      // black
-        {"car", "bucket", "sock", "mug"},        // gray
-        {"balloon", "bucket", "shirt", "boot"},  // orange
-        {"balloon", "sock", "mug", "shirt"},     // pink
-        {"sock", "shirt", "mug", "car"},         // white
-        {"umbrella", "balloon", "boot", "sock"}, // purple
-        {"car", "shirt", "bucket", "umbrella"},  // blue
-        {"bucket", "boot", "balloon", "car"},    // green
-        {"balloon", "car", "boot", "mug"},       // red
-        {"umbrella", "bucket", "shirt", "sock"}, // yellow
+        {"umbrella", "boot", "car", "mug"},       // black
+        {"car", "bucket", "sock", "mug"},         // gray
+        {"balloon", "bucket", "shirt", "boot"},   // orange
+        {"balloon", "sock", "mug", "shirt"},      // pink
+        {"sock", "shirt", "mug", "car"},          // white
+        {"umbrella", "balloon", "boot", "sock"},  // purple
+        {"car", "shirt", "bucket", "umbrella"},   // blue
+        {"bucket", "boot", "balloon", "car"},     // green
+        {"balloon", "car", "boot", "mug"},        // red
+        {"umbrella", "bucket", "shirt", "sock"},  // yellow
     }};
 
 constexpr Vec2 CARD_SIZE{64, 72};
@@ -54,10 +54,10 @@ void BuildColorsScene(Scene& scene, int level) {
     Object& board = Kit::Grid(*game.gameContainer, "board", {.at = PLAY_FIELD.Center()},
                               {.columns = ColorGameManager::HOLDER_COUNT, .gap = {GAP, GAP}});
     for (int i = 0; i < ColorGameManager::HOLDER_COUNT; ++i) {
-        game.colorHolder.push_back(AddPictureHolder(
-            board, fmt::format("picture {}", i),
-            {.size = CARD_SIZE, .pictureShare = PICTURE_SHARE, .color = CARD_COLOR},
-            [&game, i] { game.ColorTag(i); }));
+        game.colorHolder.push_back(
+            AddPictureHolder(board, fmt::format("picture {}", i),
+                             {.size = CARD_SIZE, .pictureShare = PICTURE_SHARE, .color = CARD_COLOR},
+                             [&game, i] { game.ColorTag(i); }));
     }
     game.pictureSize = game.colorHolder.front().stage->size.x;
     AddRenewal(*game.gameContainer, game.colorHolder, "new_colors", PICTURES_GONE_AT, PICTURES_BACK_AT);

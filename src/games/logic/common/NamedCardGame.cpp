@@ -47,7 +47,8 @@ void NamedCardGame::WinRound(Ref<Animator> cards, std::string renewal) {
     const AudioClip cheer = sessionCounter == CHEER_ROUND ? RandomCheer() : AudioClip();
     if (sessionCounter < SESSION_COUNT) StartRoutine(Spawn(cards, std::move(renewal), SPAWN_DELAY, cheer));
     SESSION_START_DELAY =
-        cheer ? std::max(roundStartDelay, SPAWN_DELAY + sm->GetSpeechPlayTime(cheer) + CHEER_GAP) : roundStartDelay;
+        cheer ? std::max(roundStartDelay, SPAWN_DELAY + sm->GetSpeechPlayTime(cheer) + CHEER_GAP)
+              : roundStartDelay;
     EndSession();
 }
 

@@ -35,7 +35,7 @@ protected:
     // Ends the round; the animator's state renews the cards.
     void WinRound(Ref<Animator> cards, std::string renewal);
 
-    float generateDelay = 2;  // From a round's end to the next layout,
+    float generateDelay = 2;       // From a round's end to the next layout,
     float laterGenerateDelay = 2;  // and after the first time.
 
 private:

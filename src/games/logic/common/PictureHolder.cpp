@@ -22,8 +22,9 @@ PictureHolder AddPictureHolder(Object& board, std::string name, const PictureHol
     Object& body = stage.AddChild("body", FILL);
     Animator& feedback = Kit::AnswerFeedback(body);
     Sprite& sprite = Kit::Image(body, {}, FILL);
-    Object& found = Kit::Disc(card.object(), "found", Picture("ui/check"),
-                              {.at = MARK_AT, .size = Vec2{MARK_SIZE}, .anchor = Anchor::TOP_RIGHT}, Palette::WORLD);
+    Object& found =
+        Kit::Disc(card.object(), "found", Picture("ui/check"),
+                  {.at = MARK_AT, .size = Vec2{MARK_SIZE}, .anchor = Anchor::TOP_RIGHT}, Palette::WORLD);
     found.takesPointer = false;
     found.SetActive(false);
     return {card.object(), card, stage, feedback, sprite, found};
@@ -33,11 +34,13 @@ void AddDeal(Object& container, const std::vector<PictureHolder>& holders, std::
     auto& animator = container.Add<Animator>();
     animator.AddState("shown").OnTrigger(std::move(trigger), "deal");
     AnimationState& deal = animator.AddState("deal", DEAL_TIME).Then("shown");
-    const float step = (1 - POP_TIME / DEAL_TIME) / static_cast<float>(std::max<std::size_t>(holders.size() - 1, 1));
+    const float step =
+        (1 - POP_TIME / DEAL_TIME) / static_cast<float>(std::max<std::size_t>(holders.size() - 1, 1));
     for (std::size_t i = 0; i < holders.size(); ++i) {
         const float start = step * static_cast<float>(i);
         deal.Animate(Prop::Scale(*holders[i].stage),
-                     Curve::Keyed({{0, 0}, {start, 0}, {start + POP_TIME / DEAL_TIME, 1}, {1, 1}}), Ease::Back);
+                     Curve::Keyed({{0, 0}, {start, 0}, {start + POP_TIME / DEAL_TIME, 1}, {1, 1}}),
+                     Ease::Back);
     }
 }
 
@@ -48,6 +51,8 @@ void AddRenewal(Object& container, const std::vector<PictureHolder>& holders, st
     const float length = backAt + GROW_TIME;
     AnimationState& renewal = animator.AddState(std::move(state), length).Then("shown");
     const float shrinkFrom = std::max(goneAt - SHRINK_TIME, 0.0f) / length;
-    const Curve curve = Curve::Keyed({{0, 1}, {shrinkFrom, 1}, {goneAt / length, 0}, {backAt / length, 0}, {1, 1}});
-    for (const PictureHolder& holder : holders) renewal.Animate(Prop::Scale(*holder.stage), curve, Ease::Back);
+    const Curve curve =
+        Curve::Keyed({{0, 1}, {shrinkFrom, 1}, {goneAt / length, 0}, {backAt / length, 0}, {1, 1}});
+    for (const PictureHolder& holder : holders)
+        renewal.Animate(Prop::Scale(*holder.stage), curve, Ease::Back);
 }

@@ -42,7 +42,8 @@ void FindShapeManager::StartNewSession() {
 
 void FindShapeManager::InitSprites() {
     const int setCount = static_cast<int>(shapeSets.size());
-    prevSetIdx = isDevMode ? sessionCounter % setCount : StaticFuncs::GetRandomExcept(0, setCount, prevSetIdx);
+    prevSetIdx =
+        isDevMode ? sessionCounter % setCount : StaticFuncs::GetRandomExcept(0, setCount, prevSetIdx);
     const ShapeSet& asked = shapeSets.at(prevSetIdx);
     if (!asked.shapeCategoryName.empty()) currentCategoryName = asked.shapeCategoryName;
 
@@ -69,7 +70,8 @@ void FindShapeManager::InitSprites() {
 
 std::vector<Picture> FindShapeManager::GetShapeSprites(const std::vector<const ShapeSet*>& sets) {
     std::vector<Picture> pictures;
-    for (const ShapeSet* set : sets) pictures.insert(pictures.end(), set->shapeSprites.begin(), set->shapeSprites.end());
+    for (const ShapeSet* set : sets)
+        pictures.insert(pictures.end(), set->shapeSprites.begin(), set->shapeSprites.end());
     return pictures;
 }
 
@@ -82,13 +84,13 @@ std::vector<ClickableSpriteData> FindShapeManager::GetXRandomSprites(int amount,
 }
 
 void FindShapeManager::SetCorrectAnswerCountForRound() {
-    correctAnswerCountForRound =
-        static_cast<int>(std::ranges::count_if(sprites, [](const ClickableSpriteData& data) { return data.isCorrect; }));
+    correctAnswerCountForRound = static_cast<int>(
+        std::ranges::count_if(sprites, [](const ClickableSpriteData& data) { return data.isCorrect; }));
 }
 
 bool FindShapeManager::CheckWinCondition() const {
-    return std::ranges::none_of(sprites,
-                                [](const ClickableSpriteData& data) { return data.isCorrect && !data.isTagged; });
+    return std::ranges::none_of(
+        sprites, [](const ClickableSpriteData& data) { return data.isCorrect && !data.isTagged; });
 }
 
 void FindShapeManager::SelectShape(int i) {

@@ -43,7 +43,8 @@ void BuildFindShapesScene(Scene& scene) {
         set.questionAudio = Speech(set.questionAudioName);
         for (int i = 0; i < DRAWN_SHAPES; ++i)
             set.shapeSprites.emplace_back(fmt::format("findshapes/{}-{}", category.name, i));
-        for (const char* thing : category.things) set.shapeSprites.emplace_back(fmt::format("findshapes/{}", thing));
+        for (const char* thing : category.things)
+            set.shapeSprites.emplace_back(fmt::format("findshapes/{}", thing));
     }
 
     Object& board = Kit::Grid(*game.gameContainer, "board", {.at = PLAY_FIELD.Center()},

@@ -7,10 +7,10 @@
 class ShapesManager final : public NamedCardGame {
 public:
     struct ShapeSet {
-        std::string shapeName;  // Named the card that shows it; filed when the shape is missed.
+        std::string shapeName;      // Named the card that shows it; filed when the shape is missed.
         std::string shapeClipName;  // The question's key in a pack.
-        Picture shapeSprite;  // Its name tells the shape.
-        AudioClip shapeClip;  // The question.
+        Picture shapeSprite;        // Its name tells the shape.
+        AudioClip shapeClip;        // The question.
     };
 
     std::vector<PictureHolder> shapeHolder;
