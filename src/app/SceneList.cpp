@@ -19,6 +19,10 @@
 #include "games/logic/oddoneout/OddOneOutScene.h"
 #include "games/logic/pairs/PairsScene.h"
 #include "games/logic/sorting/SortingScene.h"
+#include "games/logic/colors/ColorsScene.h"
+#include "games/logic/findshapes/FindShapesScene.h"
+#include "games/logic/pairs/PairsScene.h"
+#include "games/logic/shapes/ShapesScene.h"
 #include "games/math/clock/ClockScene.h"
 #include "games/math/comparison/ComparisonScene.h"
 #include "games/math/money/MoneyScene.h"
@@ -74,6 +78,10 @@ void RegisterScenes(World& world) {
     world.Register("SortingFields", BuildSortingScene);
     world.Register("OddOneOut", [](Scene& scene) { BuildOddOneOutScene(scene, false); });
     world.Register("OddOneOutWords", [](Scene& scene) { BuildOddOneOutScene(scene, true); });
+    world.Register("FindShapes", BuildFindShapesScene);
+    world.Register("Shapes", BuildShapesScene);
+    world.Register("Colors", [](Scene& scene) { BuildColorsScene(scene, 2); });
+    world.Register("ColorsMany", [](Scene& scene) { BuildColorsScene(scene, 3); });
     world.Register("Comparison", BuildComparisonScene);
     world.Register("ComparisonCounting", BuildComparisonScene);
     world.Register("Money", BuildMoneyScene);

@@ -47,7 +47,7 @@ protected:
     void OpenByTaps(const std::string& productId);
     // The same up to the tap, for a tile that may not open.
     void TapTile(const std::string& productId);
-    // Scrolls the menu's column until the tile is in sight.
+    // Drags the menu's column until the tile is in sight.
     void ScrollToTile(const std::string& productId);
 
     void AwaitEndScreen() { Target("restart"); }

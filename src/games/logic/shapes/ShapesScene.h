@@ -1,0 +1,5 @@
+#pragma once
+
+class Scene;
+
+void BuildShapesScene(Scene& scene);
