@@ -48,7 +48,10 @@ void Preference(std::string_view bytes) {
     const Preferences read(file);
     (void)read.GetString("key");
     (void)read.GetInt("key");
-    fs::remove_all(Scratch() / "preferences.json");
+    // A damaged file is set aside beside it.
+    for (const auto& entry : fs::directory_iterator(Scratch())) {
+        if (entry.path().filename().string().starts_with("preferences")) fs::remove(entry.path());
+    }
 }
 
 // A pack whose bytes match its catalogue entry, so that what lies inside them is read.

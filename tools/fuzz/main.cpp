@@ -7,7 +7,7 @@
 namespace {
 
 const Readers::Reader& Chosen() {
-    static const Readers::Reader& chosen = [] -> const Readers::Reader& {
+    static const Readers::Reader& chosen = []() -> const Readers::Reader& {
         const char* name = std::getenv("KUVO_FUZZ_READER");
         for (const Readers::Reader& reader : Readers::All()) {
             if (name && reader.name == name) return reader;
