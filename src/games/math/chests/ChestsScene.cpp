@@ -248,7 +248,9 @@ TreasureScroller& AddWheel(Object& lock, int index, int top) {
 
 void AddChest(TreasureCountingManager& game, Object& field, int wheelTop) {
     Object& chest = field.AddChild("chest", {.at = CHEST_AT, .size = BODY_SIZE});
-    Object& inside = chest.AddChild("inside", {.at = {0, BODY_SIZE.y / 2 + 8}, .size = {BODY_SIZE.x - 10, 30}, .order = -3});
+    // The treasure heaps over the rim, in front of the open lid.
+    Object& inside =
+        chest.AddChild("inside", {.at = {0, BODY_SIZE.y / 2 + 6}, .size = {BODY_SIZE.x - 16, 30}, .order = 1});
     Sprite& glow = inside.Add<Sprite>(Picture("chests/treasure"));
     inside.alpha = 0;
     Kit::Image(chest, Picture("chests/body"), FILL);
@@ -291,7 +293,7 @@ Object& AddConfettiHolder(Object& field, TreasureCelebration& show, Vec2 at) {
 void AddBalloon(TreasureCountingManager& game, Object& field) {
     Object& root = AddShow(field, "balloon");
     auto& balloon = root.Add<TreasureBalloon>();
-    Object& look = root.AddChild("look", {.size = {46, 70}});
+    Object& look = root.AddChild("look", {.size = {56, 85}});
     look.Add<Sprite>(Picture("chests/balloon"));
     auto& animator = root.Add<Animator>();
     const Property y = Prop::Y(root);
@@ -361,11 +363,11 @@ void AddBomb(TreasureCountingManager& game, Object& field) {
 
 Object& AddFirework(Object& sky, Vec2 at) {
     Object& burst = sky.AddChild("firework", {.at = at, .size = {8, 8}, .layer = Layer::Celebration, .order = 4});
-    Sprite& flash = burst.AddChild("flash", {.size = {70, 70}}).Add<Sprite>(Picture("chests/firework"));
+    Sprite& flash = burst.AddChild("flash", {.size = {90, 90}}).Add<Sprite>(Picture("chests/firework"));
     auto& animator = burst.Add<Animator>();
-    animator.AddState("burst", 1.2f)
-        .Animate(Prop::Scale(flash.object()), {0.1f, 1.1f, 1.25f}, Ease::Out)
-        .Animate(Prop::Alpha(flash.object()), {1, 1, 0})
+    animator.AddState("burst", 1.4f)
+        .Animate(Prop::Scale(flash.object()), {0.1f, 1.1f, 1.2f, 1.25f}, Ease::Out)
+        .Animate(Prop::Alpha(flash.object()), {1, 1, 1, 0})
         .Then("done");
     animator.AddState("done").To(Prop::Alpha(flash.object()), 0);
     auto& sparks = burst.Add<BurstOnShow>();
@@ -405,9 +407,10 @@ void AddRocket(TreasureCountingManager& game, Object& field) {
     rocket.explosionAnimator = animator;
 
     // The sky over the play field, where the bursts go off.
-    Object& sky = field.AddChild("sky", {.at = {26, 6}, .layer = Layer::Celebration});
-    rocket.explosionLoc = sky.AddChild("first burst", {.at = {64, 40}});
-    for (const Vec2 at : {Vec2{-60, 40}, Vec2{0, 50}, Vec2{110, 45}, Vec2{-30, 0}, Vec2{40, 10}, Vec2{120, 0}, Vec2{-100, 20}})
+    Object& sky = field.AddChild("sky", {.at = {26, 40}, .layer = Layer::Celebration});
+    rocket.explosionLoc = sky.AddChild("first burst", {.at = {64, 24}});
+    for (const Vec2 at : {Vec2{-70, 30}, Vec2{-10, 36}, Vec2{120, 28}, Vec2{-40, -6}, Vec2{30, 4}, Vec2{100, -8},
+                          Vec2{-110, 6}})
         rocket.locations.emplace_back(sky.AddChild("burst", {.at = at}));
     rocket.fireworksTemplate = AddFirework;
     rocket.audioClip = Sound("chests/fireworks");

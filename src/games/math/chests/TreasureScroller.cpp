@@ -11,6 +11,16 @@ constexpr float AT_END = 1e-4f;
 
 }  // namespace
 
+// A press that turns into a drag is released, as far as the wheel's press is concerned, when the drag
+// begins; the wheel is judged once the finger that drags it lifts.
+void TreasureScroller::OnCreated() {
+    if (!scrollRect) return;
+    scrollRect->onDragBegan.Add(this, [this] { StopAllRoutines(); });
+    scrollRect->onDragEnded.Add(this, [this] {
+        if (isActive) RestartCheck();
+    });
+}
+
 void TreasureScroller::OnFirstFrame() {
     sm = MainSoundManager::Get();
     numbers.clear();
@@ -89,7 +99,7 @@ void TreasureScroller::OnScroll() {
 }
 
 void TreasureScroller::OnPointerUp(const PointerEvent&) {
-    if (isActive) RestartCheck();
+    if (isActive && !(scrollRect && scrollRect->IsDragged())) RestartCheck();
 }
 
 void TreasureScroller::RestartCheck() {

@@ -48,6 +48,7 @@ public:
     bool IsScrollable() const { return scrollRect && scrollRect->IsEnabled(); }
 
 private:
+    void OnCreated() override;
     void OnFirstFrame() override;
     void LateUpdate() override;
     void OnPointerUp(const PointerEvent&) override;
