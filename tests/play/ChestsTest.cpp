@@ -62,7 +62,8 @@ struct Chests : PlayTest {
                 EXPECT_THAT(Game().WrongAnswers(), ElementsAre(firstQuestion));
             }
             TurnTo(asked);
-            Await("the wheel to take the answer", [&] { return !Wheel().isActive; }, 3);
+            Await(
+                "the wheel to take the answer", [&] { return !Wheel().isActive; }, 3);
         }
         Await("the chest to open", [&] { return Game().IsCelebrating(); });
         AwaitEndScreen();
@@ -76,7 +77,8 @@ struct Chests : PlayTest {
         EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
         ASSERT_THAT(sessions[0]->rounds, SizeIs(5));
         EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 1);
-        for (int round = 1; round < 5; ++round) EXPECT_EQ(sessions[0]->rounds[round].incorrectAnswersCount, 0);
+        for (int round = 1; round < 5; ++round)
+            EXPECT_EQ(sessions[0]->rounds[round].incorrectAnswersCount, 0);
         EXPECT_THAT(sessions[0]->incorrectAnswerList, ElementsAre(wrongAnswer));
     }
 };
@@ -100,8 +102,8 @@ TEST_P(ChestTile, OpensByTouchAndFilesTheWrongAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, ChestTile,
-                         testing::Combine(testing::Values("chests_counting", "chests_pictures", "chests_addition",
-                                                          "chests_subtraction"),
+                         testing::Combine(testing::Values("chests_counting", "chests_pictures",
+                                                          "chests_addition", "chests_subtraction"),
                                           testing::Values(Tongue{"English", "en"}, Tongue{"Latvia", "lv"},
                                                           Tongue{"Hindi", "mr"})),
                          [](const auto& info) {
@@ -136,7 +138,8 @@ TEST_F(Chests, AWheelIsJudgedAfterItHasRestedAndADragWhenItIsLetGo) {
     TurnTo(0);
     Wait(4);
     const Vec2 from = Target("numbers").Center();
-    const float perNumber = (PixelOf(Wheel().numbers.at(1)->object()) - PixelOf(Wheel().numbers.at(0)->object())).y;
+    const float perNumber =
+        (PixelOf(Wheel().numbers.at(1)->object()) - PixelOf(Wheel().numbers.at(0)->object())).y;
     driver->Down(from);
     for (int step = 1; step <= 20; ++step)
         driver->Move(from - Vec2{0, perNumber * static_cast<float>(asked) * static_cast<float>(step) / 20});
@@ -145,7 +148,8 @@ TEST_F(Chests, AWheelIsJudgedAfterItHasRestedAndADragWhenItIsLetGo) {
     EXPECT_TRUE(Wheel().isActive);
     EXPECT_EQ(Game().sessionCounter, 1);
     driver->Up();
-    Await("the answer", [&] { return Game().sessionCounter == 2; }, 10);
+    Await(
+        "the answer", [&] { return Game().sessionCounter == 2; }, 10);
     EXPECT_THAT(Game().WrongAnswers(), SizeIs(2)) << "nought was wrong as well";
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
 }
@@ -160,7 +164,8 @@ TEST_F(Chests, AnAnswerDuringTheQuestionOpensTheRoundFirst) {
               [&] { return Game().sessionCounter == round && Game().CurrentScroller() && Wheel().isActive; });
         TurnTo(Asked());
         if (round == 1) EXPECT_FALSE(Game().canPlay) << "the question is still being asked";
-        Await("the answer", [&] { return !Wheel().isActive; }, 3);
+        Await(
+            "the answer", [&] { return !Wheel().isActive; }, 3);
     }
     AwaitEndScreen();
     EXPECT_FALSE(log.Holds("No active game session round found"));
@@ -178,7 +183,8 @@ struct ChestShow : Chests, testing::WithParamInterface<int> {
         for (int round = 1; round <= 5; ++round) {
             AwaitRound(round);
             TurnTo(Asked());
-            Await("the answer", [&] { return !Wheel().isActive; }, 3);
+            Await(
+                "the answer", [&] { return !Wheel().isActive; }, 3);
         }
         Game().celebrations = {Game().celebrations.at(kind)};
         Await("the show", [&] { return Game().IsCelebrating(); });
@@ -192,7 +198,8 @@ TEST_F(ChestShow, TheBalloonBurstsAfterEightSecondsIntoConfetti) {
     EXPECT_FALSE(balloon.HasExploded());
     Wait(0.2f);
     EXPECT_TRUE(balloon.HasExploded());
-    Await("the confetti", [&] { return balloon.psHolder->IsActiveInTree(); }, 1);
+    Await(
+        "the confetti", [&] { return balloon.psHolder->IsActiveInTree(); }, 1);
     EXPECT_TRUE(HasHeard("ui/pop"));
     Wait(TreasureCelebration::CONFETTI_TIME - 0.5f);
     EXPECT_FALSE(balloon.HasFinished());
@@ -201,12 +208,14 @@ TEST_F(ChestShow, TheBalloonBurstsAfterEightSecondsIntoConfetti) {
 
 TEST_F(ChestShow, ATapSetsTheLitBombOffEarly) {
     auto& bomb = dynamic_cast<TreasureBomb&>(OpenWith(1));
-    Await("the fuse", [&] { return bomb.IsFuseLit(); }, 2);
+    Await(
+        "the fuse", [&] { return bomb.IsFuseLit(); }, 2);
     EXPECT_TRUE(HasHeard("chests/fuse"));
     Wait(1);
     Tap(bomb.bombCollider->object());
     EXPECT_TRUE(bomb.HasExploded());
-    Await("the boom", [&] { return HasHeard("chests/boom"); }, 1);
+    Await(
+        "the boom", [&] { return HasHeard("chests/boom"); }, 1);
     Wait(TreasureBomb::EXPLOSION_DELAY);
     EXPECT_TRUE(bomb.psHolder->IsActiveInTree());
     AwaitEndScreen();
@@ -216,7 +225,8 @@ TEST_F(ChestShow, TheRocketFillsTheSkyWithFireworksForEightSeconds) {
     auto& rocket = dynamic_cast<TreasureRocket&>(OpenWith(2));
     Wait(TreasureRocket::EXPLOSION_DELAY + 0.1f);
     EXPECT_TRUE(rocket.HasExploded());
-    Await("the first burst", [&] { return rocket.BurstCount() == 1; }, 3);
+    Await(
+        "the first burst", [&] { return rocket.BurstCount() == 1; }, 3);
     EXPECT_TRUE(HasHeard("chests/fireworks"));
     Wait(TreasureRocket::FIREWORKS_TIME + 1);
     EXPECT_EQ(rocket.BurstCount(), 6) << "one at the start and one every 1.5 s until the show ends";
@@ -239,8 +249,8 @@ TEST_F(Chests, AShowWithoutItsAnimationEventsStillFinishes) {
     const std::vector<Case> cases{
         {&balloon, TreasureBalloon::EXPLOSION_DELAY + TreasureCelebration::ANIMATION_GRACE +
                        TreasureCelebration::CONFETTI_TIME},
-        {&bomb, TreasureBomb::LIGHTING_GRACE + TreasureBomb::EXPLOSION_DELAY + TreasureCelebration::ANIMATION_GRACE +
-                    TreasureCelebration::CONFETTI_TIME},
+        {&bomb, TreasureBomb::LIGHTING_GRACE + TreasureBomb::EXPLOSION_DELAY +
+                    TreasureCelebration::ANIMATION_GRACE + TreasureCelebration::CONFETTI_TIME},
         {&rocket, TreasureRocket::EXPLOSION_DELAY + TreasureCelebration::ANIMATION_GRACE +
                       TreasureRocket::FIREWORKS_TIME},
     };

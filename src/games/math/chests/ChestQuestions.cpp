@@ -9,13 +9,14 @@ using Question = TreasureCountingManager::CountableObject;
 using Pair = std::pair<int, int>;
 
 // What lies in a treasure chest, counted in turn.
-const std::array TREASURE{"coin", "gem-stone", "crown", "key", "spiral-shell", "ring", "crab", "anchor",
-                          "octopus", "compass", "parrot", "money-bag"};
+const std::array TREASURE{"coin", "gem-stone", "crown",   "key",     "spiral-shell", "ring",
+                          "crab", "anchor",    "octopus", "compass", "parrot",       "money-bag"};
 
 Picture Treasure(std::size_t i) {
     return Picture(std::string("emoji/") + TREASURE[i % TREASURE.size()]);
 }
 
+// clang-format off
 // Each number to count, with two things to count where the list would be short.
 const std::array<std::vector<int>, 4> COUNTS{{
     {1, 2, 3, 4, 5, 1, 2, 3, 4, 5},
@@ -47,6 +48,8 @@ const std::array<std::vector<Pair>, 4> DIFFERENCES{{
     {{12, 5}, {15, 7}, {14, 6}, {18, 9}, {13, 4}, {16, 8}, {11, 3}, {17, 9}, {20, 10}, {19, 6}, {15, 9}, {12, 7}},
 }};
 
+// clang-format on
+
 // The wheels run from nought up to the next five or ten above every answer.
 int WheelTop(int highestAnswer) {
     const int step = highestAnswer > 10 ? 10 : 5;
@@ -63,7 +66,8 @@ ChestQuestions QuestionsFor(ChestGame game, int level) {
         case ChestGame::Counting:
             for (std::size_t i = 0; i < COUNTS[at].size(); ++i) {
                 const int count = COUNTS[at][i];
-                questions.objects.push_back({fmt::format("chests.number.{}", count), count, 0, Treasure(i), {}});
+                questions.objects.push_back(
+                    {fmt::format("chests.number.{}", count), count, 0, Treasure(i), {}});
                 highest = std::max(highest, count);
             }
             break;

@@ -30,9 +30,9 @@ constexpr float NUMBER_SIZE = 16;
 constexpr Color WHEEL_INK = Palette::INK;
 constexpr Color WHEEL_DIM = Color::Hex(0x7A5A2E);
 
-constexpr float CELL = 34;            // A counted picture's place.
-constexpr float SMALL_CELL = 27;      // In the two groups of an addition.
-constexpr float NUMBER_TEXT = 46;     // The numbers of a sum.
+constexpr float CELL = 34;         // A counted picture's place.
+constexpr float SMALL_CELL = 27;   // In the two groups of an addition.
+constexpr float NUMBER_TEXT = 46;  // The numbers of a sum.
 constexpr Vec2 SIGN_SIZE{30, 30};
 
 constexpr Vec2 SHOW_AT{90, 10};  // Where a show starts, in the open chest.
@@ -67,16 +67,18 @@ ParticleSystem& AddConfetti(Object& object, int burst, float reach) {
 // --- The question ---
 
 // The animations that the game sets off on a counted thing or a number.
-void AddPictureAnimations(Object& slot, float spawnFrom) {
+void AddPictureAnimations(Object& slot) {
     const Property scale = Prop::Scale(slot);
     const Property turn = Prop::Rotation(slot);
     auto& animator = slot.Add<Animator>();
     const auto waysOut = [](AnimationState& state) -> AnimationState& {
-        return state.OnTrigger("Spawn", "spawn").OnTrigger("SpawnLarge", "spawn").OnTrigger("ZoomIn", "zoom in");
+        return state.OnTrigger("Spawn", "spawn")
+            .OnTrigger("SpawnLarge", "spawn")
+            .OnTrigger("ZoomIn", "zoom in");
     };
     waysOut(animator.AddState("rest", 0.2f).To(scale, 1).To(turn, 0));
-    waysOut(animator.AddState("spawn", 0.45f).Animate(scale, {spawnFrom, 1.15f, 1}, Ease::Out)).Then("rest");
-    animator.AddState("zoom in", 0.5f).To(scale, 1.3f, Ease::Back).Then("zoomed");
+    waysOut(animator.AddState("spawn", 0.45f).Animate(scale, {0, 1.15f, 1}, Ease::Out)).Then("rest");
+    animator.AddState("zoom in", 0.5f).To(scale, 1.2f, Ease::Back).Then("zoomed");
     animator.AddState("zoomed", 1.2f)
         .Animate(turn, {0, 6, 0, -6, 0}, Ease::InOut)
         .Loop()
@@ -88,7 +90,7 @@ void AddPictureAnimations(Object& slot, float spawnFrom) {
 Sprite& AddSlot(Object& row, float cell, int index) {
     Object& holder = row.AddChild(fmt::format("slot {}", index), {.size = {cell, cell}});
     Sprite& slot = holder.AddChild("picture", {.size = {1, 1}, .layer = Layer::Background}).Add<Sprite>();
-    AddPictureAnimations(slot.object(), 0);
+    AddPictureAnimations(slot.object());
     return slot;
 }
 
@@ -100,7 +102,8 @@ Object& AddRow(Object& parent, const std::string& name, float cell, int first,
 }
 
 Object& AddBoard(Object& field) {
-    Object& board = field.AddChild("board", {.at = BOARD_AT, .size = BOARD_SIZE, .layer = Layer::Backdrop, .order = 2});
+    Object& board =
+        field.AddChild("board", {.at = BOARD_AT, .size = BOARD_SIZE, .layer = Layer::Backdrop, .order = 2});
     Kit::Image(board, Picture("chests/map"), FILL);
     return board;
 }
@@ -143,21 +146,23 @@ void AddPictureSumQuestion(TreasureCountingAdditionManager& game, Object& board)
     game.bottomItemsBottomRow = AddRow(column, "other second row", SMALL_CELL, 3, game.spriteHolders2);
 }
 
+// A number of the sum; the game sets off its animations on the number's own object.
 Text& AddNumber(Object& parent, const std::string& name) {
     Object& holder = parent.AddChild(name, {.size = {48, NUMBER_TEXT + 6}});
     Text& number = Kit::Label(holder, "", FILL,
                               {.size = NUMBER_TEXT, .color = Palette::INK, .wrap = false, .outline = 2.5f});
-    auto& animator = holder.Add<Animator>();
+    auto& animator = number.object().Add<Animator>();
     const Property scale = Prop::Scale(number.object());
-    animator.AddState("spawn", 0.45f).Animate(scale, {0.2f, 1.15f, 1}, Ease::Out).Then("rest");
     animator.AddState("rest").OnTrigger("SpawnLarge", "spawn").OnTrigger("ZoomIn", "zoom in");
+    animator.AddState("spawn", 0.45f).Animate(scale, {0.2f, 1.15f, 1}, Ease::Out).Then("rest");
     animator.AddState("zoom in", 0.5f).To(scale, 1.3f, Ease::Back).OnTrigger("ZoomOut", "zoom out");
     animator.AddState("zoom out", 0.35f).To(scale, 1).Then("rest");
     return number;
 }
 
 void AddSumQuestion(TreasureCountingAdditionNumbersManager& game, Object& board) {
-    Object& row = Kit::Grid(board, "sum", {.size = BOARD_SIZE - Vec2{8, 8}}, {.columns = LayoutStyle::ROW, .gap = {2, 0}});
+    Object& row = Kit::Grid(board, "sum", {.size = BOARD_SIZE - Vec2{8, 8}},
+                            {.columns = LayoutStyle::ROW, .gap = {2, 0}});
     game.leftNumber = AddNumber(row, "first");
     game.plusSign = AddSign(row, "plus", Picture("chests/plus"));
     game.minusSign = AddSign(row, "minus", Picture("chests/minus"));
@@ -183,17 +188,17 @@ Object& AddArrow(TreasureScroller& wheel, Object& parent, const std::string& nam
 }
 
 Text& AddWheelNumber(Object& list, int value) {
-    Object& item = list.AddChild(fmt::format("{}", value),
-                                 {.at = {0, -(WINDOW_HEIGHT - NUMBER_HEIGHT) / 2 - NUMBER_HEIGHT * (value + 0.5f)},
-                                  .size = {WHEEL_WIDTH, NUMBER_HEIGHT},
-                                  .anchor = Anchor::TOP});
+    Object& item =
+        list.AddChild(fmt::format("{}", value),
+                      {.at = {0, -(WINDOW_HEIGHT - NUMBER_HEIGHT) / 2 - NUMBER_HEIGHT * (value + 0.5f)},
+                       .size = {WHEEL_WIDTH, NUMBER_HEIGHT},
+                       .anchor = Anchor::TOP});
     item.tag = TreasureScroller::CLICKABLE;
     item.Add<HitArea>();
     // The ray finds the number's text on the object that it hits.
-    Text& number = item.Add<Text>(std::to_string(value), TextStyle{.size = NUMBER_SIZE,
-                                                                    .color = WHEEL_DIM,
-                                                                    .wrap = false,
-                                                                    .centersInk = true});
+    Text& number =
+        item.Add<Text>(std::to_string(value),
+                       TextStyle{.size = NUMBER_SIZE, .color = WHEEL_DIM, .wrap = false, .centersInk = true});
     auto& animator = item.Add<Animator>();
     const Property scale = Prop::Scale(number.object());
     animator.AddState("rest", 0.4f).To(scale, 1).OnTrigger("Activate", "swell");
@@ -212,8 +217,10 @@ TreasureScroller& AddWheel(Object& lock, int index, int top) {
     wheel.scrollBarClickClip = Sound("ui/tick");
     wheel.scrollIncrement = 1.0f / static_cast<float>(top);  // One number a tap: 1/(N-1) of N.
 
-    Object& glow = body.AddChild("glow", {.size = {WHEEL_WIDTH + 12, WINDOW_HEIGHT + 2 * ARROW_SIZE.y + 14}, .order = -2, .active = false});
-    glow.Add<Shape>(Palette::SUN.WithAlpha(0.55f), 9);
+    Object& glow = body.AddChild(
+        "glow",
+        {.size = {WHEEL_WIDTH + 12, WINDOW_HEIGHT + 2 * ARROW_SIZE.y + 14}, .order = -2, .active = false});
+    glow.Add<Shape>(Palette::SUN.WithAlpha(0.8f), 9);
     auto& pulse = glow.Add<Animator>();
     pulse.AddState("pulse", 1.2f).Animate(Prop::Alpha(glow), {1, 0.55f, 1}).Loop();
     wheel.clickOverlay = glow;
@@ -224,16 +231,18 @@ TreasureScroller& AddWheel(Object& lock, int index, int top) {
     auto& scroll = window.Add<ScrollView>(ScrollView::Vertical);
     scroll.retention = 0.02f;  // A flick comes to rest soon, so the check finds the wheel still.
     scroll.content = window.AddChild(
-        "list", {.size = {WHEEL_WIDTH, NUMBER_HEIGHT * static_cast<float>(top + 1) + WINDOW_HEIGHT - NUMBER_HEIGHT},
-                 .anchor = Anchor::TOP,
-                 .pivot = Anchor::TOP});
+        "list",
+        {.size = {WHEEL_WIDTH, NUMBER_HEIGHT * static_cast<float>(top + 1) + WINDOW_HEIGHT - NUMBER_HEIGHT},
+         .anchor = Anchor::TOP,
+         .pivot = Anchor::TOP});
     for (int value = 0; value <= top; ++value) AddWheelNumber(*scroll.content, value);
     wheel.scrollRect = scroll;
     Kit::Image(body, Picture("chests/drum-shade"), {.size = {WHEEL_WIDTH, WINDOW_HEIGHT}, .order = 1})
         .object()
         .takesPointer = false;
 
-    Object& box = body.AddChild("box", {.size = {WHEEL_WIDTH + 5, NUMBER_HEIGHT + 4}, .order = 2, .active = false});
+    Object& box =
+        body.AddChild("box", {.size = {WHEEL_WIDTH + 5, NUMBER_HEIGHT + 4}, .order = 2, .active = false});
     box.takesPointer = false;
     box.Add<Sprite>(Picture("chests/box"));
     wheel.activeBox = box;
@@ -249,8 +258,8 @@ TreasureScroller& AddWheel(Object& lock, int index, int top) {
 void AddChest(TreasureCountingManager& game, Object& field, int wheelTop) {
     Object& chest = field.AddChild("chest", {.at = CHEST_AT, .size = BODY_SIZE});
     // The treasure heaps over the rim, in front of the open lid.
-    Object& inside =
-        chest.AddChild("inside", {.at = {0, BODY_SIZE.y / 2 + 6}, .size = {BODY_SIZE.x - 16, 30}, .order = 1});
+    Object& inside = chest.AddChild(
+        "inside", {.at = {0, BODY_SIZE.y / 2 + 6}, .size = {BODY_SIZE.x - 16, 30}, .order = 1});
     Sprite& glow = inside.Add<Sprite>(Picture("chests/treasure"));
     inside.alpha = 0;
     Kit::Image(chest, Picture("chests/body"), FILL);
@@ -259,9 +268,13 @@ void AddChest(TreasureCountingManager& game, Object& field, int wheelTop) {
         "lock", {.at = {0, WHEELS_Y - 4}, .size = {BODY_SIZE.x - 8, BODY_SIZE.y - 10}, .order = 5});
     for (int i = 0; i < WHEELS; ++i) game.scrollers.emplace_back(AddWheel(lock, i, wheelTop));
 
-    Object& lid = chest.AddChild("lid", {.at = {0, BODY_SIZE.y / 2 - LID_OVERLAP}, .size = LID_SIZE, .pivot = Anchor::BOTTOM});
+    Object& lid = chest.AddChild(
+        "lid", {.at = {0, BODY_SIZE.y / 2 - LID_OVERLAP}, .size = LID_SIZE, .pivot = Anchor::BOTTOM});
     Sprite& closed = lid.AddChild("closed", FILL).Add<Sprite>(Picture("chests/lid"));
-    Object& open = lid.AddChild("open", {.at = {0, 6}, .size = {LID_SIZE.x, LID_SIZE.y * 0.7f}, .anchor = Anchor::BOTTOM, .pivot = Anchor::BOTTOM});
+    Object& open = lid.AddChild("open", {.at = {0, 6},
+                                         .size = {LID_SIZE.x, LID_SIZE.y * 0.7f},
+                                         .anchor = Anchor::BOTTOM,
+                                         .pivot = Anchor::BOTTOM});
     open.Add<Sprite>(Picture("chests/lid-open"));
     open.alpha = 0;
 
@@ -284,7 +297,9 @@ Object& AddShow(Object& field, const std::string& name) {
 }
 
 Object& AddConfettiHolder(Object& field, TreasureCelebration& show, Vec2 at) {
-    Object& holder = field.AddChild(show.object().name + " confetti", {.at = at, .size = {30, 30}, .layer = Layer::Celebration, .order = 3, .active = false});
+    Object& holder = field.AddChild(
+        show.object().name + " confetti",
+        {.at = at, .size = {30, 30}, .layer = Layer::Celebration, .order = 3, .active = false});
     holder.Add<BurstOnShow>().particles = AddConfetti(holder, 90, 1);
     show.psHolder = holder;
     return holder;
@@ -300,7 +315,10 @@ void AddBalloon(TreasureCountingManager& game, Object& field) {
     const Property sway = Prop::Rotation(look);
     const Property size = Prop::Scale(look);
     const Property alpha = Prop::Alpha(look);
-    animator.AddState("rise", 2.2f).Animate(y, {SHOW_AT.y - 10, SHOW_AT.y + 50}, Ease::Out).Animate(size, {0.3f, 1}).Then("float");
+    animator.AddState("rise", 2.2f)
+        .Animate(y, {SHOW_AT.y - 10, SHOW_AT.y + 50}, Ease::Out)
+        .Animate(size, {0.3f, 1})
+        .Then("float");
     animator.AddState("float", 2).Animate(sway, {0, 6, 0, -6, 0}).Loop().OnTrigger("DoExplosion", "pop");
     animator.AddState("pop", 0.25f)
         .Animate(size, {1, 1.5f})
@@ -348,7 +366,10 @@ void AddBomb(TreasureCountingManager& game, Object& field) {
         .Animate(size, {0.4f, 1}, Ease::Out)
         .AtEnd([&bomb] { bomb.StartFuseAnimation(); })
         .Then("waiting");
-    animator.AddState("waiting", 0.5f).Animate(shake, {0, 4, 0, -4, 0}).Loop().OnTrigger("DoExplosion", "boom");
+    animator.AddState("waiting", 0.5f)
+        .Animate(shake, {0, 4, 0, -4, 0})
+        .Loop()
+        .OnTrigger("DoExplosion", "boom");
     animator.AddState("boom", 0.3f)
         .Animate(size, {1, 1.8f})
         .Animate(Prop::Alpha(body), {1, 0})
@@ -362,7 +383,8 @@ void AddBomb(TreasureCountingManager& game, Object& field) {
 }
 
 Object& AddFirework(Object& sky, Vec2 at) {
-    Object& burst = sky.AddChild("firework", {.at = at, .size = {8, 8}, .layer = Layer::Celebration, .order = 4});
+    Object& burst =
+        sky.AddChild("firework", {.at = at, .size = {8, 8}, .layer = Layer::Celebration, .order = 4});
     Sprite& flash = burst.AddChild("flash", {.size = {90, 90}}).Add<Sprite>(Picture("chests/firework"));
     auto& animator = burst.Add<Animator>();
     animator.AddState("burst", 1.4f)
@@ -395,7 +417,10 @@ void AddRocket(TreasureCountingManager& game, Object& field) {
     const Property y = Prop::Y(body);
     const Property wobble = Prop::Rotation(body);
     animator.AddState("peek", 1.2f).Animate(y, {-30, 30}, Ease::Out).Then("ready");
-    animator.AddState("ready", 0.8f).Animate(wobble, {0, 3, 0, -3, 0}).Loop().OnTrigger("DoExplosion", "launch");
+    animator.AddState("ready", 0.8f)
+        .Animate(wobble, {0, 3, 0, -3, 0})
+        .Loop()
+        .OnTrigger("DoExplosion", "launch");
     animator.AddState("launch", 1.3f)
         .Animate(y, {30, 24, 230}, Ease::In)
         .Animate(Prop::Alpha(flame), {0, 1, 1})
@@ -409,8 +434,8 @@ void AddRocket(TreasureCountingManager& game, Object& field) {
     // The sky over the play field, where the bursts go off.
     Object& sky = field.AddChild("sky", {.at = {26, 40}, .layer = Layer::Celebration});
     rocket.explosionLoc = sky.AddChild("first burst", {.at = {64, 24}});
-    for (const Vec2 at : {Vec2{-70, 30}, Vec2{-10, 36}, Vec2{120, 28}, Vec2{-40, -6}, Vec2{30, 4}, Vec2{100, -8},
-                          Vec2{-110, 6}})
+    for (const Vec2 at : {Vec2{-70, 30}, Vec2{-10, 36}, Vec2{120, 28}, Vec2{-40, -6}, Vec2{30, 4},
+                          Vec2{100, -8}, Vec2{-110, 6}})
         rocket.locations.emplace_back(sky.AddChild("burst", {.at = at}));
     rocket.fireworksTemplate = AddFirework;
     rocket.audioClip = Sound("chests/fireworks");

@@ -56,8 +56,8 @@ private:
 // A bomb whose fuse the scene lights; it blows up 6 s later into confetti.
 class TreasureBomb final : public TreasureCelebration {
 public:
-    static constexpr float EXPLOSION_DELAY = 6;   // From the fuse.
-    static constexpr float LIGHTING_GRACE = 3;  // From being shown, for a fuse that no animation lights.
+    static constexpr float EXPLOSION_DELAY = 6;  // From the fuse.
+    static constexpr float LIGHTING_GRACE = 3;   // From being shown, for a fuse that no animation lights.
 
     Ref<Animator> fuseAnimator;
     Ref<HitArea> bombCollider;  // Takes a tap, which sets the bomb off early, once the fuse burns.

@@ -90,7 +90,8 @@ void TreasureCountingManager::ActivateNextScroller() {
 void TreasureCountingManager::ListenToScroller(int wheelAnswer) {
     TreasureScroller* scroller = CurrentScroller();
     DeactivateScrollers();
-    if (!scroller) return Log::Error("TreasureCountingManager: no wheel is left for round {}", sessionCounter + 1);
+    if (!scroller)
+        return Log::Error("TreasureCountingManager: no wheel is left for round {}", sessionCounter + 1);
     scroller->Activate(wheelAnswer);
     scroller->correctAnswerEvent.Add(this, &TreasureCountingManager::EndSession);
     scroller->incorrectAnswerEvent.Add(this, [this] { OnIncorrectAnswer(); });
@@ -203,8 +204,7 @@ Routine TreasureCountingManager::OpenChest() {
         OnCelebrationFinished();
         co_return;
     }
-    chosenCelebration =
-        celebrations[StaticFuncs::GetExtraRandom(0, static_cast<int>(celebrations.size()))];
+    chosenCelebration = celebrations[StaticFuncs::GetExtraRandom(0, static_cast<int>(celebrations.size()))];
     chosenCelebration->finishedEvent.Add(this, &TreasureCountingManager::OnCelebrationFinished);
     chosenCelebration->object().SetActive(true);
 }
