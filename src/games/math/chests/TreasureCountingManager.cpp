@@ -210,5 +210,6 @@ Routine TreasureCountingManager::OpenChest() {
 }
 
 void TreasureCountingManager::OnCelebrationFinished() {
+    if (HasBeenLeft()) return;
     EndGame();
 }
