@@ -30,9 +30,10 @@ constexpr float NUMBER_SIZE = 16;
 constexpr Color WHEEL_INK = Palette::INK;
 constexpr Color WHEEL_DIM = Color::Hex(0x7A5A2E);
 
-constexpr float CELL = 34;         // A counted picture's place.
-constexpr float SMALL_CELL = 27;   // In the two groups of an addition.
-constexpr float NUMBER_TEXT = 46;  // The numbers of a sum.
+constexpr float CELL = 34;           // A counted picture's place.
+constexpr float SMALL_CELL = 27;     // In the two groups of an addition.
+constexpr float PICTURE_MARGIN = 3;  // Between a picture and its place's edge.
+constexpr float NUMBER_TEXT = 46;    // The numbers of a sum.
 constexpr Vec2 SIGN_SIZE{30, 30};
 
 constexpr Vec2 SHOW_AT{90, 10};  // Where a show starts, in the open chest.
@@ -66,15 +67,13 @@ ParticleSystem& AddConfetti(Object& object, int burst, float reach) {
 
 // --- The question ---
 
-// The animations that the game sets off on a counted thing or a number.
+// The animations that the game sets off on a counted thing.
 void AddPictureAnimations(Object& slot) {
     const Property scale = Prop::Scale(slot);
     const Property turn = Prop::Rotation(slot);
     auto& animator = slot.Add<Animator>();
     const auto waysOut = [](AnimationState& state) -> AnimationState& {
-        return state.OnTrigger("Spawn", "spawn")
-            .OnTrigger("SpawnLarge", "spawn")
-            .OnTrigger("ZoomIn", "zoom in");
+        return state.OnTrigger("Spawn", "spawn").OnTrigger("ZoomIn", "zoom in");
     };
     waysOut(animator.AddState("rest", 0.2f).To(scale, 1).To(turn, 0));
     waysOut(animator.AddState("spawn", 0.45f).Animate(scale, {0, 1.15f, 1}, Ease::Out)).Then("rest");
@@ -127,6 +126,7 @@ Object& AddSign(Object& parent, const std::string& name, Picture picture) {
 }
 
 void AddCountingQuestion(TreasureCountingManager& game, Object& board) {
+    game.pictureSize = CELL - PICTURE_MARGIN;
     Object& column = AddColumn(board, 4);
     std::vector<Ref<Sprite>> middle, top, bottom;
     game.topRow = AddRow(column, "top row", CELL, 3, top);
@@ -138,6 +138,7 @@ void AddCountingQuestion(TreasureCountingManager& game, Object& board) {
 }
 
 void AddPictureSumQuestion(TreasureCountingAdditionManager& game, Object& board) {
+    game.pictureSize = SMALL_CELL - PICTURE_MARGIN;
     Object& column = AddColumn(board, 2);
     AddRow(column, "row", SMALL_CELL, 0, game.spriteHolders);
     game.topItemsBottomRow = AddRow(column, "second row", SMALL_CELL, 3, game.spriteHolders);
@@ -335,7 +336,7 @@ void AddBalloon(TreasureCountingManager& game, Object& field) {
 void AddBomb(TreasureCountingManager& game, Object& field) {
     Object& root = AddShow(field, "bomb");
     auto& bomb = root.Add<TreasureBomb>();
-    Object& body = root.AddChild("look", {.size = {56, 62}});
+    Object& body = root.AddChild("lit bomb", {.size = {56, 62}});
     body.Add<Sprite>(Picture("chests/bomb"));
     Object& spark = body.AddChild("spark", {.at = {17, 29}, .size = {20, 20}});
     Sprite& sparkLook = spark.AddChild("flame", FILL).Add<Sprite>(Picture("chests/spark"));

@@ -117,7 +117,7 @@ void TreasureCountingManager::SetSprites(const std::vector<Ref<Sprite>>& slots, 
         slot.picture = question.sprite;
         slot.object().layer = Layer::Foreground;
         holder.SetActive(true);
-        StaticFuncs::RescaleSpriteRenderer(slot, PICTURE_SIZE, PICTURE_SIZE, true, false, false);
+        StaticFuncs::RescaleSpriteRenderer(slot, pictureSize, pictureSize, true, false, false);
     }
 }
 

@@ -21,8 +21,8 @@ public:
     // Drawing layers of the pictures: behind the chest's shows, or over them while they zoom.
     static constexpr const char* BACKGROUND = "Background";
     static constexpr const char* FOREGROUND = "Foreground";
-    static constexpr float PICTURE_SIZE = 30;  // The longer side of a counted picture, in units.
 
+    float pictureSize = 30;  // The longer side of a counted picture.
     std::vector<AudioClip> sessionEndClips;
     // Each slot's object sits in a parent that the game shows, hides and scales.
     std::vector<Ref<Sprite>> spriteHolders;
