@@ -16,10 +16,6 @@ std::string Level(const GameHost& gm) {
 
 }  // namespace
 
-std::vector<std::string> TreasureCountingManager::GetAssetLabels() const {
-    return {"CountingGame", Level(*gm)};
-}
-
 std::vector<std::string> TreasureCountingAdditionManager::GetAssetLabels() const {
     return {"AdditionGame", Level(*gm)};
 }

@@ -33,6 +33,10 @@ std::vector<std::string> TreasureCountingManager::Validate(const std::vector<Cou
     return missing;
 }
 
+std::vector<std::string> TreasureCountingManager::GetAssetLabels() const {
+    return {"CountingGame", LocaleHelper::difficultyCodeMappings.at(gm->difficulty)};
+}
+
 // The pack's clips play by their keys; each that the game names must be in it.
 void TreasureCountingManager::OnAssetsLoaded(const std::vector<AudioClip>& assets) {
     using namespace Kuvo::Utils::IListExtensions;
