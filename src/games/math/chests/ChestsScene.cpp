@@ -473,7 +473,8 @@ Manager& AddChestGame(Scene& scene, ChestGame which) {
     game.gameStartClip = Speech(lines.intro);
     game.sessionStartClip = Speech(lines.round);
     game.callToAction = Speech(lines.callToAction);
-    game.sessionEndClips = {Speech("nice"), Speech("doing great"), Speech("well done"), Speech("super")};
+    // The end-of-game cheers, which every edition keeps.
+    game.sessionEndClips = {Speech("well done"), Speech("super"), Speech("hooray")};
     return game;
 }
 
