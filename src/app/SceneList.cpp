@@ -23,6 +23,7 @@
 #include "games/logic/findshapes/FindShapesScene.h"
 #include "games/logic/pairs/PairsScene.h"
 #include "games/logic/shapes/ShapesScene.h"
+#include "games/math/chests/ChestsScene.h"
 #include "games/math/clock/ClockScene.h"
 #include "games/math/comparison/ComparisonScene.h"
 #include "games/math/money/MoneyScene.h"
@@ -102,6 +103,11 @@ void RegisterScenes(World& world) {
     world.Register("SudokuDigits", [](Scene& scene) { BuildSudokuScene(scene, SudokuVariant::Digits); });
     world.Register("SudokuLarge", [](Scene& scene) { BuildSudokuScene(scene, SudokuVariant::Large); });
     world.Register("Clock", BuildClockScene);
+    world.Register("ChestsCounting", [](Scene& scene) { BuildChestsScene(scene, ChestGame::Counting); });
+    world.Register("ChestsPictureAddition",
+                   [](Scene& scene) { BuildChestsScene(scene, ChestGame::PictureAddition); });
+    world.Register("ChestsAddition", [](Scene& scene) { BuildChestsScene(scene, ChestGame::Addition); });
+    world.Register("ChestsSubtraction", [](Scene& scene) { BuildChestsScene(scene, ChestGame::Subtraction); });
     using Kuvo::Game::Train::Variant;
     world.Register("TrainPrePlaced", [](Scene& scene) { BuildTrainScene(scene, Variant::PrePlaced); });
     world.Register("TrainSteam", [](Scene& scene) { BuildTrainScene(scene, Variant::Steam); });

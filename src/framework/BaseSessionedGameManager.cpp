@@ -94,11 +94,15 @@ void BaseSessionedGameManager::SetCanPlay() {
     gm->ppdm->StartGameSessionRound();
 }
 
+void BaseSessionedGameManager::OpenRoundNow() {
+    pendingSetCanPlay.Stop();
+    if (isAwaitingPlay) BaseSessionedGameManager::SetCanPlay();
+}
+
 void BaseSessionedGameManager::EndSession() {
     if (HasBeenLeft()) return;
     // A round solved while its clip was still being spoken is a round all the same.
-    pendingSetCanPlay.Stop();
-    if (isAwaitingPlay) BaseSessionedGameManager::SetCanPlay();
+    OpenRoundNow();
 
     if (!isProgressBarDisabled) gm->pbm->UpdateProgressBar(sessionCounter);
     gm->gameTimeDisplay->PauseTiming();

@@ -76,6 +76,9 @@ protected:
     virtual Routine StartNewSessionWithDelay(float delay);
     virtual void StartNewSession();
     virtual void SetCanPlay();
+    // Opens a round whose clip is still being spoken, for an answer given meanwhile; the pending
+    // SetCanPlay is cancelled. Does nothing once the round is open.
+    void OpenRoundNow();
     virtual void EndSession();
     virtual void EndGame();
 

@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                     std::pair{"English", "plates"}, std::pair{"English", "money"},
                     std::pair{"English", "multiplication_wheel"}, std::pair{"English", "thermometer"},
                     std::pair{"English", "sudoku"}, std::pair{"English", "sudoku_large"},
-                    std::pair{"English", "numbers_hand"}, std::pair{"Hindi", "first_letter"}));
+                    std::pair{"English", "numbers_hand"}, std::pair{"Hindi", "first_letter"},
+                    std::pair{"English", "chests_counting"}, std::pair{"English", "chests_subtraction"}));
 
 TEST_F(LookAndTouch, TheSettingsButtonsRead) {
     for (const char* edition : {"English", "Hindi", "Ukraine"}) {
