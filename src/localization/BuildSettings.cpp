@@ -1,6 +1,6 @@
 #include "localization/BuildSettings.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/Json.h"
 
 #include "engine/assets/Assets.h"
 #include "localization/I18n.h"
