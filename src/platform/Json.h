@@ -35,6 +35,23 @@ struct nlohmann::adl_serializer<Whole, void> {
     }
 };
 
+// An enumeration is stored as its number, and read through the one above.
+template <class Enumeration>
+    requires std::is_enum_v<Enumeration>
+struct nlohmann::adl_serializer<Enumeration, void> {
+    using Number = std::underlying_type_t<Enumeration>;
+
+    template <class Value>
+    static void to_json(Value& json, Enumeration value) {
+        json = static_cast<Number>(value);
+    }
+
+    template <class Value>
+    static void from_json(const Value& json, Enumeration& value) {
+        value = static_cast<Enumeration>(json.template get<Number>());
+    }
+};
+
 // Keeps the keys of an object in the order they were written.
 using Json = nlohmann::ordered_json;
 
