@@ -37,6 +37,9 @@
 #include "games/world/birds/BirdScene.h"
 #include "games/world/body/BodyScene.h"
 #include "games/world/creatures/CreatureScenes.h"
+#include "games/world/emotions/EmotionsScene.h"
+#include "games/world/faceparts/FacePartsScene.h"
+#include "games/world/situations/SituationsScene.h"
 #include "games/world/whatitake/WhatITakeTodayScene.h"
 #include "games/world/fish/FishScene.h"
 #include "games/world/footprints/FootprintsScene.h"
@@ -120,4 +123,7 @@ void RegisterScenes(World& world) {
     world.Register("DirectionFish", BuildDirectionFishScene);
     world.Register("KuvoBody", BuildBodyPartsScene);
     world.Register("Footprints", BuildFootprintsScene);
+    world.Register("Emotions", BuildEmotionsScene);
+    world.Register("EmotionSituations", BuildSituationsScene);
+    world.Register("FaceParts", BuildFacePartsScene);
 }

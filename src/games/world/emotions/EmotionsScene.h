@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/Game.h"
+
+// Six faces to tap and hear named.
+void BuildEmotionsScene(Scene& scene);
