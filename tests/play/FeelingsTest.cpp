@@ -1,0 +1,186 @@
+#include <set>
+
+#include "games/world/common/FaceCards.h"
+#include "games/world/emotions/EmotionsManager.h"
+#include "games/world/faceparts/FacepartsManager.h"
+#include "games/world/situations/EmotionsSituationManager.h"
+#include "support/PlayTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+struct Tongue {
+    const char* edition;
+    const char* code;
+};
+
+const auto TONGUES = testing::Values(Tongue{"English", "en"}, Tongue{"Estonian", "et"}, Tongue{"Hindi", "ta"});
+const auto TONGUE_NAME = [](const auto& info) { return std::string(info.param.edition); };
+
+struct Feelings : PlayTest {
+    bool FacesOpen() const { return !EmotionFace::isInputLocked; }
+    bool IsSpeaking() const { return Shell().sm->speechAudioSource->IsPlaying(); }
+    void AwaitQuiet() {
+        Await("the speech to end", [&] { return !IsSpeaking(); });
+    }
+};
+
+struct EmotionsTile : Feelings, testing::WithParamInterface<Tongue> {
+    EmotionsManager& Game() const { return Running<EmotionsManager>(); }
+    const EmotionFace& Face(const std::string& name) const {
+        return **std::ranges::find(Game().faces, name, [](const Ref<EmotionFace>& f) { return f->emotionName; });
+    }
+    void AwaitFaces() {
+        Await("the faces to open", [&] { return FacesOpen(); });
+    }
+};
+
+// Every face is tapped and named; one that speaks shuts the others, and one heard again only repeats its name.
+TEST_P(EmotionsTile, EachFaceIsNamedAndTheRoundEndsWithTheLast) {
+    const bool keepsStatistics = StartWithChild(GetParam().edition, GetParam().code);
+    OpenByTaps("emotions");
+    ASSERT_THAT(Game().faces, SizeIs(6));
+    AwaitFaces();
+    driver->TakeHeard();
+    Tap("joy");
+    Tap("sadness");
+    EXPECT_TRUE(Face("joy").isClicked);
+    EXPECT_FALSE(Face("sadness").isClicked) << "a face waits while another speaks";
+    EXPECT_TRUE(HasHeard("25.joy"));
+    AwaitFaces();
+    driver->TakeHeard();
+    Tap("joy");
+    EXPECT_TRUE(HasHeard("25.joy")) << "a heard face names itself again";
+    EXPECT_FALSE(FacesOpen());
+    for (const FaceCards::Emotion emotion : FaceCards::EMOTIONS) {
+        const std::string word = FaceCards::Word(emotion);
+        AwaitFaces();
+        EXPECT_FALSE(Game().isGameEnded);
+        if (word != "joy") Tap(word);
+        EXPECT_TRUE(Face(word).isClicked);
+        EXPECT_TRUE(HasHeard("25." + word));
+    }
+    AwaitEndScreen();
+    EXPECT_THAT(log.TakeProblems(), IsEmpty());
+    if (!keepsStatistics) return;
+    LeaveGame();
+    const auto sessions = FiledSessions();
+    ASSERT_THAT(sessions, SizeIs(1));
+    ASSERT_THAT(sessions[0]->rounds, SizeIs(1));
+    EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 0);
+    EXPECT_THAT(sessions[0]->incorrectAnswerList, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, EmotionsTile, TONGUES, TONGUE_NAME);
+
+// The faces are left open when a game ends; the next visit shuts them again until its round begins.
+TEST_F(Feelings, FacesAreShutAgainOnTheNextVisit) {
+    StartWithChild("English", "en");
+    OpenByTaps("emotions");
+    Await("the faces to open", [&] { return FacesOpen(); });
+    LeaveGame();
+    Open("emotions");
+    EXPECT_FALSE(FacesOpen());
+    Tap("anger");
+    EXPECT_FALSE(Running<EmotionsManager>().faces[2]->isClicked) << "the intro is still being spoken";
+    EXPECT_THAT(log.TakeProblems(), IsEmpty());
+}
+
+struct SituationsTile : Feelings, testing::WithParamInterface<Tongue> {
+    EmotionsSituationManager& Game() const { return Running<EmotionsSituationManager>(); }
+    using Response = EmotionsSituationManager::EmotionSituationResponse;
+    std::string Word(bool right) const {
+        const auto& responses = Game().CurrentSituation()->responses;
+        return FaceCards::Word(std::ranges::find(responses, right, &Response::isCorrect)->emotion);
+    }
+};
+
+// Six situations, none twice; the faces offered are the only ones shown. A wrong face says how it feels,
+// lists the asked feeling, and the child answers again.
+TEST_P(SituationsTile, SixSituationsAreAnsweredWithAMistakeOnTheWay) {
+    const bool keepsStatistics = StartWithChild(GetParam().edition, GetParam().code);
+    OpenByTaps("emotion_situations");
+    std::set<const EmotionsSituationManager::EmotionSituation*> told;
+    std::string missed;
+    for (int round = 1; round <= EmotionsSituationManager::ROUNDS; ++round) {
+        Await("the situation", [&] { return Game().sessionCounter == round && Game().IsAnswering(); });
+        EXPECT_TRUE(told.insert(Game().CurrentSituation()).second) << "each situation at most once";
+        for (const Ref<EmotionFace>& face : Game().faces) {
+            const auto& responses = Game().CurrentSituation()->responses;
+            EXPECT_EQ(face->object().IsActive(),
+                      std::ranges::find(responses, face->emotion, &Response::emotion) != responses.end());
+        }
+        if (round == 1) {
+            missed = Game().CurrentSituation()->correctEmotionName;
+            driver->TakeHeard();
+            Tap(Word(false));
+            EXPECT_TRUE(HasHeard("situations.wrong." + Word(false)));
+            Tap(Word(true));
+            EXPECT_EQ(Game().sessionCounter, 1) << "no tap is taken while the face speaks";
+            Await("the faces again", [&] { return Game().IsAnswering(); });
+        }
+        driver->TakeHeard();
+        Tap(Word(true));
+        EXPECT_TRUE(HasHeard("situations.right." + Word(true)));
+    }
+    AwaitEndScreen();
+    EXPECT_THAT(log.TakeProblems(), IsEmpty());
+    if (!keepsStatistics) return;
+    LeaveGame();
+    const auto sessions = FiledSessions();
+    ASSERT_THAT(sessions, SizeIs(1));
+    ASSERT_THAT(sessions[0]->rounds, SizeIs(EmotionsSituationManager::ROUNDS));
+    EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 1);
+    EXPECT_EQ(sessions[0]->rounds[1].incorrectAnswersCount, 0);
+    EXPECT_THAT(sessions[0]->incorrectAnswerList, ElementsAre(missed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, SituationsTile, TONGUES, TONGUE_NAME);
+
+struct FacePartsTile : Feelings, testing::WithParamInterface<Tongue> {
+    FacepartsManager& Game() const { return Running<FacepartsManager>(); }
+    // Taps once the face is quiet, and tells whether that line was spoken.
+    bool TouchSays(const std::string& part, const std::string& line) {
+        AwaitQuiet();
+        driver->TakeHeard();
+        Tap(part);
+        return HasHeard(line);
+    }
+};
+
+// Each part speaks its lines in turn; touching another part starts it over. The sixth part touched closes
+// the statistics, and there is no end screen.
+TEST_P(FacePartsTile, EveryPartSpeaksItsLinesInTurn) {
+    const bool keepsStatistics = StartWithChild(GetParam().edition, GetParam().code);
+    OpenByTaps("face_parts");
+    Await("the invitation", [&] { return HasHeard("12.1"); });
+    for (const char* line : {"12.2", "12.3", "12.4", "12.2"}) EXPECT_TRUE(TouchSays("left ear", line));
+    EXPECT_TRUE(TouchSays("nose", "12.11"));
+    EXPECT_TRUE(TouchSays("right ear", "12.2")) << "the ears start over after the nose";
+    EXPECT_TRUE(TouchSays("hair", "12.5"));
+    EXPECT_TRUE(TouchSays("eyes", "12.8"));
+    EXPECT_TRUE(TouchSays("mouth", "12.14"));
+    EXPECT_FALSE(Game().IsGameComplete());
+    for (const char* line : {"12.17", "12.18", "12.17"}) EXPECT_TRUE(TouchSays("tongue", line));
+    EXPECT_TRUE(Game().IsGameComplete());
+    Tap("tongue");
+    EXPECT_FALSE(HasHeard("12.18")) << "a touch while the face speaks is dropped";
+    Wait(8);
+    EXPECT_FALSE(CanPress("restart")) << "play goes on";
+    EXPECT_THAT(log.TakeProblems(), IsEmpty());
+    if (!keepsStatistics) return;
+    LeaveGame();
+    const auto sessions = FiledSessions();
+    ASSERT_THAT(sessions, SizeIs(1));
+    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
+    ASSERT_THAT(sessions[0]->rounds, SizeIs(1));
+    EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 0);
+    EXPECT_THAT(sessions[0]->incorrectAnswerList, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, FacePartsTile, TONGUES, TONGUE_NAME);
+
+}  // namespace
