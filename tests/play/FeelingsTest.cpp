@@ -6,7 +6,6 @@
 #include "games/world/situations/EmotionsSituationManager.h"
 #include "support/PlayTest.h"
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -25,6 +24,18 @@ struct Feelings : PlayTest {
     bool IsSpeaking() const { return Shell().sm->speechAudioSource->IsPlaying(); }
     void AwaitQuiet() {
         Await("the speech to end", [&] { return !IsSpeaking(); });
+    }
+    // Leaves the game and checks the one play it filed: finished, with its rounds, the first round's
+    // mistakes and the missed items.
+    void ExpectFiledPlay(std::size_t rounds, int firstRoundMistakes, const std::vector<std::string>& missed) {
+        LeaveGame();
+        const auto sessions = FiledSessions();
+        ASSERT_THAT(sessions, SizeIs(1));
+        EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
+        ASSERT_THAT(sessions[0]->rounds, SizeIs(rounds));
+        EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, firstRoundMistakes);
+        for (std::size_t round = 1; round < rounds; ++round) EXPECT_EQ(sessions[0]->rounds[round].incorrectAnswersCount, 0);
+        EXPECT_EQ(sessions[0]->incorrectAnswerList, missed);
     }
 };
 
@@ -65,13 +76,7 @@ TEST_P(EmotionsTile, EachFaceIsNamedAndTheRoundEndsWithTheLast) {
     }
     AwaitEndScreen();
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
-    if (!keepsStatistics) return;
-    LeaveGame();
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(1));
-    EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 0);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, IsEmpty());
+    if (keepsStatistics) ExpectFiledPlay(1, 0, {});
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, EmotionsTile, TONGUES, TONGUE_NAME);
@@ -128,14 +133,7 @@ TEST_P(SituationsTile, SixSituationsAreAnsweredWithAMistakeOnTheWay) {
     }
     AwaitEndScreen();
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
-    if (!keepsStatistics) return;
-    LeaveGame();
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(EmotionsSituationManager::ROUNDS));
-    EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 1);
-    EXPECT_EQ(sessions[0]->rounds[1].incorrectAnswersCount, 0);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, ElementsAre(missed));
+    if (keepsStatistics) ExpectFiledPlay(EmotionsSituationManager::ROUNDS, 1, {missed});
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, SituationsTile, TONGUES, TONGUE_NAME);
@@ -171,14 +169,7 @@ TEST_P(FacePartsTile, EveryPartSpeaksItsLinesInTurn) {
     Wait(8);
     EXPECT_FALSE(CanPress("restart")) << "play goes on";
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
-    if (!keepsStatistics) return;
-    LeaveGame();
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(1));
-    EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 0);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, IsEmpty());
+    if (keepsStatistics) ExpectFiledPlay(1, 0, {});
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, FacePartsTile, TONGUES, TONGUE_NAME);
