@@ -2,6 +2,7 @@
 
 #include "games/world/common/FaceCards.h"
 #include "games/world/emotions/EmotionsManager.h"
+#include "games/world/emotions/EmotionsScene.h"
 #include "games/world/faceparts/FacepartsManager.h"
 #include "games/world/situations/EmotionsSituationManager.h"
 #include "support/PlayTest.h"
@@ -173,5 +174,26 @@ TEST_P(FacePartsTile, EveryPartSpeaksItsLinesInTurn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, FacePartsTile, TONGUES, TONGUE_NAME);
+
+}  // namespace
+
+namespace {
+
+// A pack that lacks a face's name leaves the game unplayed, with the download failure notice.
+TEST_F(Feelings, APackThatLacksAFacesNameGoesBackToTheMenuUnplayed) {
+    StartWithChild("Hindi", "kn");
+    Scenes().Register("EmotionsWithAStrayFace", [](Scene& scene) {
+        BuildEmotionsScene(scene);
+        scene.root.FindChild("game")->Get<EmotionsManager>().faces.front()->clipName = "25.nobody";
+    });
+    for (GameSettings* game : driver->Games()) {
+        if (game->productId == "emotions") game->sceneName = "EmotionsWithAStrayFace";
+    }
+    Open("emotions");
+    Tap("DownloadFailedOk");
+    EXPECT_EQ(Running<EmotionsManager>().sessionCounter, 0);
+    Await("the menu", [this] { return CanPress("settings") && CanPress("back"); });
+    EXPECT_THAT(log.TakeProblems(), IsEmpty());
+}
 
 }  // namespace
