@@ -17,7 +17,8 @@ struct Tongue {
     const char* code;
 };
 
-const auto TONGUES = testing::Values(Tongue{"English", "en"}, Tongue{"Estonian", "et"}, Tongue{"Hindi", "ta"});
+const auto TONGUES =
+    testing::Values(Tongue{"English", "en"}, Tongue{"Estonian", "et"}, Tongue{"Hindi", "ta"});
 const auto TONGUE_NAME = [](const auto& info) { return std::string(info.param.edition); };
 
 struct Feelings : PlayTest {
@@ -35,7 +36,8 @@ struct Feelings : PlayTest {
         EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
         ASSERT_THAT(sessions[0]->rounds, SizeIs(rounds));
         EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, firstRoundMistakes);
-        for (std::size_t round = 1; round < rounds; ++round) EXPECT_EQ(sessions[0]->rounds[round].incorrectAnswersCount, 0);
+        for (std::size_t round = 1; round < rounds; ++round)
+            EXPECT_EQ(sessions[0]->rounds[round].incorrectAnswersCount, 0);
         EXPECT_EQ(sessions[0]->incorrectAnswerList, missed);
     }
 };
@@ -43,14 +45,16 @@ struct Feelings : PlayTest {
 struct EmotionsTile : Feelings, testing::WithParamInterface<Tongue> {
     EmotionsManager& Game() const { return Running<EmotionsManager>(); }
     const EmotionFace& Face(const std::string& name) const {
-        return **std::ranges::find(Game().faces, name, [](const Ref<EmotionFace>& f) { return f->emotionName; });
+        return **std::ranges::find(Game().faces, name,
+                                   [](const Ref<EmotionFace>& f) { return f->emotionName; });
     }
     void AwaitFaces() {
         Await("the faces to open", [&] { return FacesOpen(); });
     }
 };
 
-// Every face is tapped and named; one that speaks shuts the others, and one heard again only repeats its name.
+// Every face is tapped and named; one that speaks shuts the others, and one heard again only repeats its
+// name.
 TEST_P(EmotionsTile, EachFaceIsNamedAndTheRoundEndsWithTheLast) {
     const bool keepsStatistics = StartWithChild(GetParam().edition, GetParam().code);
     OpenByTaps("emotions");

@@ -39,15 +39,9 @@ void AddFaceStates(Object& card, Object& look, Object& name, const CardStyle& st
         .Animate(pulse, {1, 1.18f, 1}, Ease::Back)
         .Then("heard");
     animator.AddState("heard").To(alpha, 1).To(nameAlpha, 1);
-    animator.AddState("fade out", 0.5f)
-        .Animate(turn, {0, 8, -8, 5, 0})
-        .To(alpha, FADED_ALPHA)
-        .Then("faded");
+    animator.AddState("fade out", 0.5f).Animate(turn, {0, 8, -8, 5, 0}).To(alpha, FADED_ALPHA).Then("faded");
     animator.AddState("faded").To(alpha, FADED_ALPHA).OnTrigger("DoEmotionFadeOut", "fade out");
-    animator.AddState("fade out twice", 1)
-        .To(alpha, 1)
-        .Animate(pulse, {1, 1.2f, 1, 1.2f, 1})
-        .Then("heard");
+    animator.AddState("fade out twice", 1).To(alpha, 1).Animate(pulse, {1, 1.2f, 1, 1.2f, 1}).Then("heard");
 }
 
 Animator& AddGlow(Object& card, Vec2 size) {
@@ -66,24 +60,36 @@ Animator& AddGlow(Object& card, Vec2 size) {
 
 std::string Word(Emotion emotion) {
     switch (emotion) {
-        case Emotion::ANGER: return "anger";
-        case Emotion::DISGUST: return "disgust";
-        case Emotion::FEAR: return "fear";
-        case Emotion::JOY: return "joy";
-        case Emotion::SADNESS: return "sadness";
-        case Emotion::SURPRISE: return "surprise";
+        case Emotion::ANGER:
+            return "anger";
+        case Emotion::DISGUST:
+            return "disgust";
+        case Emotion::FEAR:
+            return "fear";
+        case Emotion::JOY:
+            return "joy";
+        case Emotion::SADNESS:
+            return "sadness";
+        case Emotion::SURPRISE:
+            return "surprise";
     }
     return {};
 }
 
 Color CardColor(Emotion emotion) {
     switch (emotion) {
-        case Emotion::ANGER: return Color::Hex(0xFFC2B8);
-        case Emotion::DISGUST: return Color::Hex(0xCDEBB5);
-        case Emotion::FEAR: return Color::Hex(0xDCCBF7);
-        case Emotion::JOY: return Color::Hex(0xFFE89A);
-        case Emotion::SADNESS: return Color::Hex(0xBFE3FA);
-        case Emotion::SURPRISE: return Color::Hex(0xFFD2A6);
+        case Emotion::ANGER:
+            return Color::Hex(0xFFC2B8);
+        case Emotion::DISGUST:
+            return Color::Hex(0xCDEBB5);
+        case Emotion::FEAR:
+            return Color::Hex(0xDCCBF7);
+        case Emotion::JOY:
+            return Color::Hex(0xFFE89A);
+        case Emotion::SADNESS:
+            return Color::Hex(0xBFE3FA);
+        case Emotion::SURPRISE:
+            return Color::Hex(0xFFD2A6);
     }
     return Palette::WHITE;
 }
@@ -94,11 +100,11 @@ EmotionFace& AddCard(Object& parent, Emotion emotion, const CardStyle& style) {
     Object& card = button.object();
     Object& look = card.AddChild("look", FILL);
     const float side = std::min(style.size.x, style.size.y - NAME_HEIGHT) - 4;
-    Kit::Image(look, Picture("emotions/face-" + word),
-               {.at = {0, NAME_HEIGHT / 2}, .size = Vec2{side}});
-    Text& name = Kit::Label(card, I18n::GetText("emotions." + word),
-                            {.at = {0, -(style.size.y - NAME_HEIGHT) / 2 - 1}, .size = {style.size.x - 6, NAME_HEIGHT}},
-                            {.size = 8.5f});
+    Kit::Image(look, Picture("emotions/face-" + word), {.at = {0, NAME_HEIGHT / 2}, .size = Vec2{side}});
+    Text& name = Kit::Label(
+        card, I18n::GetText("emotions." + word),
+        {.at = {0, -(style.size.y - NAME_HEIGHT) / 2 - 1}, .size = {style.size.x - 6, NAME_HEIGHT}},
+        {.size = 8.5f});
     AddFaceStates(card, look, name.object(), style);
     auto& face = card.Add<EmotionFace>();
     face.emotion = emotion;

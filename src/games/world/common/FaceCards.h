@@ -18,7 +18,7 @@ Color CardColor(Emotion emotion);
 
 struct CardStyle {
     Vec2 size;
-    bool startsPale = false;   // Grey and faint until it is heard, as in the game that names them.
+    bool startsPale = false;      // Grey and faint until it is heard, as in the game that names them.
     bool namesWhenHeard = false;  // Its name shows once the face has faded in; otherwise always.
 };
 

@@ -20,11 +20,12 @@ void BuildEmotionsScene(Scene& scene) {
     game.sessionStartClip = Speech("25.1.tap");
     game.callToAction = Speech(game.callToActionClipName);
 
-    Object& grid = Kit::Grid(*game.gameContainer, "faces", {.at = PLAY_FIELD.Center(), .size = PLAY_FIELD.Size()},
-                             {.columns = 3, .gap = CARD_GAP});
+    Object& grid =
+        Kit::Grid(*game.gameContainer, "faces", {.at = PLAY_FIELD.Center(), .size = PLAY_FIELD.Size()},
+                  {.columns = 3, .gap = CARD_GAP});
     for (const FaceCards::Emotion emotion : FaceCards::EMOTIONS) {
-        EmotionFace& face =
-            FaceCards::AddCard(grid, emotion, {.size = CARD_SIZE, .startsPale = true, .namesWhenHeard = true});
+        EmotionFace& face = FaceCards::AddCard(
+            grid, emotion, {.size = CARD_SIZE, .startsPale = true, .namesWhenHeard = true});
         face.clipName = "25." + FaceCards::Word(emotion);
         face.clip = Speech(face.clipName);
         game.faces.emplace_back(face);

@@ -33,8 +33,8 @@ Vec2 OnField(Vec2 frame) {
 }
 
 Object& AddPicture(Object& parent, const Piece& piece) {
-    return Kit::Image(parent, Picture("emotions/" + piece.picture), {.at = OnField(piece.center) - parent.position,
-                                                                     .size = piece.size * SCALE})
+    return Kit::Image(parent, Picture("emotions/" + piece.picture),
+                      {.at = OnField(piece.center) - parent.position, .size = piece.size * SCALE})
         .object();
 }
 
@@ -49,7 +49,9 @@ Object& AddPart(Object& face, FacepartsManager& game, int part, const std::strin
     return holder;
 }
 
-Object& Look(Object& part) { return part.Child(0); }
+Object& Look(Object& part) {
+    return part.Child(0);
+}
 
 }  // namespace
 
@@ -101,16 +103,19 @@ void BuildFacePartsScene(Scene& scene) {
         Object& look = Look(hair);
         const float restY = look.position.y;
         if (still) return void(state.To(Prop::ScaleY(look), 1).To(Prop::Y(look), restY));
-        state.Animate(Prop::ScaleY(look), {1, 1.18f, 0.92f, 1.06f, 1}).Animate(Prop::Y(look), {restY, restY + 6, restY});
+        state.Animate(Prop::ScaleY(look), {1, 1.18f, 0.92f, 1.06f, 1})
+            .Animate(Prop::Y(look), {restY, restY + 6, restY});
     });
     animate(eyes, 0.7f, [&](AnimationState& state, bool still) {
         if (still) return void(state.To(Prop::ScaleY(Look(eyes)), 1));
-        state.Animate(Prop::ScaleY(Look(eyes)), Curve::Keyed({{0, 1}, {0.15f, 0.1f}, {0.3f, 1}, {0.5f, 1},
-                                                             {0.65f, 0.1f}, {0.8f, 1}, {1, 1}}));
+        state.Animate(
+            Prop::ScaleY(Look(eyes)),
+            Curve::Keyed({{0, 1}, {0.15f, 0.1f}, {0.3f, 1}, {0.5f, 1}, {0.65f, 0.1f}, {0.8f, 1}, {1, 1}}));
     });
     animate(nose, 0.7f, [&](AnimationState& state, bool still) {
         if (still) return void(state.To(Prop::Rotation(Look(nose)), 0).To(Prop::Scale(Look(nose)), 1));
-        state.Animate(Prop::Rotation(Look(nose)), {0, 12, -12, 8, -5, 0}).Animate(Prop::Scale(Look(nose)), {1, 1.3f, 1});
+        state.Animate(Prop::Rotation(Look(nose)), {0, 12, -12, 8, -5, 0})
+            .Animate(Prop::Scale(Look(nose)), {1, 1.3f, 1});
     });
     animate(mouth, 0.8f, [&](AnimationState& state, bool still) {
         if (still) return void(state.To(Prop::ScaleY(Look(mouth)), 1).To(Prop::ScaleX(Look(mouth)), 1));

@@ -28,8 +28,8 @@ std::vector<std::string> FacepartsManager::GetAssetLabels() const {
 void FacepartsManager::OnAssetsLoaded(const std::vector<AudioClip>& assets) {
     Log::Info("Assets loaded for FacepartsManager");
     const auto byName = IListExtensions::ToNameDictionary(assets);
-    const std::array<std::vector<AudioClip>*, PARTS> slots{&earsClips,  &hairClips,  &eyesClips,
-                                                          &noseClips, &mouthClips, &tongueClips};
+    const std::array<std::vector<AudioClip>*, PARTS> slots{&earsClips, &hairClips,  &eyesClips,
+                                                           &noseClips, &mouthClips, &tongueClips};
     for (int part = 0; part < PARTS; ++part) {
         std::vector<AudioClip>& clips = *slots[part];
         for (std::size_t slot = 0; slot < CODES[part].size(); ++slot) {

@@ -7,7 +7,9 @@ constexpr float ROUND_DELAY = 1;
 }  // namespace
 
 void EmotionsSituationManager::OnValidate() const {
-    const auto missing = [this] { Log::Error("Missing audio file in {} {}", Scenes().Active().name, object().name); };
+    const auto missing = [this] {
+        Log::Error("Missing audio file in {} {}", Scenes().Active().name, object().name);
+    };
     for (const EmotionAudioData& clips : emotionAudioData) {
         if (!clips.correctClip || !clips.incorrectClip) missing();
     }
@@ -47,7 +49,8 @@ void EmotionsSituationManager::StartNewSession() {
         face->object().SetActive(GeSelectedEmotionSituationResponse(face->emotion) != nullptr);
     }
     sessionStartClip = currentSituation->audioClip;
-    if (!currentSituation->correctEmotionName.empty()) currentEmotionName = currentSituation->correctEmotionName;
+    if (!currentSituation->correctEmotionName.empty())
+        currentEmotionName = currentSituation->correctEmotionName;
     BaseSessionedGameManager::StartNewSession();
     StartRoutine(UnlockFacesWithDelay(sm->GetSpeechPlayTime(sessionStartClip)));
 }

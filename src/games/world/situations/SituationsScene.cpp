@@ -42,7 +42,8 @@ Manager::EmotionSituation Situation(const Told& told) {
 
 void BuildSituationsScene(Scene& scene) {
     auto& game = AddGame<Manager>(scene, Picture("emotions/backdrop"));
-    game.SESSION_COUNT = Manager::ROUNDS;  // Already for the progress bar, which is laid out before the game starts.
+    game.SESSION_COUNT =
+        Manager::ROUNDS;  // Already for the progress bar, which is laid out before the game starts.
     game.gameStartClip = Speech("situations.intro");
     game.callToAction = Speech("situations.calltoact");
     for (const Told& told : SITUATIONS) game.data.push_back(Situation(told));
@@ -52,8 +53,9 @@ void BuildSituationsScene(Scene& scene) {
             {emotion, Speech("situations.right." + word), Speech("situations.wrong." + word)});
     }
 
-    Object& row = Kit::Grid(*game.gameContainer, "faces", {.at = PLAY_FIELD.Center(), .size = PLAY_FIELD.Size()},
-                            {.columns = LayoutStyle::ROW, .gap = CARD_GAP});
+    Object& row =
+        Kit::Grid(*game.gameContainer, "faces", {.at = PLAY_FIELD.Center(), .size = PLAY_FIELD.Size()},
+                  {.columns = LayoutStyle::ROW, .gap = CARD_GAP});
     for (const Emotion emotion : FaceCards::EMOTIONS) {
         game.faces.emplace_back(FaceCards::AddCard(row, emotion, {.size = CARD_SIZE}));
     }
