@@ -12,6 +12,20 @@ constexpr float GLOW_MARGIN = 7;
 constexpr float NAME_HEIGHT = 15;
 constexpr Color GLOW = Color::Hex(0xFFE066);
 
+struct Look {
+    Emotion emotion;
+    const char* word;
+    Color card;
+};
+constexpr std::array<Look, EMOTIONS.size()> LOOKS{{
+    {Emotion::ANGER, "anger", Color::Hex(0xFFC2B8)},
+    {Emotion::DISGUST, "disgust", Color::Hex(0xCDEBB5)},
+    {Emotion::FEAR, "fear", Color::Hex(0xDCCBF7)},
+    {Emotion::JOY, "joy", Color::Hex(0xFFE89A)},
+    {Emotion::SADNESS, "sadness", Color::Hex(0xBFE3FA)},
+    {Emotion::SURPRISE, "surprise", Color::Hex(0xFFD2A6)},
+}};
+
 void SetGrey(Object& object, bool grey) {
     object.grey = grey;
     for (int i = 0; i < object.ChildCount(); ++i) SetGrey(object.Child(i), grey);
@@ -59,39 +73,11 @@ Animator& AddGlow(Object& card, Vec2 size) {
 }  // namespace
 
 std::string Word(Emotion emotion) {
-    switch (emotion) {
-        case Emotion::ANGER:
-            return "anger";
-        case Emotion::DISGUST:
-            return "disgust";
-        case Emotion::FEAR:
-            return "fear";
-        case Emotion::JOY:
-            return "joy";
-        case Emotion::SADNESS:
-            return "sadness";
-        case Emotion::SURPRISE:
-            return "surprise";
-    }
-    return {};
+    return std::ranges::find(LOOKS, emotion, &Look::emotion)->word;
 }
 
 Color CardColor(Emotion emotion) {
-    switch (emotion) {
-        case Emotion::ANGER:
-            return Color::Hex(0xFFC2B8);
-        case Emotion::DISGUST:
-            return Color::Hex(0xCDEBB5);
-        case Emotion::FEAR:
-            return Color::Hex(0xDCCBF7);
-        case Emotion::JOY:
-            return Color::Hex(0xFFE89A);
-        case Emotion::SADNESS:
-            return Color::Hex(0xBFE3FA);
-        case Emotion::SURPRISE:
-            return Color::Hex(0xFFD2A6);
-    }
-    return Palette::WHITE;
+    return std::ranges::find(LOOKS, emotion, &Look::emotion)->card;
 }
 
 EmotionFace& AddCard(Object& parent, Emotion emotion, const CardStyle& style) {
