@@ -68,19 +68,23 @@ TEST_P(Toddler, BreaksNothingAndTheMenuCanAlwaysBeReached) {
     options.seed = Setting("KUVO_MONKEY_SEED", NewSeed());
     SCOPED_TRACE(fmt::format("KUVO_MONKEY_SEED={}", options.seed));
     Monkey monkey(Start(GetParam()), static_cast<unsigned>(options.seed));
-    const std::vector<GameSettings*> games = driver->Games();
+    // By id: the toddler may change the language, and with it the catalogue.
+    std::vector<std::string> games;
+    for (const GameSettings* game : driver->Games()) games.push_back(game->productId);
     const int gameCount = static_cast<int>(games.size());
     const int total = Setting("KUVO_MONKEY_EVENTS", 150 * gameCount);
     const int laps = std::max(1, total / (1500 * gameCount));
     const int eventsPerVisit = total / laps / gameCount;
 
     for (int visit = 0; visit < laps * gameCount; ++visit) {
-        const std::string& id = games[visit % gameCount]->productId;
+        const std::string& id = games[visit % gameCount];
         SCOPED_TRACE(fmt::format("visit {}, to {}", visit, id));
         monkey.sparesBackButton = false;
         Rampage(monkey, eventsPerVisit / 3);
         FindTheMenu();
 
+        const std::vector<GameSettings*> offered = driver->Games();
+        if (std::ranges::none_of(offered, [&](const GameSettings* game) { return game->productId == id; })) continue;
         driver->Open(id);
         monkey.sparesBackButton = true;
         Rampage(monkey, eventsPerVisit - eventsPerVisit / 3);

@@ -20,7 +20,7 @@ constexpr std::array<Vec2, 4> FOUR_PLACES{{{-86, 14}, {-18, -40}, {50, 16}, {118
 
 BirdManager::BirdSet Kind(int k) {
     const std::string kind = KINDS[k];
-    return {.birdNameString = I18n::GetText("birds." + kind),
+    return {.birdNameString = I18n::GetContentText("birds." + kind),
             .birdSprites = {Picture("birds/" + kind)},
             .questionAudio = Speech("birds." + kind + ".find"),
             .birdSound = Sound("birds/song-" + kind),

@@ -88,9 +88,9 @@ EmotionFace& AddCard(Object& parent, Emotion emotion, const CardStyle& style) {
     const float side = std::min(style.size.x, style.size.y - NAME_HEIGHT) - 4;
     Kit::Image(look, Picture("emotions/face-" + word), {.at = {0, NAME_HEIGHT / 2}, .size = Vec2{side}});
     Text& name = Kit::Label(
-        card, I18n::GetText("emotions." + word),
+        card, I18n::GetContentText("emotions." + word),
         {.at = {0, -(style.size.y - NAME_HEIGHT) / 2 - 1}, .size = {style.size.x - 6, NAME_HEIGHT}},
-        {.size = 8.5f});
+        {.size = 8.5f, .family = GameHost::Current()->appSettings->currentLanguageSettings->font});
     AddFaceStates(card, look, name.object(), style);
     auto& face = card.Add<EmotionFace>();
     face.emotion = emotion;

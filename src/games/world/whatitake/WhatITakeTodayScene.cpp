@@ -59,7 +59,7 @@ std::string Numeral(int number) {
     return written;
 }
 
-std::string NumeralFont() {
+std::string LanguageFont() {
     return GameHost::Current()->appSettings->currentLanguageSettings->font;
 }
 
@@ -71,8 +71,8 @@ void AddOutings(Manager& game, Object& parent) {
         icon.CategoryName = Manager::CATEGORY_NAMES[i];
         icon.gameManager = &game;
         Kit::Image(card.object(), Picture(OUTING_PICTURES[i]), {.at = {0, 9}, .size = {48, 48}});
-        Kit::Label(card.object(), I18n::GetText(fmt::format("whatitake.{}", OUTING_KEYS[i])),
-                   {.at = {0, -28}, .size = {58, 14}}, {.size = 8, .wrap = false});
+        Kit::Label(card.object(), I18n::GetContentText(fmt::format("whatitake.{}", OUTING_KEYS[i])),
+                   {.at = {0, -28}, .size = {58, 14}}, {.size = 8, .wrap = false, .family = LanguageFont()});
         icon.completedMark =
             Kit::Image(card.object(), Picture("emoji/check-mark-button"),
                        {.at = {OUTING_CARD.x / 2 - 6, OUTING_CARD.y / 2 - 6}, .size = {20, 20}, .active = false})
@@ -120,13 +120,13 @@ void AddBar(Manager& game, Object& parent) {
         bar.numerals.push_back(Numeral(n));
         Kit::Label(container, bar.numerals.back(),
                    {.at = {-BAR_LENGTH / 2 + BAR_LENGTH * static_cast<float>(n) / NumberBar::STEPS, 12}, .size = {14, 9}},
-                   {.size = 7, .color = Palette::INK, .wrap = false, .family = NumeralFont()});
+                   {.size = 7, .color = Palette::INK, .wrap = false, .family = LanguageFont()});
     }
     Object& knob = track.AddChild("knob", {.size = Vec2{KNOB_SIZE}});
     knob.Add<Shape>(BAR_COLOR, Shape::ROUND, Kit::LIP);
     bar.knob = knob;
     bar.knobText = Kit::Label(knob, "", FILL,
-                              {.size = 12, .color = Kit::InkOn(BAR_COLOR), .wrap = false, .family = NumeralFont()});
+                              {.size = 12, .color = Kit::InkOn(BAR_COLOR), .wrap = false, .family = LanguageFont()});
     bar.SetValue(1);
     game.scrollBarContainer = container;
     game.numberScrollbar = bar;
