@@ -29,6 +29,7 @@
 #include "games/math/money/MoneyScene.h"
 #include "games/math/numbershand/NumbersHandScene.h"
 #include "games/math/plates/PlatesScene.h"
+#include "games/math/ruler/RulerScene.h"
 #include "games/math/sizes/SizesScene.h"
 #include "games/math/thermometer/ThermometerScene.h"
 #include "games/math/sudoku/SudokuScene.h"
@@ -99,6 +100,7 @@ void RegisterScenes(World& world) {
     world.Register("BirdsMeet", [](Scene& scene) { BuildBirdsScene(scene, 0); });
     world.Register("BirdsFind", [](Scene& scene) { BuildBirdsScene(scene, 1); });
     world.Register("BirdsSong", [](Scene& scene) { BuildBirdsScene(scene, 2); });
+    world.Register("Ruler", BuildRulerScene);
     world.Register("SudokuPictures", [](Scene& scene) { BuildSudokuScene(scene, SudokuVariant::Pictures); });
     world.Register("SudokuDigits", [](Scene& scene) { BuildSudokuScene(scene, SudokuVariant::Digits); });
     world.Register("SudokuLarge", [](Scene& scene) { BuildSudokuScene(scene, SudokuVariant::Large); });
