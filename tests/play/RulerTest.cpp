@@ -23,6 +23,8 @@ struct Rulers : PlayTest {
         return *Scenes().Active().root.FindBelow<DraggableRotatableObject>();
     }
     Object& Thing() const { return Game().objectHolder->Child(0); }
+    std::vector<std::pair<std::string, int>> asked;  // Each round's thing and its length.
+
     float Unit() const { return Ruler().object().RectSize().x / RULER_UNITS; }
 
     static Vec2 Pixel(Vec2 world) { return Scenes().Active().camera.ToScreen() * world; }
@@ -60,7 +62,8 @@ struct Rulers : PlayTest {
             for (int step = 1; step <= STEPS; ++step) {
                 // Screen y grows downwards, so a counter-clockwise turn in the world is clockwise here.
                 const float a = -Radians(turn * static_cast<float>(step) / STEPS);
-                const Vec2 turned{arm.x * std::cos(a) - arm.y * std::sin(a), arm.x * std::sin(a) + arm.y * std::cos(a)};
+                const Vec2 turned{arm.x * std::cos(a) - arm.y * std::sin(a),
+                                  arm.x * std::sin(a) + arm.y * std::cos(a)};
                 driver->Move(pivot + turned, 1);
             }
             driver->Up(1);
@@ -94,6 +97,7 @@ struct Rulers : PlayTest {
         for (int round = 1; round <= rounds; ++round) {
             AwaitRound(round);
             const int length = Game().CurrentQuestion().correctAnswer;
+            asked.emplace_back(Game().CurrentQuestion().operationName, length);
             EXPECT_NEAR(MeasuredLength(), length, 1e-3f) << "the picture is as long as its answer";
             const std::vector<int> numbers = Numbers();
             CheckWrongNumbers(length, numbers);
@@ -169,14 +173,12 @@ TEST_F(Rulers, IndiaMeasuresTheFirstThreeThingsInOrder) {
         Wait(1);
         OpenByTaps("ruler");
         std::vector<std::string> missed;
-        std::vector<std::pair<std::string, int>> asked;
-        for (int round = 1; round <= 3; ++round) {
-            AwaitRound(round);
-            asked.emplace_back(Game().CurrentQuestion().operationName, Game().CurrentQuestion().correctAnswer);
-        }
+        asked.clear();
+        PlayThrough(3, missed);
+        AwaitEndScreen();
         EXPECT_TRUE(HasHeard("ruler.pencil")) << code;
-        Quit();
-        EXPECT_THAT(asked, ElementsAre(std::pair<std::string, int>{"pencil", 5}, std::pair<std::string, int>{"carrot", 3},
+        EXPECT_THAT(asked, ElementsAre(std::pair<std::string, int>{"pencil", 5},
+                                       std::pair<std::string, int>{"carrot", 3},
                                        std::pair<std::string, int>{"fish", 4}))
             << code;
     }
@@ -202,7 +204,9 @@ TEST_F(Rulers, OneFingerDragsAndTwoTurnAboutTheFingerThatStays) {
     const Vec2 arm = end - pivot;
     for (int step = 1; step <= 10; ++step) {
         const float a = -Radians(3.0f * static_cast<float>(step));
-        driver->Move(pivot + Vec2{arm.x * std::cos(a) - arm.y * std::sin(a), arm.x * std::sin(a) + arm.y * std::cos(a)}, 1);
+        driver->Move(pivot + Vec2{arm.x * std::cos(a) - arm.y * std::sin(a),
+                                  arm.x * std::sin(a) + arm.y * std::cos(a)},
+                     1);
     }
     EXPECT_NEAR(ruler.rotation, 30, 0.5f);
     // Turned about the held finger, and slid along its length with the mover: the held point stays on
@@ -242,8 +246,8 @@ TEST_F(Rulers, ShakesWhenLeftAloneAndCreepsBackOntoTheTable) {
     const Vec2 away{0, -400};
     ruler.SetWorldPosition(away);
     Wait(0.5f);
-    EXPECT_NEAR(Distance(ruler.WorldPosition(), Ruler().StartingPos()), Distance(away, Ruler().StartingPos()) - 30,
-                2)
+    EXPECT_NEAR(Distance(ruler.WorldPosition(), Ruler().StartingPos()),
+                Distance(away, Ruler().StartingPos()) - 30, 2)
         << "one unit a frame";
     Await("the ruler's return", [&] { return ruler.WorldBounds().Touches(Ruler().borders->WorldBounds()); });
 }

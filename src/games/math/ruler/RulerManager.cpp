@@ -45,7 +45,8 @@ void RulerManager::Init() {
     prevSetIdx = index;
     const bool isIndian = LocaleHelper::IsIndian(*gm->appSettings);
     currentQuestion = (isIndian ? demoQuestionSets : questionSets).at(index);
-    if (!questionSets.at(index).operationName.empty()) currentOperationName = questionSets[index].operationName;
+    if (!questionSets.at(index).operationName.empty())
+        currentOperationName = questionSets[index].operationName;
 
     objectHolder->DestroyChildren();
     SetupObjectToMeasure();

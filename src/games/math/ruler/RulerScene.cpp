@@ -38,14 +38,10 @@ struct Thing {
 // India's edition asks the first three, at the lengths given in DEMO_LENGTHS.
 constexpr Thing THINGS[] = {
     // id, units, longest, height, flipX, flipY, turns
-    {"pencil", 3, 8, 0.5f, false, true},
-    {"carrot", 2, 6, 0.6f, false, true},
-    {"fish", 2, 5, 1.1f, false, true},
-    {"worm", 2, 7, 0.56f, true, true},
-    {"spoon", 2, 5, 0.5f, false, false, true},
-    {"key", 2, 4, 0.7f, true, false, true},
-    {"caterpillar", 3, 8, 0.8f, false, true},
-    {"leaf", 2, 5, 1.0f, false, true, true},
+    {"pencil", 3, 8, 0.5f, false, true},       {"carrot", 2, 6, 0.6f, false, true},
+    {"fish", 2, 5, 1.1f, false, true},         {"worm", 2, 7, 0.56f, true, true},
+    {"spoon", 2, 5, 0.5f, false, false, true}, {"key", 2, 4, 0.7f, true, false, true},
+    {"caterpillar", 3, 8, 0.8f, false, true},  {"leaf", 2, 5, 1.0f, false, true, true},
 };
 constexpr int DEMO_LENGTHS[] = {5, 3, 4};
 
