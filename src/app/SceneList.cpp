@@ -24,6 +24,7 @@
 #include "games/logic/pairs/PairsScene.h"
 #include "games/logic/shapes/ShapesScene.h"
 #include "games/math/chests/ChestsScene.h"
+#include "games/logic/puzzle/PuzzleScene.h"
 #include "games/math/clock/ClockScene.h"
 #include "games/math/comparison/ComparisonScene.h"
 #include "games/math/money/MoneyScene.h"
@@ -84,6 +85,8 @@ void RegisterScenes(World& world) {
     world.Register("Shapes", BuildShapesScene);
     world.Register("Colors", [](Scene& scene) { BuildColorsScene(scene, 2); });
     world.Register("ColorsMany", [](Scene& scene) { BuildColorsScene(scene, 3); });
+    world.Register("PuzzleFour", [](Scene& scene) { BuildPuzzleScene(scene, 1); });
+    world.Register("PuzzleNine", [](Scene& scene) { BuildPuzzleScene(scene, 2); });
     world.Register("Comparison", BuildComparisonScene);
     world.Register("ComparisonCounting", BuildComparisonScene);
     world.Register("Money", BuildMoneyScene);
