@@ -12,16 +12,16 @@ HORIZON = 390
 # Sky from top to horizon, ground from horizon down, and the things that dress the scene.
 THEMES = {
     "meadow": ("#7EC8F6", "#DDF2FF", "#8CD36A", "#5DB04A", ["sun", "cloud", "birds", "tufts", "flowers", "hills"]),
-    "garden": ("#8FD0F8", "#E6F6FF", "#95D66F", "#62B650", ["sun", "cloud", "fence", "tufts", "flowers"]),
+    "garden": ("#8FD0F8", "#E6F6FF", "#95D66F", "#62B650", ["sun", "cloud", "birds", "fence", "tufts", "flowers"]),
     "night": ("#1C2459", "#4B4E9C", "#7A8595", "#5B6577", ["moon", "stars", "stones", "pad"]),
     "sea": ("#76C4F4", "#D8F1FF", "#3AA0E0", "#1F74B8", ["sun", "cloud", "birds", "waves"]),
-    "snow": ("#A9D4F5", "#EAF6FF", "#FFFFFF", "#D9E8F5", ["cloud", "snowflakes", "drifts", "fir"]),
-    "savanna": ("#8ED2F8", "#FFF1C9", "#E9C46A", "#C99A3B", ["sun", "birds", "acacia", "tufts", "stones"]),
-    "beach": ("#7CCBF7", "#E0F5FF", "#F7DFA0", "#E9C777", ["sun", "cloud", "sea", "shells"]),
+    "snow": ("#A9D4F5", "#EAF6FF", "#FFFFFF", "#D9E8F5", ["cloud", "birds", "snowflakes", "drifts", "fir"]),
+    "savanna": ("#8ED2F8", "#FFF1C9", "#E9C46A", "#C99A3B", ["sun", "cloud", "birds", "acacia", "tufts", "stones"]),
+    "beach": ("#7CCBF7", "#E0F5FF", "#F7DFA0", "#E9C777", ["sun", "cloud", "birds", "sea", "shells"]),
     "rain": ("#8E9BB4", "#D6DEEA", "#8CCB6A", "#5FA84C", ["raincloud", "drops", "puddles", "tufts"]),
     "party": ("#FFE3EC", "#FFF6E0", "#F4A7B9", "#E5879E", ["bunting", "confetti", "table"]),
-    "ice": ("#8FD3F9", "#E4F6FF", "#E9F7FF", "#BFE3F5", ["sun", "cloud", "water", "floes"]),
-    "rails": ("#86CDF7", "#E2F5FF", "#9AD474", "#69B552", ["sun", "cloud", "hills", "track", "tufts"]),
+    "ice": ("#8FD3F9", "#E4F6FF", "#E9F7FF", "#BFE3F5", ["sun", "cloud", "birds", "water", "floes"]),
+    "rails": ("#86CDF7", "#E2F5FF", "#9AD474", "#69B552", ["sun", "cloud", "birds", "hills", "track", "tufts"]),
 }  # fmt: skip
 
 # The pictures: the word table's id, its Noto picture and the theme behind it.

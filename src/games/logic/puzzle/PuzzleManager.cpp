@@ -8,7 +8,8 @@ namespace {
 
 constexpr float NAME_DELAY = 1;  // From the whole picture to its name.
 constexpr float NAME_HIDE_DELAY = 1;
-constexpr float SLIDE_WAIT = 0.3f;  // From showing the next tiles to sliding them in.
+constexpr float SLIDE_WAIT = 0.3f;   // From showing the next tiles to sliding them in.
+constexpr float SETTLE_TIME = 0.5f;  // The next picture lies still this long before its round begins.
 constexpr float NAME_IMAGE_SHARE = 0.75f;
 constexpr float PIXELS_PER_UNIT = 3.6f;                    // A picture at its native size, at 1280x720.
 constexpr float INDIAN_ENGLISH_SMALLEST = 50.0f / 120.0f;  // Of the name's size, as it fits its panel.
@@ -41,9 +42,8 @@ void PuzzleManager::Setup() {
         GenerateRandomList();
     }
     // The next picture is in place before the next round turns its tiles, however long a name is.
-    SESSION_START_DELAY =
-        std::max(SESSION_START_DELAY, std::max(timeBeforeRotation, NameTime()) + SLIDE_WAIT +
-                                          round2ImageContainer->StateLength("slide") + 0.5f);
+    SESSION_START_DELAY = std::max(
+        SESSION_START_DELAY, std::max(timeBeforeRotation, NameTime()) + SLIDE_WAIT + slideTime + SETTLE_TIME);
     currentRoundImage = imageRound1;
     currentRoundImageContainer = round2ImageContainer;
     ChangePuzzleImage(imageRound1);

@@ -27,6 +27,7 @@ public:
     // The first round's tiles, then two sets that take turns, each in its container.
     Tiles imageRound1, imageRound2, imageRound3;
     Ref<Animator> round2ImageContainer, round3ImageContainer;
+    float slideTime = 0;           // Seconds that the next picture takes to slide in.
     float timeBeforeRotation = 2;  // Seconds: the least wait before scrambling, and before the next picture.
     Ref<AudioSource> audioGameSource;
     bool isRandomRotaion = false;

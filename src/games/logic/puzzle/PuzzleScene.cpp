@@ -78,9 +78,11 @@ Animator& AddSlidingBoard(Object& parent, const std::string& name, int side, Puz
 }
 
 void AddName(PuzzleManager& game, Object& parent) {
-    Object& holder = parent.AddChild(
-        "name",
-        {.at = {BOARD_AT.x, BOARD_AT.y - BOARD / 2 + 2}, .size = NAME_SIZE, .order = 5, .active = false});
+    Object& holder =
+        parent.AddChild("name", {.at = {BOARD_AT.x, BOARD_AT.y - BOARD / 2 + NAME_SIZE.y / 2 + 4},
+                                 .size = NAME_SIZE,
+                                 .order = 5,
+                                 .active = false});
     Object& panel = Kit::Panel(holder, "panel", FILL, Palette::WHITE);
     auto& pop = holder.Add<Animator>();
     pop.AddState("pop", POP_TIME).Animate(Prop::Scale(panel), {0.4f, 1.1f, 1}, Ease::Out).Then("shown");
@@ -120,5 +122,6 @@ void BuildPuzzleScene(Scene& scene, int level) {
     game.imageRound1 = AddTiles(first, side, true);
     game.round2ImageContainer = AddSlidingBoard(field, "board 2", side, game.imageRound2);
     game.round3ImageContainer = AddSlidingBoard(field, "board 3", side, game.imageRound3);
+    game.slideTime = SLIDE_TIME;
     AddName(game, *game.gameContainer);
 }
