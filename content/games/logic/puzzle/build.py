@@ -217,8 +217,8 @@ def svg(body, view):
     return f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" viewBox="{view}">{body}</svg>'
 
 
-def tile_icon(body, n, turned):
-    """The menu's picture: the scene cut n x n, with some tiles turned."""
+def tile_icon(body, n, turned, arrow):
+    """The menu's picture: the scene cut n x n, some tiles turned, and a turning arrow over tile `arrow`."""
     cell = SIZE / n
     parts = []
     for i in range(n * n):
@@ -228,9 +228,19 @@ def tile_icon(body, n, turned):
             f'<svg x="{x + 6}" y="{y + 6}" width="{cell - 12}" height="{cell - 12}" viewBox="{x} {y} {cell} {cell}">'
             f'<g transform="rotate({turn} {x + cell / 2} {y + cell / 2})">{body}</g></svg>'
         )
+    cx, cy = (arrow % n + 0.5) * cell, (arrow // n + 0.5) * cell
+    r = cell * 0.3
+    turner = (
+        f'<g fill="none" stroke-linecap="round" stroke-linejoin="round">'
+        f'<path d="M{cx + r} {cy}A{r} {r} 0 1 1 {cx} {cy - r}" stroke="#FFFFFF" stroke-width="34"/>'
+        f'<path d="M{cx + r} {cy}A{r} {r} 0 1 1 {cx} {cy - r}" stroke="#9B6BFF" stroke-width="18"/>'
+        f'<path d="M{cx - 22} {cy - r - 28}l26 28-26 28" stroke="#FFFFFF" stroke-width="34"/>'
+        f'<path d="M{cx - 22} {cy - r - 28}l26 28-26 28" stroke="#9B6BFF" stroke-width="18"/></g>'
+    )
     return (
         f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="-20 -20 640 640"><rect x="-12" y="-12" width="624" height="624" rx="48" fill="#E9DEFF"/>'
         + "".join(parts)
+        + turner
         + "</svg>"
     )
 
@@ -244,5 +254,5 @@ def build(module):
             for i in range(n * n):
                 x, y = (i % n) * cell, (i // n) * cell
                 module.add_picture(f"{word}-{n}-{i}", svg(body, f"{x} {y} {cell} {cell}"))
-    module.add_picture("tile4", tile_icon(scene("house", "garden"), 2, {1: 90, 2: 180}))
-    module.add_picture("tile9", tile_icon(scene("rocket", "night"), 3, {0: 270, 4: 90, 8: 180}))
+    module.add_picture("tile4", tile_icon(scene("house", "garden"), 2, {1: 90}, 1))
+    module.add_picture("tile9", tile_icon(scene("giraffe", "savanna"), 3, {2: 180, 6: 90, 8: 270}, 6))

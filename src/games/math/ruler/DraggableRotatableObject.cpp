@@ -57,7 +57,10 @@ void DraggableRotatableObject::OnPress(const PointerEvent& event) {
     if (animator) animator->SetEnabled(false);
     StopAllRoutines();
     if (touchCount >= 2) return;
-    ++touchCount;
+    if (++touchCount == 1) {
+        if (audioSource) audioSource->PlayOneShot(liftSound);
+        if (look) look->emphasis = LIFTED;
+    }
     const Vec2 p = event.position;
     if (touchCount == 2 && MayTrack(pointer2PrevPos, p)) {
         pointer2PrevPos = p;
@@ -84,6 +87,7 @@ void DraggableRotatableObject::OnRelease(const PointerEvent&) {
     }
     pointer2PrevPos.reset();
     touchCount = std::max(touchCount - 1, 0);
+    if (touchCount == 0 && look) look->emphasis = 1;
 }
 
 void DraggableRotatableObject::OnTriggerExit(Collider& other) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/Game.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Collider.h"
 
 // The ruler: one finger drags it, two fingers turn it about either finger and slide it along its
@@ -15,10 +16,15 @@ public:
     static constexpr float RETURN_STEP = 1;  // World units a frame, back toward the start.
     // A press this far or further from a finger's last position does not take its place.
     static constexpr float TRACKING_RADIUS = 50;
+    static constexpr float LIFTED = 1.03f;  // The look's emphasis while a finger holds it.
 
     Event<> moveEvent;  // Every frame while a finger is on it inside the borders.
     Ref<Collider> borders;
     Ref<Animator> animator;  // The shake, which moves a child: the game sets this object's rotation.
+    // Answers the first finger at once: `liftSound` plays and `look`, a child, swells a little.
+    AudioClip liftSound;
+    Ref<AudioSource> audioSource;
+    Ref<Object> look;
 
     // Starts the shake loop; a press stops it.
     void Reset();

@@ -72,7 +72,8 @@ DraggableRotatableObject& AddRuler(Object& parent) {
     Object& holder = parent.AddChild("ruler", {.at = RULER_AT, .size = RULER_SIZE, .order = 1});
     holder.Add<Collider>();
     Object& body = holder.AddChild("body", FILL);
-    Kit::Image(body, Picture("ruler/ruler"), FILL);
+    Object& look = body.AddChild("look", FILL);
+    Kit::Image(look, Picture("ruler/ruler"), FILL);
     auto& shake = body.Add<Animator>();
     shake.AddState("shake", 2 * SHAKE_SWING)
         .Animate(Prop::Rotation(body), {0, SHAKE_TURN, -SHAKE_TURN, SHAKE_TURN / 2, 0})
@@ -81,6 +82,9 @@ DraggableRotatableObject& AddRuler(Object& parent) {
     auto& ruler = holder.Add<DraggableRotatableObject>();
     ruler.borders = bordersCollider;
     ruler.animator = shake;
+    ruler.look = look;
+    ruler.liftSound = Sound("ui/drag");
+    ruler.audioSource = holder.Add<AudioSource>();
     return ruler;
 }
 
