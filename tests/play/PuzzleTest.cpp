@@ -1,5 +1,6 @@
 #include "framework/WordTable.h"
 #include "games/logic/puzzle/PuzzleManager.h"
+#include "games/logic/puzzle/PuzzleScene.h"
 #include "platform/Unicode.h"
 #include "support/PlayTest.h"
 
@@ -113,6 +114,26 @@ INSTANTIATE_TEST_SUITE_P(Tiles, PuzzleTile,
                              return std::string(std::get<0>(info.param)) + "_" +
                                     std::get<2>(info.param).edition;
                          });
+
+// A pack that lacks a picture's name sends the child back to the menu before the game begins.
+TEST_F(Puzzles, APackLackingANameGoesBackToTheMenuUnplayed) {
+    Start("Hindi");
+    Tap("language");
+    Tap("language kn");
+    Wait(1);
+    Scenes().Register("PuzzleLacking", [](Scene& scene) {
+        BuildPuzzleScene(scene, PuzzleManager::EASY_LEVEL);
+        scene.root.FindBelow<PuzzleManager>()->puzzleSets.front().puzzleName = Speech("word.nothing");
+    });
+    for (GameSettings* game : driver->Games()) {
+        if (game->productId == "puzzle_four") game->sceneName = "PuzzleLacking";
+    }
+    Open("puzzle_four");
+    Tap("DownloadFailedOk");
+    EXPECT_EQ(Game().sessionCounter, 0);
+    Await("the menu", [this] { return CanPress("settings") && CanPress("back"); });
+    EXPECT_THAT(log.TakeProblems(), IsEmpty());
+}
 
 // A name given as a picture fits its share of the panel both ways, and is never enlarged.
 TEST(PuzzleNamePicture, ScalesByTheTighterSideAndNeverUp) {

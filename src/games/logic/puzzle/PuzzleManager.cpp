@@ -25,8 +25,9 @@ void PuzzleManager::OnAssetsLoaded(const std::vector<AudioClip>& assets) {
     using namespace Kuvo::Utils::IListExtensions;
     const auto byName = ToNameDictionary(assets);
     for (PuzzleSet& set : puzzleSets) set.puzzleName = Named(byName, set.puzzleName.Name());
-    callToAction = GetNameContaining(assets, "calltoact");
-    gameStartClip = GetNameContaining(assets, "intro");
+    // By their own keys: the pack also holds the word table's lines, which other keys may contain.
+    callToAction = Named(byName, callToAction.Name());
+    gameStartClip = Named(byName, gameStartClip.Name());
 }
 
 void PuzzleManager::Setup() {
