@@ -28,6 +28,7 @@ void DraggableRotatableObject::OnCreated() {
 }
 
 void DraggableRotatableObject::Reset() {
+    StopAllRoutines();  // One loop at a time.
     StartRoutine(DoShake());
 }
 
