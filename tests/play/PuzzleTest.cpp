@@ -115,6 +115,22 @@ INSTANTIATE_TEST_SUITE_P(Tiles, PuzzleTile,
                                     std::get<2>(info.param).edition;
                          });
 
+// A developer sees every picture once, in the stored order.
+TEST_F(Puzzles, TheDeveloperModeShowsEachPictureInTurn) {
+    Start();
+    Shell().appSettings->isDevTestModeEnabled = true;
+    Open("puzzle_four");
+    Await("the first picture", [&] { return Game().sessionCounter == 1; });
+    const int pictures = static_cast<int>(Game().puzzleSets.size());
+    EXPECT_EQ(Game().SESSION_COUNT, pictures);
+    for (int round = 1; round <= 2; ++round) {
+        AwaitScrambled(round);
+        EXPECT_EQ(Game().currentRoundImage.front()->sprite->picture,
+                  Game().puzzleSets[round - 1].puzzleSprites.front());
+        Solve();
+    }
+}
+
 // A pack that lacks a picture's name sends the child back to the menu before the game begins.
 TEST_F(Puzzles, APackLackingANameGoesBackToTheMenuUnplayed) {
     Start("Hindi");

@@ -1,3 +1,4 @@
+#include "framework/feedback/ProgressBarManager.h"
 #include "games/math/ruler/RulerManager.h"
 #include "support/PlayTest.h"
 
@@ -125,7 +126,9 @@ struct Rulers : PlayTest {
             Tap(fmt::format("answer {}", right));
             Wait(0.1f);
             EXPECT_FALSE(Game().canPlay) << "the right number ends the round";
-            AwaitProgress(round, rounds);
+            // A developer plays more rounds than the progress bar shows.
+            if (Game().SESSION_COUNT <= ProgressBarManager::MOST_ROUNDS)
+                AwaitProgress(round, Game().SESSION_COUNT);
         }
         return misses;
     }
@@ -182,6 +185,18 @@ TEST_F(Rulers, IndiaMeasuresTheFirstThreeThingsInOrder) {
                                        std::pair<std::string, int>{"fish", 4}))
             << code;
     }
+}
+
+// A developer measures every thing once, in the stored order.
+TEST_F(Rulers, TheDeveloperModeAsksEachThingInTurn) {
+    Start();
+    Shell().appSettings->isDevTestModeEnabled = true;
+    Open("ruler");
+    std::vector<std::string> missed;
+    PlayThrough(3, missed);
+    const auto& sets = Game().questionSets;
+    EXPECT_EQ(Game().SESSION_COUNT, static_cast<int>(sets.size()));
+    for (std::size_t i = 0; i < asked.size(); ++i) EXPECT_EQ(asked[i].first, sets[i].operationName);
 }
 
 TEST_F(Rulers, OneFingerDragsAndTwoTurnAboutTheFingerThatStays) {
