@@ -24,11 +24,13 @@
 #include "games/logic/pairs/PairsScene.h"
 #include "games/logic/shapes/ShapesScene.h"
 #include "games/math/chests/ChestsScene.h"
+#include "games/logic/puzzle/PuzzleScene.h"
 #include "games/math/clock/ClockScene.h"
 #include "games/math/comparison/ComparisonScene.h"
 #include "games/math/money/MoneyScene.h"
 #include "games/math/numbershand/NumbersHandScene.h"
 #include "games/math/plates/PlatesScene.h"
+#include "games/math/ruler/RulerScene.h"
 #include "games/math/sizes/SizesScene.h"
 #include "games/math/thermometer/ThermometerScene.h"
 #include "games/math/sudoku/SudokuScene.h"
@@ -86,6 +88,8 @@ void RegisterScenes(World& world) {
     world.Register("Shapes", BuildShapesScene);
     world.Register("Colors", [](Scene& scene) { BuildColorsScene(scene, 2); });
     world.Register("ColorsMany", [](Scene& scene) { BuildColorsScene(scene, 3); });
+    world.Register("PuzzleFour", [](Scene& scene) { BuildPuzzleScene(scene, 1); });
+    world.Register("PuzzleNine", [](Scene& scene) { BuildPuzzleScene(scene, 2); });
     world.Register("Comparison", BuildComparisonScene);
     world.Register("ComparisonCounting", BuildComparisonScene);
     world.Register("Money", BuildMoneyScene);
@@ -102,6 +106,7 @@ void RegisterScenes(World& world) {
     world.Register("BirdsMeet", [](Scene& scene) { BuildBirdsScene(scene, 0); });
     world.Register("BirdsFind", [](Scene& scene) { BuildBirdsScene(scene, 1); });
     world.Register("BirdsSong", [](Scene& scene) { BuildBirdsScene(scene, 2); });
+    world.Register("Ruler", BuildRulerScene);
     world.Register("SudokuPictures", [](Scene& scene) { BuildSudokuScene(scene, SudokuVariant::Pictures); });
     world.Register("SudokuDigits", [](Scene& scene) { BuildSudokuScene(scene, SudokuVariant::Digits); });
     world.Register("SudokuLarge", [](Scene& scene) { BuildSudokuScene(scene, SudokuVariant::Large); });

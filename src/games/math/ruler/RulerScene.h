@@ -1,0 +1,5 @@
+#pragma once
+
+class Scene;
+
+void BuildRulerScene(Scene& scene);
