@@ -25,6 +25,9 @@
 #include "games/logic/shapes/ShapesScene.h"
 #include "games/math/chests/ChestsScene.h"
 #include "games/logic/puzzle/PuzzleScene.h"
+#include "games/logic/hexpuzzle/HexPuzzleScene.h"
+#include "games/logic/pairs/PairsScene.h"
+#include "games/logic/socks/SocksScene.h"
 #include "games/math/clock/ClockScene.h"
 #include "games/math/comparison/ComparisonScene.h"
 #include "games/math/money/MoneyScene.h"
@@ -90,6 +93,9 @@ void RegisterScenes(World& world) {
     world.Register("ColorsMany", [](Scene& scene) { BuildColorsScene(scene, 3); });
     world.Register("PuzzleFour", [](Scene& scene) { BuildPuzzleScene(scene, 1); });
     world.Register("PuzzleNine", [](Scene& scene) { BuildPuzzleScene(scene, 2); });
+    world.Register("HexPuzzle", [](Scene& scene) { BuildHexPuzzleScene(scene, 3); });
+    world.Register("HexPuzzleMore", [](Scene& scene) { BuildHexPuzzleScene(scene, 4); });
+    world.Register("Socks", BuildSocksScene);
     world.Register("Comparison", BuildComparisonScene);
     world.Register("ComparisonCounting", BuildComparisonScene);
     world.Register("Money", BuildMoneyScene);
