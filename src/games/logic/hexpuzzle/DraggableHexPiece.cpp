@@ -39,6 +39,7 @@ void DraggableHexPiece::OnBeginDrag(const PointerEvent& event) {
     isLockedIn = false;
     offset = object().WorldPosition() - event.position;
     object().takesPointer = false;
+    object().alpha = DRAGGED_ALPHA;
     for (const Ref<HexCell>& cell : previousOccupiedCells) {
         if (cell) cell->IsOccupied = false;
     }
@@ -55,6 +56,7 @@ void DraggableHexPiece::OnDrag(const PointerEvent& event) {
 
 void DraggableHexPiece::OnEndDrag(const PointerEvent&) {
     object().takesPointer = true;
+    object().alpha = 1;
     LockIntoCells();
     ResetHoveredCells();
 }

@@ -15,6 +15,8 @@ public:
     static constexpr int WAITING_ORDER = 5;
     static constexpr int DRAGGED_ORDER_RAISE = 10;
     static constexpr float LOCK_BOUNCE_TIME = 0.1f;
+    // A held piece lets the board cells it would cover show through.
+    static constexpr float DRAGGED_ALPHA = 0.8f;
 
     Vec2 spawnPosition{};
     Vec2 offset{};

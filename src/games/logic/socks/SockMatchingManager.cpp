@@ -54,7 +54,11 @@ void SockMatchingManager::SetupNewRoundSocks() {
         sock->object().SetActive(false);
     }
     SetSocksTappable(false);
-    for (int i = 0; i < HANGING_SOCKS; ++i) AnimatorOf(i).Play("Reset");
+    for (int i = 0; i < HANGING_SOCKS; ++i) {
+        AnimatorOf(i).ResetTrigger("OnClick");
+        AnimatorOf(i).ResetTrigger("OnDisappear");
+        AnimatorOf(i).Play("Reset");
+    }
     correctSockIdx = Random::Range(0, HANGING_SOCKS);
     const Picture& wanted = hangingSockHolders[correctSockIdx]->picture;
     matchingVisibleSockAnimation->object().Get<Sprite>().picture = wanted;
@@ -128,7 +132,10 @@ Routine SockMatchingManager::DoOnCorrectAnswer(int sockIdx) {
 
     sm->PlaySoundEffect(sparkleSound);
     starBurst->ShowStars();
-    for (int i = 0; i < HANGING_SOCKS; ++i) AnimatorOf(i).SetTrigger("OnDisappear");
+    // The flown sock is hidden already, and must not keep the trigger into the next round.
+    for (int i = 0; i < HANGING_SOCKS; ++i) {
+        if (hangingSockHolders[i]->object().IsActive()) AnimatorOf(i).SetTrigger("OnDisappear");
+    }
     co_await Seconds{SPARKLE_TIME};
 
     matchingVisibleSockAnimation->SetBool("AreVisible", false);

@@ -12,7 +12,7 @@ namespace {
 constexpr int SOCKS_PER_THEME = 18;
 
 constexpr float LINE_Y = 60;
-constexpr float LINE_LEFT = -124, LINE_RIGHT = 178;
+constexpr float LINE_LENGTH = 560;  // Beyond both sides of the widest screen.
 constexpr std::array<float, SockMatchingManager::HANGING_SOCKS> HANGING_X{-54, 28, 110};
 constexpr Vec2 SOCK_SIZE{40, 54};
 constexpr Vec2 PEG_SIZE{9, 15};
@@ -37,13 +37,13 @@ std::vector<Picture> SockPictures(const std::string& theme) {
 
 // A sock pegged to the line: it drops in with a swing, shakes its head at a wrong tap and shrinks away
 // at the end of the round.
+// The peg stays on the line when its sock flies down.
 Sprite& AddHangingSock(SockMatchingManager& game, Object& line, int place) {
-    Object& sock = line.AddChild(fmt::format("sock {}", place), {.at = {HANGING_X[place], LINE_Y},
-                                                                  .size = SOCK_SIZE,
-                                                                  .pivot = Anchor::TOP});
+    Object& peg = line.AddChild(fmt::format("peg {}", place), {.at = {HANGING_X[place], LINE_Y}});
+    Kit::Image(peg, Picture("socks/peg"), {.at = {0, -PEG_SIZE.y / 4}, .size = PEG_SIZE, .order = 2});
+    Object& sock = peg.AddChild(fmt::format("sock {}", place), {.size = SOCK_SIZE, .pivot = Anchor::TOP, .order = 1});
     Sprite& sprite = sock.Add<Sprite>();
     sock.Add<Button>().onClick.Add(&game, [&game, place] { game.OnSockClick(place); });
-    Kit::Image(sock, Picture("socks/peg"), {.at = {0, SOCK_SIZE.y / 2}, .size = PEG_SIZE, .order = 1});
 
     Animator& animator = sock.Add<Animator>();
     animator.AddState("Reset", APPEAR_TIME)
@@ -116,8 +116,7 @@ void BuildSocksScene(Scene& scene) {
     game.snowEffect = AddSnow(scene.root);
 
     Object& field = *game.gameContainer;
-    Kit::Box(field, "line", {.at = {(LINE_LEFT + LINE_RIGHT) / 2, LINE_Y}, .size = {LINE_RIGHT - LINE_LEFT, 1.6f}},
-             CORD, 1);
+    Kit::Box(field, "line", {.at = {0, LINE_Y}, .size = {LINE_LENGTH, 1.6f}}, CORD, 1);
     for (int place = 0; place < SockMatchingManager::HANGING_SOCKS; ++place)
         game.hangingSockHolders[place] = AddHangingSock(game, field, place);
 
