@@ -18,7 +18,6 @@ constexpr Vec2 SOCK_SIZE{40, 54};
 constexpr Vec2 PEG_SIZE{9, 15};
 constexpr float PAIR_TOP = -32;
 constexpr float MATCH_X = 7, GAP_X = 51;
-constexpr Vec2 MAT_SIZE{112, 12};
 constexpr Color CORD = Color::Hex(0x8A6A4F);
 
 constexpr float APPEAR_TIME = 0.35f;
@@ -57,7 +56,10 @@ Sprite& AddHangingSock(SockMatchingManager& game, Object& line, int place) {
     animator.AddState("shake", SHAKE_TIME)
         .Animate(Prop::Rotation(sock), {0, -14, 11, -7, 3, 0})
         .Then("swing");
-    animator.AddState("gone", GONE_TIME).To(Prop::Scale(sock), 0, Ease::In).To(Prop::Alpha(sock), 0);
+    animator.AddState("gone", GONE_TIME)
+        .To(Prop::Scale(sock), 0, Ease::In)
+        .To(Prop::Alpha(sock), 0)
+        .AtEnd([&sock] { sock.SetActive(false); });
     animator.AnyState().OnTrigger("OnClick", "shake").OnTrigger("OnDisappear", "gone");
     return sprite;
 }
@@ -120,8 +122,6 @@ void BuildSocksScene(Scene& scene) {
     for (int place = 0; place < SockMatchingManager::HANGING_SOCKS; ++place)
         game.hangingSockHolders[place] = AddHangingSock(game, field, place);
 
-    Kit::Box(field, "mat", {.at = {(MATCH_X + GAP_X) / 2, PAIR_TOP - SOCK_SIZE.y + 2}, .size = MAT_SIZE},
-             Palette::WHITE.WithAlpha(0.55f), MAT_SIZE.y / 2);
     game.graySockAnimation = AddDisplay(field, "gap", GAP_X, Picture("socks/gap"));
     game.matchingVisibleSockAnimation = AddDisplay(field, "lonely sock", MATCH_X, {});
     game.matchedSockAnimation = AddDisplay(field, "matched sock", GAP_X, {});
