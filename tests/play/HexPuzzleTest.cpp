@@ -1,9 +1,8 @@
+#include "engine/input/Collider.h"
 #include "games/logic/hexpuzzle/DraggableHexPiece.h"
 #include "games/logic/hexpuzzle/HexBlockPuzzleManager.h"
 #include "support/PlayTest.h"
 
-using testing::Each;
-using testing::Field;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -33,7 +32,8 @@ struct HexPuzzle : PlayTest {
     }
 
     // The board cells that the piece covers with its first cell on `anchor`, or none where it does not fit.
-    std::optional<std::vector<int>> Cover(const Ref<Object>& piece, int anchor, const std::set<int>& used) const {
+    std::optional<std::vector<int>> Cover(const Ref<Object>& piece, int anchor,
+                                          const std::set<int>& used) const {
         const std::vector<Object*> cells = piece->Children();
         std::vector<int> covered;
         for (const Object* cell : cells) {
@@ -47,7 +47,8 @@ struct HexPuzzle : PlayTest {
 
     // Where each piece's first cell goes so that the pieces fill the star, found by trying.
     bool Solve(std::size_t piece, std::set<int>& used, std::vector<int>& anchors) const {
-        if (piece == Game().puzzlePieces.size()) return std::ssize(used) == HexBlockPuzzleManager::BOARD_CELL_COUNT;
+        if (piece == Game().puzzlePieces.size())
+            return std::ssize(used) == HexBlockPuzzleManager::BOARD_CELL_COUNT;
         for (int anchor = 0; anchor < HexBlockPuzzleManager::BOARD_CELL_COUNT; ++anchor) {
             const auto covered = Cover(Game().puzzlePieces[piece], anchor, used);
             if (!covered) continue;
@@ -162,14 +163,7 @@ TEST_P(HexPuzzleTile, FillsTheStarEveryRoundByTouchAndCountsNoMistakes) {
     }
     AwaitEndScreen();
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
-    if (!keepsStatistics) return;
-    LeaveGame();
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    EXPECT_THAT(sessions[0]->rounds, SizeIs(rounds));
-    EXPECT_THAT(sessions[0]->rounds, Each(Field(&Kuvo::Profile::GameSessionRound::incorrectAnswersCount, 0)));
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, IsEmpty());
+    if (keepsStatistics) ExpectOnePlayWithoutMistakes(rounds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, HexPuzzleTile,
@@ -178,13 +172,20 @@ INSTANTIATE_TEST_SUITE_P(Tiles, HexPuzzleTile,
                                                           Tongue{"Hindi", "ta"})),
                          [](const auto& info) {
                              return fmt::format("{}_{}_{}", std::get<0>(info.param),
-                                                std::get<1>(info.param).edition, std::get<1>(info.param).code);
+                                                std::get<1>(info.param).edition,
+                                                std::get<1>(info.param).code);
                          });
 
 // A locked piece taken off the board frees its cells, and goes back to them.
 TEST_F(HexPuzzle, ALockedPieceCanBeTakenOffAgain) {
     Open("hexpuzzle");
     AwaitPieces(1);
+    // A piece cell between two board cells finds neither, so no two of them may overlap.
+    const auto& board = Game().hexCellParents;
+    for (std::size_t i = 0; i < board.size(); ++i) {
+        for (std::size_t j = i + 1; j < board.size(); ++j)
+            EXPECT_FALSE(board[i]->Get<Collider>().Overlaps(board[j]->Get<Collider>())) << i << " and " << j;
+    }
     const std::vector<int> anchors = Solution();
     const Ref<Object> piece = Game().puzzlePieces.front();
     DragOnto(piece, anchors[0]);
@@ -197,7 +198,8 @@ TEST_F(HexPuzzle, ALockedPieceCanBeTakenOffAgain) {
     EXPECT_FALSE(Piece(piece).isLockedIn);
     EXPECT_EQ(Game().lockedInPieceCount, 0);
     EXPECT_EQ(piece->WorldPosition(), Piece(piece).spawnPosition);
-    EXPECT_TRUE(std::ranges::none_of(Game().hexCellParents, [](const Ref<Object>& c) { return c->Get<HexCell>().IsOccupied; }));
+    EXPECT_TRUE(std::ranges::none_of(Game().hexCellParents,
+                                     [](const Ref<Object>& c) { return c->Get<HexCell>().IsOccupied; }));
 
     DragOnto(piece, anchors[0]);
     EXPECT_EQ(Game().lockedInPieceCount, 1);

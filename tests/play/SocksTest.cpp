@@ -3,8 +3,6 @@
 #include "support/PlayTest.h"
 
 using Kuvo::Game::SockMatchingManager;
-using testing::Each;
-using testing::Field;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -62,7 +60,8 @@ TEST_P(SocksTile, PairsEverySockByTouchWithNewSocksEachRoundAndCountsNoMistakes)
             Tap(fmt::format("sock {}", OtherWrong()));
             Tap(fmt::format("sock {}", game.correctSockIdx));
             EXPECT_FALSE(HasHeard(game.incorrectSound.Name()) || game.hasSelectedCorrectAnswer);
-            Await("the wrong sound to end", [&] { return game.canPlay; }, 5);
+            Await(
+                "the wrong sound to end", [&] { return game.canPlay; }, 5);
         }
         Tap(fmt::format("sock {}", game.correctSockIdx));
         EXPECT_TRUE(game.hasSelectedCorrectAnswer);
@@ -71,32 +70,30 @@ TEST_P(SocksTile, PairsEverySockByTouchWithNewSocksEachRoundAndCountsNoMistakes)
         driver->TakeHeard();
         Tap(fmt::format("sock {}", Wrong()));
         EXPECT_FALSE(HasHeard(game.incorrectSound.Name()));
-        Await("the pair", [&] { return game.matchedSockAnimation->object().IsActive(); }, 3);
+        Await(
+            "the pair", [&] { return game.matchedSockAnimation->object().IsActive(); }, 3);
         EXPECT_TRUE(HasHeard("socks/whoosh"));
         AwaitProgress(round, rounds);
         EXPECT_TRUE(HasHeard("socks/sparkle"));
     }
     AwaitEndScreen();
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
-    if (!keepsStatistics) return;
-    LeaveGame();
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    EXPECT_THAT(sessions[0]->rounds, SizeIs(rounds));
-    EXPECT_THAT(sessions[0]->rounds, Each(Field(&Kuvo::Profile::GameSessionRound::incorrectAnswersCount, 0)));
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, IsEmpty());
+    if (keepsStatistics) ExpectOnePlayWithoutMistakes(rounds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tongues, SocksTile,
-                         testing::Values(Tongue{"English", "en"}, Tongue{"Ukraine", "uk"}, Tongue{"Hindi", "mr"},
-                                         Tongue{"Hindi", "hi"}),
-                         [](const auto& info) { return fmt::format("{}_{}", info.param.edition, info.param.code); });
+                         testing::Values(Tongue{"English", "en"}, Tongue{"Ukraine", "uk"},
+                                         Tongue{"Hindi", "mr"}, Tongue{"Hindi", "hi"}),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}", info.param.edition, info.param.code);
+                         });
 
 // The remote flag dresses the game for winter, with snow and its own music, except in the Indian edition.
 TEST_F(Socks, TheRemoteFlagSwitchesTheWinterTheme) {
-    for (const auto& [edition, flag, winter] : {std::tuple{"English", true, true}, {"English", false, false},
-                                                {"Latvia", true, true}, {"Hindi", true, false}}) {
+    for (const auto& [edition, flag, winter] : {std::tuple{"English", true, true},
+                                                {"English", false, false},
+                                                {"Latvia", true, true},
+                                                {"Hindi", true, false}}) {
         SCOPED_TRACE(fmt::format("{} with the flag {}", edition, flag));
         ThemeFlag(flag);
         Start(edition);
@@ -108,7 +105,8 @@ TEST_F(Socks, TheRemoteFlagSwitchesTheWinterTheme) {
         EXPECT_EQ(Shell().sm->natureSoundSource->clip.Name(),
                   winter ? "socks/winter" : Shell().sm->InGameSoundtrack.Name());
         const std::string theme = winter ? "socks/winter-" : "socks/sock-";
-        for (int i = 0; i < SockMatchingManager::HANGING_SOCKS; ++i) EXPECT_TRUE(SockName(i).starts_with(theme));
+        for (int i = 0; i < SockMatchingManager::HANGING_SOCKS; ++i)
+            EXPECT_TRUE(SockName(i).starts_with(theme));
         const auto& pictures = winter ? game.christmasSockSprites : game.regularSockSprites;
         EXPECT_GE(pictures.size(), 3u * game.SESSION_COUNT) << "three new socks a round";
         Quit();

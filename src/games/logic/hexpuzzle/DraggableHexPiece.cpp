@@ -4,7 +4,8 @@
 #include "games/logic/hexpuzzle/HexBlockPuzzleManager.h"
 
 void DraggableHexPiece::OnCreated() {
-    if (!puzzleManager) puzzleManager = Scenes().FindWithTag<HexBlockPuzzleManager>(BaseSessionedGameManager::TAG);
+    if (!puzzleManager)
+        puzzleManager = Scenes().FindWithTag<HexBlockPuzzleManager>(BaseSessionedGameManager::TAG);
     sm = MainSoundManager::Get();
 }
 
@@ -85,8 +86,9 @@ void DraggableHexPiece::ResetHoveredCells() {
 
 void DraggableHexPiece::LockIntoCells() {
     const std::vector<Object*> cells = Cells();
-    const bool fits = hoveredCells.size() == cells.size() &&
-                      std::ranges::all_of(hoveredCells, [](const Ref<HexCell>& c) { return c && !c->IsOccupied; });
+    const bool fits =
+        hoveredCells.size() == cells.size() &&
+        std::ranges::all_of(hoveredCells, [](const Ref<HexCell>& c) { return c && !c->IsOccupied; });
     if (!fits) {
         object().SetWorldPosition(spawnPosition);
         ReducePieceSize();
@@ -104,7 +106,8 @@ void DraggableHexPiece::LockIntoCells() {
     isLockedIn = true;
     puzzleManager->PieceLockedIn();
     sm->PlaySoundEffect(puzzleManager->lockInClip);
-    if (!puzzleManager->IsPuzzleSolved()) StartRoutine(puzzleManager->BounceEffect(object(), LOCK_BOUNCE_TIME));
+    if (!puzzleManager->IsPuzzleSolved())
+        StartRoutine(puzzleManager->BounceEffect(object(), LOCK_BOUNCE_TIME));
 }
 
 void DraggableHexPiece::ReducePieceSize() {

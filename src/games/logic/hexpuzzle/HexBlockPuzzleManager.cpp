@@ -46,7 +46,8 @@ std::vector<std::string> HexBlockPuzzleManager::GetAssetLabels() const {
 int HexBlockPuzzleManager::PlayablePieceCount(int requested) {
     const int playable = std::clamp(requested, MIN_PIECES, MAX_PIECES);
     if (playable != requested)
-        Log::Error("HexBlockPuzzleManager: the board cannot be cut into {} pieces; playing with {}", requested, playable);
+        Log::Error("HexBlockPuzzleManager: the board cannot be cut into {} pieces; playing with {}",
+                   requested, playable);
     return playable;
 }
 
@@ -61,9 +62,18 @@ void HexBlockPuzzleManager::Setup() {
 
 void HexBlockPuzzleManager::CreateAdjacencyMap() {
     adjacencyMap = {
-        {0, {1, 3}},           {1, {0, 2, 3, 4, 5}},   {2, {1, 5}},         {3, {0, 1, 4, 6, 7}},
-        {4, {1, 3, 5, 7, 9, 11}}, {5, {1, 2, 4, 9, 10}}, {6, {3, 7}},         {7, {3, 4, 6, 8, 11}},
-        {8, {7, 11}},          {9, {4, 5, 10, 11, 12}}, {10, {5, 9}},        {11, {4, 7, 8, 9, 12}},
+        {0, {1, 3}},
+        {1, {0, 2, 3, 4, 5}},
+        {2, {1, 5}},
+        {3, {0, 1, 4, 6, 7}},
+        {4, {1, 3, 5, 7, 9, 11}},
+        {5, {1, 2, 4, 9, 10}},
+        {6, {3, 7}},
+        {7, {3, 4, 6, 8, 11}},
+        {8, {7, 11}},
+        {9, {4, 5, 10, 11, 12}},
+        {10, {5, 9}},
+        {11, {4, 7, 8, 9, 12}},
         {12, {9, 11}},
     };
 }
@@ -146,7 +156,7 @@ std::vector<HexBlockPuzzleManager::Shape> HexBlockPuzzleManager::SelectShapes() 
 }
 
 HexBlockPuzzleManager::Shape HexBlockPuzzleManager::BuildShape(int startCell, const std::set<int>& usedCells,
-                                                                int shapeSize) const {
+                                                               int shapeSize) const {
     Shape shape;
     std::vector<int> stack{startCell};
     while (std::ssize(shape) < shapeSize && !stack.empty()) {
@@ -202,7 +212,8 @@ Color HexBlockPuzzleManager::GetCellColor(int cellIndex) const {
 
 void HexBlockPuzzleManager::AddCellToPiece(int cellIndex, int adjacentCellIndex, Color color,
                                            std::vector<Shape>& pieceShapes) {
-    const auto holder = std::ranges::find_if(pieceShapes, [&](const Shape& s) { return Holds(s, adjacentCellIndex); });
+    const auto holder =
+        std::ranges::find_if(pieceShapes, [&](const Shape& s) { return Holds(s, adjacentCellIndex); });
     if (holder != pieceShapes.end()) {
         Shape grown = *holder;
         grown.push_back(cellIndex);
@@ -319,7 +330,8 @@ Routine HexBlockPuzzleManager::AnimateCellToOffScreen(Ref<Object> cellTransform,
     const Vec2 target = GetRandomOffScreenPosition();
     const float spin = Random::Range(MIN_SPIN, MAX_SPIN);
     for (float elapsed = 0; elapsed < duration && cellTransform; elapsed += Time::Delta()) {
-        cellTransform->SetWorldPosition(start + (target - start) * std::clamp(elapsed / duration, 0.0f, 1.0f));
+        cellTransform->SetWorldPosition(start +
+                                        (target - start) * std::clamp(elapsed / duration, 0.0f, 1.0f));
         cellTransform->rotation += spin * Time::Delta();
         co_await NextFrame{};
     }
@@ -331,14 +343,18 @@ Vec2 HexBlockPuzzleManager::GetRandomOffScreenPosition() const {
     const Vec2 corner = camera.position + camera.ViewSize() / 2.0f;
     const float x = corner.x, y = corner.y;
     switch (Random::Range(0, 4)) {
-        case 0: return {-x - OFF_SCREEN_MARGIN, Random::Range(-y, y)};
-        case 1: return {x + OFF_SCREEN_MARGIN, Random::Range(-y, y)};
-        case 2: return {Random::Range(-x, x), y + OFF_SCREEN_MARGIN};
-        default: return {Random::Range(-x, x), -y - OFF_SCREEN_MARGIN};
+        case 0:
+            return {-x - OFF_SCREEN_MARGIN, Random::Range(-y, y)};
+        case 1:
+            return {x + OFF_SCREEN_MARGIN, Random::Range(-y, y)};
+        case 2:
+            return {Random::Range(-x, x), y + OFF_SCREEN_MARGIN};
+        default:
+            return {Random::Range(-x, x), -y - OFF_SCREEN_MARGIN};
     }
 }
 
 void HexBlockPuzzleManager::EndSession() {
-    if (sessionCounter == CHEERED_ROUND && !cheeringClips.empty()) PlayAudioClipWithKuvo(Random::Pick(cheeringClips));
+    if (sessionCounter == CHEERED_ROUND) PlayAudioClipWithKuvo(RandomCheer());
     BaseSessionedGameManager::EndSession();
 }

@@ -18,8 +18,19 @@ constexpr Vec2 BOARD_AT{30, -13};
 // Each cell of the star, in axial coordinates around the centre, cell 4. The ring runs 1, 5, 9, 11, 7,
 // 3, and each point lies beside two cells of the ring.
 constexpr std::array<std::array<int, 2>, HexBlockPuzzleManager::BOARD_CELL_COUNT> CELLS{{
-    {-1, -1}, {0, -1}, {1, -2}, {-1, 0}, {0, 0}, {1, -1}, {-2, 1},
-    {-1, 1}, {-1, 2}, {1, 0}, {2, -1}, {0, 1}, {1, 1},
+    {-1, -1},
+    {0, -1},
+    {1, -2},
+    {-1, 0},
+    {0, 0},
+    {1, -1},
+    {-2, 1},
+    {-1, 1},
+    {-1, 2},
+    {1, 0},
+    {2, -1},
+    {0, 1},
+    {1, 1},
 }};
 
 // Places beside the board, by the number of pieces; at scale 0.8 a piece of four in a row still fits.
@@ -50,10 +61,12 @@ void AddBoard(HexBlockPuzzleManager& game, Object& parent) {
     Object& board = parent.AddChild("board", {});
     Object& rims = board.AddChild("rims", {});
     for (std::size_t i = 0; i < CELLS.size(); ++i) {
-        Kit::Image(rims, Picture("hexpuzzle/rim"), {.at = CellPosition(CELLS[i]), .size = CELL_SIZE * RIM_GROWTH});
+        Kit::Image(rims, Picture("hexpuzzle/rim"),
+                   {.at = CellPosition(CELLS[i]), .size = CELL_SIZE * RIM_GROWTH});
     }
     for (std::size_t i = 0; i < CELLS.size(); ++i) {
-        Object& cell = board.AddChild(fmt::format("board cell {}", i), {.at = CellPosition(CELLS[i]), .size = CELL_SIZE});
+        Object& cell = board.AddChild(fmt::format("board cell {}", i),
+                                      {.at = CellPosition(CELLS[i]), .size = CELL_SIZE});
         cell.Add<Sprite>(Picture("hexpuzzle/slot"));
         cell.Add<Collider>(Hexagon(CELL_RADIUS * COLLIDER_SHARE));
         cell.Add<HexCell>();
@@ -77,8 +90,8 @@ void BuildHexPuzzleScene(Scene& scene, int pieceCount) {
     game.pieceColors = PIECE_COLORS;
 
     AddBoard(game, *game.gameContainer);
-    const auto spawns = SPAWN_POINTS.find(std::clamp(pieceCount, HexBlockPuzzleManager::MIN_PIECES,
-                                                     HexBlockPuzzleManager::MAX_PIECES));
+    const auto spawns = SPAWN_POINTS.find(
+        std::clamp(pieceCount, HexBlockPuzzleManager::MIN_PIECES, HexBlockPuzzleManager::MAX_PIECES));
     for (std::size_t i = 0; i < spawns->second.size(); ++i) {
         game.spawnPoints.emplace_back(
             game.gameContainer->AddChild(fmt::format("spawn {}", i), {.at = spawns->second[i]}));
@@ -90,7 +103,8 @@ void BuildHexPuzzleScene(Scene& scene, int pieceCount) {
         return piece;
     };
     game.hexCellTemplate = [](Object& piece) -> Object& {
-        Object& cell = piece.AddChild(fmt::format("{} cell {}", piece.name, piece.ChildCount()), {.size = CELL_SIZE});
+        Object& cell =
+            piece.AddChild(fmt::format("{} cell {}", piece.name, piece.ChildCount()), {.size = CELL_SIZE});
         cell.Add<Sprite>(Picture("hexpuzzle/cell"));
         cell.Add<HitArea>();
         // It takes touches once its piece does.

@@ -1,6 +1,7 @@
 #include "games/logic/socks/SockMatchingManager.h"
 
 #include "framework/RemoteFlags.h"
+#include "framework/utils/IListExtensions.h"
 #include "localization/LocaleHelper.h"
 
 namespace Kuvo::Game {
@@ -19,6 +20,12 @@ std::vector<std::string> SockMatchingManager::GetAssetLabels() const {
     return {"SockGame", LocaleHelper::difficultyCodeMappings.at(gm->difficulty)};
 }
 
+void SockMatchingManager::OnAssetsLoaded(const std::vector<AudioClip>& assets) {
+    BaseSessionedGameManager::OnAssetsLoaded(assets);
+    callToAction = Utils::IListExtensions::GetNameContaining(assets, "calltoact");
+    gameStartClip = Utils::IListExtensions::GetNameContaining(assets, "intro");
+}
+
 void SockMatchingManager::Setup() {
     isChristmas = RemoteFlags::GetValue(CHRISTMAS_FLAG).BooleanValue() &&
                   gm->appSettings->appLocale != AppLocale::Hindi;
@@ -26,7 +33,8 @@ void SockMatchingManager::Setup() {
     backgroundHolder->picture = isChristmas ? christmasBackground : regularBackground;
     snowEffect->SetActive(isChristmas);
     for (const Ref<Sprite>& sock : hangingSockHolders) sock->object().SetActive(false);
-    for (const Ref<Animator>& display : {graySockAnimation, matchingVisibleSockAnimation, matchedSockAnimation})
+    for (const Ref<Animator>& display :
+         {graySockAnimation, matchingVisibleSockAnimation, matchedSockAnimation})
         display->object().SetActive(false);
     BaseSessionedGameManager::Setup();
     if (isChristmas) sm->PlayIngameSoundtrack(christmasBackgroundMusic);
@@ -35,7 +43,7 @@ void SockMatchingManager::Setup() {
 void SockMatchingManager::StartNewSession() {
     SetupNewRoundSocks();
     StartRoutine(DoAppearSocks());
-    if (!cheeringClips.empty()) sessionEndClip = Random::Pick(cheeringClips);
+    sessionEndClip = RandomCheer();
     hasSelectedCorrectAnswer = false;
     BaseSessionedGameManager::StartNewSession();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/feedback/StarsCelebration.h"
 #include "framework/BaseSessionedGameManager.h"
+#include "framework/feedback/StarsCelebration.h"
 
 namespace Kuvo::Game {
 
@@ -39,6 +39,8 @@ public:
 
 private:
     std::vector<std::string> GetAssetLabels() const override;
+    // Takes the start clip and the call to action from the pack; a pack without them is not played.
+    void OnAssetsLoaded(const std::vector<AudioClip>& assets) override;
     void Setup() override;
     void StartNewSession() override;
 

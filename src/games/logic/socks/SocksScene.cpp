@@ -40,7 +40,8 @@ std::vector<Picture> SockPictures(const std::string& theme) {
 Sprite& AddHangingSock(SockMatchingManager& game, Object& line, int place) {
     Object& peg = line.AddChild(fmt::format("peg {}", place), {.at = {HANGING_X[place], LINE_Y}});
     Kit::Image(peg, Picture("socks/peg"), {.at = {0, -PEG_SIZE.y / 4}, .size = PEG_SIZE, .order = 2});
-    Object& sock = peg.AddChild(fmt::format("sock {}", place), {.size = SOCK_SIZE, .pivot = Anchor::TOP, .order = 1});
+    Object& sock =
+        peg.AddChild(fmt::format("sock {}", place), {.size = SOCK_SIZE, .pivot = Anchor::TOP, .order = 1});
     Sprite& sprite = sock.Add<Sprite>();
     sock.Add<Button>().onClick.Add(&game, [&game, place] { game.OnSockClick(place); });
 
@@ -66,8 +67,8 @@ Sprite& AddHangingSock(SockMatchingManager& game, Object& line, int place) {
 
 // A sock below the line that pops in and out by "AreVisible" and hops at "DoBounce".
 Animator& AddDisplay(Object& parent, std::string name, float x, Picture picture) {
-    Object& display = parent.AddChild(std::move(name),
-                                      {.at = {x, PAIR_TOP}, .size = SOCK_SIZE, .pivot = Anchor::TOP});
+    Object& display =
+        parent.AddChild(std::move(name), {.at = {x, PAIR_TOP}, .size = SOCK_SIZE, .pivot = Anchor::TOP});
     display.Add<Sprite>(std::move(picture));
     Animator& animator = display.Add<Animator>();
     animator.AddState("hidden").To(Prop::Scale(display), 0).OnBool("AreVisible", true, "in");
