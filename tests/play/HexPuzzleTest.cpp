@@ -80,7 +80,8 @@ struct HexPuzzle : PlayTest {
         Wait(0.3f);
     }
 
-    // Each piece is connected, in one colour of its own, and together they hold the star's 13 cells.
+    // Each piece is connected, in one colour of its own, and waits wholly in sight; together they hold
+    // the star's 13 cells.
     void ExpectAFairCut() const {
         const auto& pieces = Game().puzzlePieces;
         EXPECT_THAT(pieces, SizeIs(Game().numberOfPuzzlePieces));
@@ -99,6 +100,7 @@ struct HexPuzzle : PlayTest {
                 grew = false;
                 for (Object* cell : cells) {
                     EXPECT_EQ(key(cell), key(cells.front()));
+                    EXPECT_TRUE(Game().spawnArea.Grown(0.01f).Contains(cell->WorldBounds())) << "cut off";
                     const bool touches = std::ranges::any_of(reached, [cell](const Object* other) {
                         return Distance(other->position, cell->position) < 1.1f * 26;
                     });

@@ -122,6 +122,7 @@ void HexBlockPuzzleManager::GeneratePuzzlePieces() {
 
     AdjustCellsToSpawnLocations();
     ScaleDownPieces();
+    KeepPiecesInSpawnArea();
     SetDraggableHexPieceEnabled(false);
     StartRoutine(MakeCellsVisible());
 }
@@ -236,6 +237,23 @@ void HexBlockPuzzleManager::AdjustCellsToSpawnLocations() {
 
 void HexBlockPuzzleManager::ScaleDownPieces() {
     for (const Ref<Object>& piece : puzzlePieces) piece->SetScale(DraggableHexPiece::WAITING_SCALE);
+}
+
+void HexBlockPuzzleManager::KeepPiecesInSpawnArea() {
+    if (spawnArea.IsEmpty()) return;
+    for (const Ref<Object>& piece : puzzlePieces) {
+        const std::vector<Object*> cells = piece->Children();
+        if (cells.empty()) continue;
+        Rect bounds = cells.front()->WorldBounds();
+        for (const Object* cell : cells) bounds = bounds.Union(cell->WorldBounds());
+        const auto inside = [](float low, float high, float areaLow, float areaHigh) {
+            return std::max(areaLow - low, 0.0f) + std::min(areaHigh - high, 0.0f);
+        };
+        const Vec2 shift{inside(bounds.min.x, bounds.max.x, spawnArea.min.x, spawnArea.max.x),
+                         inside(bounds.min.y, bounds.max.y, spawnArea.min.y, spawnArea.max.y)};
+        if (shift.x != 0 || shift.y != 0)
+            piece->Get<DraggableHexPiece>().SetSpawnPosition(piece->WorldPosition() + shift);
+    }
 }
 
 void HexBlockPuzzleManager::SetDraggableHexPieceEnabled(bool isEnabled) {

@@ -31,6 +31,7 @@ public:
     Ref<Object> piecesParent;
     std::vector<Ref<Object>> hexCellParents;  // The board's cells, each with a HexCell and a Collider.
     std::vector<Ref<Object>> spawnPoints;     // Where piece i waits.
+    Rect spawnArea;  // A large piece waits moved this far inside, so that the screen's edge cuts none off.
     std::vector<Ref<Object>> puzzlePieces;
     std::vector<Color> pieceColors;
     std::map<int, std::vector<int>> adjacencyMap;
@@ -64,6 +65,7 @@ private:
     void AddCellToPiece(int cellIndex, int adjacentCellIndex, Color color, std::vector<Shape>& pieceShapes);
     void AdjustCellsToSpawnLocations();
     void ScaleDownPieces();
+    void KeepPiecesInSpawnArea();
     void SetDraggableHexPieceEnabled(bool isEnabled);
     Routine MakeCellsVisible();
 

@@ -42,6 +42,9 @@ const std::map<int, std::vector<Vec2>> SPAWN_POINTS{
     {6, {{-73, 26}, {126, 26}, {-73, -52}, {126, -52}, {-73, -13}, {126, -13}}},
 };
 
+// Beside the mascot and below the corner buttons, at every screen shape.
+constexpr Rect SPAWN_AREA{{-116, -97}, {172, 72}};
+
 // Honey, leaf, sky, berry, plum and sun, bright on the pale board.
 const std::vector<Color> PIECE_COLORS{Color::Hex(0xFF9F1C), Color::Hex(0x3FB950), Color::Hex(0x3D9BFF),
                                       Color::Hex(0xFF5C8A), Color::Hex(0x9B6BFF), Color::Hex(0xFFD23F)};
@@ -96,6 +99,7 @@ void BuildHexPuzzleScene(Scene& scene, int pieceCount) {
         game.spawnPoints.emplace_back(
             game.gameContainer->AddChild(fmt::format("spawn {}", i), {.at = spawns->second[i]}));
     }
+    game.spawnArea = SPAWN_AREA;
     game.piecesParent = game.gameContainer->AddChild("pieces", {.order = 10});
     game.pieceTemplate = [&game](Object& parent) -> Object& {
         Object& piece = parent.AddChild(fmt::format("piece {}", game.puzzlePieces.size()));
