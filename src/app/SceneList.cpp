@@ -14,17 +14,18 @@
 #include "games/language/tracing/TracingScene.h"
 #include "games/language/typing/TypingScene.h"
 #include "games/language/wordguess/WordGuessScene.h"
+#include "games/logic/colors/ColorsScene.h"
 #include "games/logic/colourselector/ColourSelectorScene.h"
+#include "games/logic/findshapes/FindShapesScene.h"
+#include "games/logic/hexpuzzle/HexPuzzleScene.h"
 #include "games/logic/itemselector/ItemSelectorScenes.h"
 #include "games/logic/oddoneout/OddOneOutScene.h"
 #include "games/logic/pairs/PairsScene.h"
-#include "games/logic/sorting/SortingScene.h"
-#include "games/logic/colors/ColorsScene.h"
-#include "games/logic/findshapes/FindShapesScene.h"
-#include "games/logic/pairs/PairsScene.h"
-#include "games/logic/shapes/ShapesScene.h"
-#include "games/math/chests/ChestsScene.h"
 #include "games/logic/puzzle/PuzzleScene.h"
+#include "games/logic/shapes/ShapesScene.h"
+#include "games/logic/socks/SocksScene.h"
+#include "games/logic/sorting/SortingScene.h"
+#include "games/math/chests/ChestsScene.h"
 #include "games/math/clock/ClockScene.h"
 #include "games/math/comparison/ComparisonScene.h"
 #include "games/math/money/MoneyScene.h"
@@ -32,8 +33,8 @@
 #include "games/math/plates/PlatesScene.h"
 #include "games/math/ruler/RulerScene.h"
 #include "games/math/sizes/SizesScene.h"
-#include "games/math/thermometer/ThermometerScene.h"
 #include "games/math/sudoku/SudokuScene.h"
+#include "games/math/thermometer/ThermometerScene.h"
 #include "games/math/train/TrainScene.h"
 #include "games/math/wheel/WheelScene.h"
 #include "games/world/birds/BirdScene.h"
@@ -41,10 +42,10 @@
 #include "games/world/creatures/CreatureScenes.h"
 #include "games/world/emotions/EmotionsScene.h"
 #include "games/world/faceparts/FacePartsScene.h"
-#include "games/world/situations/SituationsScene.h"
-#include "games/world/whatitake/WhatITakeTodayScene.h"
 #include "games/world/fish/FishScene.h"
 #include "games/world/footprints/FootprintsScene.h"
+#include "games/world/situations/SituationsScene.h"
+#include "games/world/whatitake/WhatITakeTodayScene.h"
 #include "shell/menu/MenuScene.h"
 #include "shell/video/VideoGalleryScene.h"
 
@@ -90,6 +91,9 @@ void RegisterScenes(World& world) {
     world.Register("ColorsMany", [](Scene& scene) { BuildColorsScene(scene, 3); });
     world.Register("PuzzleFour", [](Scene& scene) { BuildPuzzleScene(scene, 1); });
     world.Register("PuzzleNine", [](Scene& scene) { BuildPuzzleScene(scene, 2); });
+    world.Register("HexPuzzle", [](Scene& scene) { BuildHexPuzzleScene(scene, 3); });
+    world.Register("HexPuzzleMore", [](Scene& scene) { BuildHexPuzzleScene(scene, 4); });
+    world.Register("Socks", BuildSocksScene);
     world.Register("Comparison", BuildComparisonScene);
     world.Register("ComparisonCounting", BuildComparisonScene);
     world.Register("Money", BuildMoneyScene);

@@ -127,6 +127,16 @@ Kuvo::Profile::GameSessions PlayTest::FiledSessions() const {
     return filed.GetLatestGameSessions(1000);
 }
 
+void PlayTest::ExpectOnePlayWithoutMistakes(int rounds) {
+    LeaveGame();
+    const auto sessions = FiledSessions();
+    ASSERT_THAT(sessions, testing::SizeIs(1));
+    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
+    EXPECT_THAT(sessions[0]->rounds, testing::SizeIs(rounds));
+    for (const auto& round : sessions[0]->rounds) EXPECT_EQ(round.incorrectAnswersCount, 0);
+    EXPECT_THAT(sessions[0]->incorrectAnswerList, testing::IsEmpty());
+}
+
 void PlayTest::TapTile(const std::string& productId) {
     const GameSettings& game = *Shell().appSettings->menuLocaleSettings.FindGame(productId);
     Tap("play");

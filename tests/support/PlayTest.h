@@ -67,6 +67,8 @@ protected:
     bool StartWithChild(const std::string& edition, const std::string& code);
     // The plays in the active child's statistics file, newest first.
     Kuvo::Profile::GameSessions FiledSessions() const;
+    // Leaves the game and finds in the statistics one finished play of that many rounds, with no mistake.
+    void ExpectOnePlayWithoutMistakes(int rounds);
 
     bool skipsTutorial = true;
     TemporaryFolder data;
