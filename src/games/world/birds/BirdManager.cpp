@@ -194,13 +194,13 @@ void BirdManager::ClickOnBird(int i) {
     holder.bird->object().layer = Layer::Celebration;
     holder.bird->object().order = FRONT_ORDER;
     holder.wings->object().SetActive(true);
-    for (int s = 0; s < std::ssize(birdSets); ++s) {
-        if (birdSets[s].birdSprites.front() != holder.bird->picture) continue;
-        setIdx = s;
-        isBirdFlyingRight = birdSets[s].birdFacingRight;
-        correctSound = birdSets[s].birdName;
-        newBirdsFly = birdSets[s].newBirdsFly;
-        SetWings(birdSets[s]);
+    // A bird is known by any of its pictures.
+    if (const BirdSet* set = SetOf(holder.bird->picture)) {
+        setIdx = static_cast<int>(set - birdSets.data());
+        isBirdFlyingRight = set->birdFacingRight;
+        correctSound = set->birdName;
+        newBirdsFly = set->newBirdsFly;
+        SetWings(*set);
     }
     holder.wings->picture = correctBirdWithWings;
     horizontalSpeed = isBirdFlyingRight ? FLIGHT_SPEED : -FLIGHT_SPEED;
@@ -242,9 +242,9 @@ void BirdManager::SelectBird(int i) {
         canPlay = false;
         gm->gameTimeDisplay->PauseTiming();
     } else {
+        // Only a tap on a bird with a name of its own lists the asked one.
         const BirdSet* tapped = SetOf(holder.bird->picture);
-        if (tapped && tapped->birdSprites.front() == holder.bird->picture && !tapped->birdNameString.empty() &&
-            !set.birdNameString.empty())
+        if (tapped && !tapped->birdNameString.empty() && !set.birdNameString.empty())
             incorrectAnswerList.push_back(set.birdNameString);
         OnIncorrectAnswer();
         holder.animator->Play("bird_jump");
