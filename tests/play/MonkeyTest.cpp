@@ -24,11 +24,15 @@ constexpr std::array WAYS_OUT{"back",     "Back",           "Close", "Cancel",  
                               "Together", "TogetherConfirm"};
 
 struct Toddler : PlayTest, testing::WithParamInterface<const char*> {
+    long done = 0;
+
     bool IsInMenu() const { return driver->SceneName() == MainGameManager::MENU_SCENE && !Shell().isInGame; }
 
     void Rampage(Monkey& monkey, int events) {
         while (events > 0) {
-            events -= monkey.Act();
+            const int acted = monkey.Act();
+            events -= acted;
+            done += acted;
             if (Random::Chance(0.05f) && CanPress("Gate0")) OpenGate(monkey);
         }
         monkey.LetGo();
@@ -90,7 +94,10 @@ TEST_P(Toddler, BreaksNothingAndTheMenuCanAlwaysBeReached) {
         Rampage(monkey, eventsPerVisit - eventsPerVisit / 3);
         FindTheMenu();
         ASSERT_THAT(log.TakeProblems(), testing::IsEmpty());
+        // A long run says how far it has come.
+        if (laps > 1) fmt::print(stderr, "monkey: {} events, {} visits\n", done, visit + 1);
     }
+    fmt::print(stderr, "monkey: {} events in all\n", done);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, Toddler, testing::Values("English", "Estonian", "Sweden", "Denmark", "Latvia",
