@@ -185,13 +185,6 @@ Routine LetterStartManager::ShowWord() {
     }
 }
 
-std::vector<std::string> LetterStartManager::ShownLetters() const {
-    std::vector<std::string> letters;
-    for (const Ref<Object>& holder : letterHolders)
-        letters.push_back(holder->IsActive() ? LetterText(*holder).text : "");
-    return letters;
-}
-
 Text& LetterStartManager::WordText() const {
     return *wordHolder->object().FindBelow<Text>();
 }

@@ -56,8 +56,6 @@ public:
     Ref<CharReplacerHindi> charReplace;
 
     void OnLetterSelect(Object& go);
-    // The letters that the buttons show this round, hidden ones as empty texts.
-    std::vector<std::string> ShownLetters() const;
     Text& WordText() const;
 
 private:

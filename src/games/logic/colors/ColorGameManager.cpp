@@ -122,10 +122,6 @@ int ColorGameManager::IndexInTen(const std::string& color) {
     return static_cast<int>(std::ranges::find(colorNamesConst, color) - colorNamesConst.begin());
 }
 
-int ColorGameManager::HolderColor(int i) const {
-    return IndexInTen(colorNames.at(colorHolder.at(i).place->order));
-}
-
 void ColorGameManager::GetNextClip(const std::string& color) {
     nextAudioString = color;
     SetSessionStartClip(clips.at(IndexInTen(color)));

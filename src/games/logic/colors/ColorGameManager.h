@@ -38,8 +38,7 @@ public:
 
     void ColorTag(int lettertype);
 
-    // For tests: the colour index (of the ten) that holder i shows, and the asked colour's name.
-    int HolderColor(int i) const;
+    // For tests: the asked colour's name.
     const std::string& AskedColor() const { return nextColor; }
     int PicturesLeftToFind() const { return numberOFCorrectAnswers; }
 
