@@ -140,17 +140,20 @@ Routine FlowersManager::PlayAudioClipWithDelay(float delayTime) {
     if (const AudioClip cheer = RandomCheer()) PlayAudioClipWithKuvo(cheer);
 }
 
+// The second statistics round counts from its opening: taps while the first six leave are in neither.
 Routine FlowersManager::MoveToNextRound(float delayTime, int rep) {
-    if (rep == 1)
+    if (rep == 1) {
         gm->ppdm->EndGameSessionRound(correctAnswerCountForRound, incorrectAnswerCountForRound,
                                       roundTotalClicksCount);
-    correctAnswerCountForRound = incorrectAnswerCountForRound = roundTotalClicksCount = 0;
+        correctAnswerCountForRound = incorrectAnswerCountForRound = roundTotalClicksCount = 0;
+    }
     co_await Seconds{delayTime};
     if (rep == 1) {
         flowerContainer->Get<Animator>().Play("obj_despawn_down");
         StartRoutine(MoveToNextRound(DESPAWN_TIME, 2));
         co_return;
     }
+    correctAnswerCountForRound = incorrectAnswerCountForRound = roundTotalClicksCount = 0;
     gm->ppdm->StartGameSessionRound();
     isSecondRound = true;
     ResetCurrentItemState();
