@@ -235,12 +235,16 @@ void FlowersManager::OnFlowerClickLvl2(int i) {
     pops.Stop();
     sm->PlaySoundEffect(correctSound);
     flowerAnimators.at(i)->Play("flower_clicked");
-    StartRoutine(PraiseAndHide());
+    StartRoutine(PlayFlowerSoundWithDelay(NAME_AFTER_CORRECT));
 }
 
-Routine FlowersManager::PraiseAndHide() {
-    co_await Seconds{NAME_AFTER_CORRECT};
-    co_await Seconds{sm->PlaySpeech(correctFlowerAudio)};
+Routine FlowersManager::PlayFlowerSoundWithDelay(float delayTime) {
+    co_await Seconds{delayTime};
+    StartRoutine(ObjectDespawn(sm->PlaySpeech(correctFlowerAudio)));
+}
+
+Routine FlowersManager::ObjectDespawn(float delayTime) {
+    co_await Seconds{delayTime};
     flowerContainer->Get<Animator>().Play("flower_despawn");
     EndSession();
     StartRoutine(HideFlowers());

@@ -70,7 +70,8 @@ private:
     Routine PlayAudioClipWithDelay(float delayTime);
     Routine PlayPopSound();
     Routine SetGameWithDelay();
-    Routine PraiseAndHide();
+    Routine PlayFlowerSoundWithDelay(float delayTime);
+    Routine ObjectDespawn(float delayTime);
     Routine HideFlowers();
 
     int currentFlower = 0;
