@@ -69,7 +69,7 @@ def rose():
     return _svg(
         _stem("M100 420C104 350 94 280 100 190", 9)
         + "".join(f'<path d="M{x} {y}l{d * 11} -5 -{d * 2} 10z" fill="{STEM_DARK}"/>'
-                  for x, y, d in ((103, 380, 1), (97, 330, -1), (102, 260, 1), (98, 225, -1)))
+                  for x, y, d in ((97, 350, -1), (102, 260, 1), (98, 225, -1)))
         + _leaf(100, 320, 62, 34, -58) + _leaf(100, 272, 56, 30, 60)
         + '<path d="M100 212C80 206 70 190 74 176L100 196 126 176C130 190 120 206 100 212z" fill="#3F9A45"/>'
         # The cup of outer petals, then the tight bud in the middle, wound round.
@@ -78,8 +78,9 @@ def rose():
         + '<path d="M48 120C40 92 56 70 72 74 70 96 84 108 100 110 116 108 130 96 128 74 144 70 160 92 152 120'
           'C138 150 62 150 48 120z" fill="#E63946"/>'
         + '<path d="M64 96C62 64 84 42 100 44 118 42 140 62 136 96 122 118 78 118 64 96z" fill="#F25060"/>'
-        + '<path d="M76 92C80 70 96 60 110 64 124 70 124 88 112 94M88 96C90 84 100 78 108 82" '
-          'fill="none" stroke="#B51F2E" stroke-width="4.5" stroke-linecap="round"/>'
+        + '<ellipse cx="100" cy="62" rx="24" ry="13" fill="#B51F2E"/>'
+        + '<path d="M78 64C84 80 116 80 122 64 116 72 106 74 100 70 94 66 96 58 104 58" fill="#F25060"/>'
+        + '<path d="M72 96C86 108 114 108 128 96" fill="none" stroke="#C82333" stroke-width="4" stroke-linecap="round"/>'
         + '<path d="M60 140C80 160 120 160 140 140" fill="none" stroke="#B51F2E" stroke-width="4" '
           'stroke-linecap="round" opacity=".6"/>')
 
@@ -214,11 +215,11 @@ def pansy():
 
 
 def lotus():
-    petal = '<path d="M0 0C24-26 26-80 0-128-26-80-24-26 0 0z" fill="{0}"/>'
+    petal = '<path d="M0 0C30-26 30-84 0-128-30-84-30-26 0 0z" fill="{0}"/>'
     tips = '<path d="M0-88C8-102 6-118 0-128-6-118-8-102 0-88z" fill="#E8508E"/>'
     base = "translate(100 336)"
-    back = "".join(f'<g transform="{base} rotate({a})">{petal.format("#FFB3CF")}{tips}</g>' for a in (-56, -36, 36, 56))
-    front = "".join(f'<g transform="{base} rotate({a})">{petal.format("#FF8FB8")}{tips}</g>' for a in (-18, 18, 0))
+    back = "".join(f'<g transform="{base} rotate({a})">{petal.format("#FFB3CF")}{tips}</g>' for a in (-44, -26, 26, 44))
+    front = "".join(f'<g transform="{base} rotate({a})">{petal.format("#FF8FB8")}{tips}</g>' for a in (-13, 13, 0))
     return _svg(
         '<ellipse cx="100" cy="392" rx="98" ry="26" fill="#9ED8F5"/>'
         + '<path d="M30 394q14-6 28 0M130 400q14-6 28 0" fill="none" stroke="#E8F7FF" stroke-width="4" '
