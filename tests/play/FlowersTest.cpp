@@ -166,17 +166,41 @@ TEST_F(Flowers, TheFourFlowersPopUpAfterTheQuestion) {
     for (int k = 0; k < 4; ++k) EXPECT_NEAR(pops[k], asking + 0.5f * (k + 1), 0.05f) << k;
 }
 
-// With no cheers to choose from, the meadow carries on without one.
-TEST_F(Flowers, NoCheerIsSpokenWhenThereIsNone) {
+// Once the sixth flower has been named Kuvo cheers, unless there is no cheer to choose; either way the
+// second six come 2.16 s after the sixth tap.
+TEST_F(Flowers, TheFirstSixAreCheeredAndMakeWayForTheNext) {
+    constexpr float FRAME = 1.0f / 60;
     Start();
-    Open<FlowersManager>("flowers_listen");
-    Game().cheeringClips.clear();
-    for (int flower = 0; flower < FlowersManager::FLOWERS_IN_CONTAINER; ++flower) {
-        AwaitTurn();
-        TapFlower(flower);
+    for (const bool cheers : {true, false}) {
+        SCOPED_TRACE(cheers ? "with cheers" : "with none");
+        Open<FlowersManager>("flowers_listen");
+        if (!cheers) Game().cheeringClips.clear();
+        for (int flower = 0; flower < FlowersManager::FLOWERS_IN_CONTAINER; ++flower) {
+            AwaitTurn();
+            driver->TakeHeard();
+            TapFlower(flower);
+        }
+        float waited = 0;
+        for (; !Game().IsSecondRound() && waited < 5; waited += FRAME) Wait(FRAME);
+        EXPECT_NEAR(waited, 2.16f, 0.05f);
+
+        const std::vector<Heard> heard = driver->TakeHeard();
+        const auto name = std::ranges::find(heard, Clip(5), &Heard::clip);
+        ASSERT_NE(name, heard.end());
+        std::vector<Heard> spoken;
+        std::ranges::copy_if(heard, std::back_inserter(spoken), [&](const Heard& h) {
+            return h.clip != name->clip && !h.clip.starts_with("ui/");
+        });
+        if (cheers) {
+            ASSERT_THAT(spoken, SizeIs(1));
+            EXPECT_NEAR(spoken[0].at - name->at, Shell().sm->GetSpeechPlayTime(Speech(name->clip)), 0.05);
+        } else {
+            EXPECT_THAT(spoken, IsEmpty());
+        }
+        EXPECT_THAT(log.TakeProblems(), IsEmpty());
+        Shell().ReturnToMenu();
+        Wait(2);
     }
-    Await("the second six", [this] { return Game().IsSecondRound(); });
-    EXPECT_THAT(log.TakeProblems(), IsEmpty());
 }
 
 // A language's pack that lacks a flower's name or the level's start clip gives up on the game, back to the

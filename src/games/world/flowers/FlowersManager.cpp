@@ -50,7 +50,8 @@ void FlowersManager::Setup() {
     ForgetCurrentFlower();
     StartSwinging(*flowerContainer);
     BaseSessionedGameManager::Setup();
-    if (!IsListening()) InitializeLvl2();
+    // Levels 2 and 3 play as level 1 without its set-up: the tiles are on levels 0 and 1.
+    if (gm->difficulty == 1) InitializeLvl2();
     if (!callToActionClips.empty()) callToAction = Random::Pick(callToActionClips);
 }
 
