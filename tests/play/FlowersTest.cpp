@@ -118,7 +118,8 @@ TEST_P(FlowerFinding, TheFlowerAskedForIsFoundAndAMistakeFilesItsName) {
         AwaitTurn();
         asked.push_back(game.AskedFlower());
         if (round > 1) EXPECT_NE(asked[round - 1], asked[round - 2]);
-        const auto named = std::ranges::find(game.flowerSets, asked.back(), &FlowersManager::FlowerSet::flowerName);
+        const auto named =
+            std::ranges::find(game.flowerSets, asked.back(), &FlowersManager::FlowerSet::flowerName);
         ASSERT_NE(named, game.flowerSets.end());
         EXPECT_TRUE(HasHeard(named->findFlowerClipName)) << "Kuvo asks for it";
         EXPECT_EQ(named->flowerName, I18n::GetContentText(named->flowerClipName)) << "in the language played";
@@ -155,7 +156,8 @@ TEST_F(Flowers, TheFourFlowersPopUpAfterTheQuestion) {
     AwaitTurn();
     Wait(2.2f);
     const auto& heard = driver->HeardSoFar();
-    const auto question = std::ranges::find_if(heard, [](const Heard& h) { return h.clip.ends_with(".find"); });
+    const auto question =
+        std::ranges::find_if(heard, [](const Heard& h) { return h.clip.ends_with(".find"); });
     ASSERT_NE(question, heard.end());
     std::vector<float> pops;
     for (const Heard& h : heard) {

@@ -14,7 +14,7 @@ constexpr float DESPAWN_TIME = 0.66f;
 constexpr float NAME_AFTER_CORRECT = 0.5f;
 constexpr float HIDE_DELAY = 0.666f;
 constexpr float POP_INTERVAL = 0.5f;
-constexpr int LAST_POP = 3;     // Pops go on while the counter is at most this: four in all.
+constexpr int LAST_POP = 3;  // Pops go on while the counter is at most this: four in all.
 
 // Of a flower on level 0 or a holder on level 1: its picture, two levels down.
 Sprite& PictureOf(const Object& flower) {

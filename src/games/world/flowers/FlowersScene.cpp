@@ -86,7 +86,8 @@ Flower AddFlower(FlowersManager& game, Object& container, std::string name, cons
     button.pressedScale = 1;
     button.onDown.Add(&holder.Add<ClickableButtonSound>(), &ClickableButtonSound::PlayButtonClick);
     Object& swing = Standing(holder, "swing");
-    Sprite& picture = Kit::Image(swing, {}, {.anchor = Anchor::BOTTOM, .pivot = Anchor::BOTTOM, .stretch = {1, 1}});
+    Sprite& picture =
+        Kit::Image(swing, {}, {.anchor = Anchor::BOTTOM, .pivot = Anchor::BOTTOM, .stretch = {1, 1}});
     const Ref<Animator> look = AddPressLook(picture.object());
     button.onDown.Add(&game, [look] { FlowersManager::OnButtonDown(look); });
     button.onUp.Add(&game, [look] { FlowersManager::OnButtonUp(look); });
@@ -94,7 +95,9 @@ Flower AddFlower(FlowersManager& game, Object& container, std::string name, cons
 }
 
 void AddSway(AnimationState& state, Object& swing, float degrees) {
-    state.Animate(Prop::Rotation(swing), {0, degrees, 0, -degrees, 0}).Animate(Prop::Scale(swing), {1, 1}).Loop();
+    state.Animate(Prop::Rotation(swing), {0, degrees, 0, -degrees, 0})
+        .Animate(Prop::Scale(swing), {1, 1})
+        .Loop();
 }
 
 // Rises into the meadow when shown, and sinks out of it with "obj_despawn_down".
@@ -169,12 +172,15 @@ void BuildMeadowToFind(FlowersManager& game) {
     game.flowerContainer = game.gameContainer->AddChild("meadow", FILL);
     Object& container = game.flowerContainer->AddChild("flowers", {.stretch = {1, 1}, .active = false});
     auto& leaving = container.Add<Animator>();
-    leaving.AddState("shown", 0.1f).Animate(Prop::Y(container), {0, 0}).Animate(Prop::Scale(container), {1, 1});
+    leaving.AddState("shown", 0.1f)
+        .Animate(Prop::Y(container), {0, 0})
+        .Animate(Prop::Scale(container), {1, 1});
     leaving.AddState("flower_despawn", 0.6f).To(Prop::Y(container), -SINK_DEPTH, Ease::In);
 
     for (int k = 0; k < FlowersManager::PICTURES; ++k) {
-        const Flower flower = AddFlower(game, container, fmt::format("flower {}", k),
-                                        {.at = {FIND_X[k], GROUND}, .size = {FIND_WIDTH, FIND_WIDTH * PICTURE_ASPECT}});
+        const Flower flower =
+            AddFlower(game, container, fmt::format("flower {}", k),
+                      {.at = {FIND_X[k], GROUND}, .size = {FIND_WIDTH, FIND_WIDTH * PICTURE_ASPECT}});
         flower.button.onClick.Add(&game, [&game, k] { game.OnFlowerClickLvl2(k); });
         AddRise(flower.button.object(), k);
         auto& animator = flower.swing.Add<Animator>();
