@@ -168,6 +168,30 @@ TEST_F(Flowers, TheFourFlowersPopUpAfterTheQuestion) {
     for (int k = 0; k < 4; ++k) EXPECT_NEAR(pops[k], asking + 0.5f * (k + 1), 0.05f) << k;
 }
 
+// A flower found while others are still coming up is named whole: no pop cuts its name short.
+TEST_F(Flowers, AFlowerFoundEarlyIsNamedWhole) {
+    Start();
+    auto& game = Open<FlowersManager>("flowers_find");
+    bool foundEarly = false;
+    for (int round = 1; round <= game.SESSION_COUNT && !foundEarly; ++round) {
+        Await("the round", [&] { return game.sessionCounter == round; });
+        AwaitTurn();
+        foundEarly = Place(true) < FlowersManager::PICTURES / 2;
+        driver->TakeHeard();
+        TapHolder(Place(true));
+        Wait(2.5f);
+        const auto& heard = driver->HeardSoFar();
+        const auto name = std::ranges::find_if(heard, [](const Heard& h) {
+            return h.clip.starts_with("flowers.") && !h.clip.ends_with(".find");
+        });
+        ASSERT_NE(name, heard.end());
+        const bool popAfter =
+            std::any_of(name, heard.end(), [](const Heard& h) { return h.clip == "ui/pop"; });
+        EXPECT_FALSE(popAfter) << name->clip;
+    }
+    EXPECT_TRUE(foundEarly) << "no round asked for one of the first two flowers";
+}
+
 // Once the sixth flower has been named Kuvo cheers, unless there is no cheer to choose; either way the
 // second six come 2.16 s after the sixth tap.
 TEST_F(Flowers, TheFirstSixAreCheeredAndMakeWayForTheNext) {
