@@ -43,6 +43,7 @@
 #include "games/world/emotions/EmotionsScene.h"
 #include "games/world/faceparts/FacePartsScene.h"
 #include "games/world/fish/FishScene.h"
+#include "games/world/flowers/FlowersScene.h"
 #include "games/world/footprints/FootprintsScene.h"
 #include "games/world/situations/SituationsScene.h"
 #include "games/world/whatitake/WhatITakeTodayScene.h"
@@ -135,4 +136,5 @@ void RegisterScenes(World& world) {
     world.Register("Emotions", BuildEmotionsScene);
     world.Register("EmotionSituations", BuildSituationsScene);
     world.Register("FaceParts", BuildFacePartsScene);
+    world.Register("Flowers", BuildFlowersScene);
 }
