@@ -64,6 +64,7 @@ void ChristmasGameManager::Setup() {
     DragAndDrop::dropEvent.Add(this, &ChristmasGameManager::OnObjectFound);
     DragAndDrop::incorrectAnswerEvent.Remove(this, &ChristmasGameManager::OnWrongDrop);
     DragAndDrop::incorrectAnswerEvent.Add(this, &ChristmasGameManager::OnWrongDrop);
+    HideDistributedObjects();
     ToggleInteractableObjects(false);
 }
 
@@ -74,6 +75,7 @@ void ChristmasGameManager::OnDestroyed() {
     BaseSessionedGameManager::OnDestroyed();
 }
 
+// Chooses a place for a thing of each sidebar picture, before anything is shown.
 bool ChristmasGameManager::Distribute() {
     remainingObjects.clear();
     for (HiddenObjectData& data : objectData) remainingObjects.push_back(&data);
@@ -95,16 +97,24 @@ bool ChristmasGameManager::Distribute() {
         if (!place) return false;
         std::erase(remainingHidingPlaces, place);
         sidebarObjToHiddenObj[picture.Get()] = chosen;
-        place->Init(*chosen, sm, Ref<ChristmasGameManager>(*this));
         activeHidingPlaces.push_back(place);
-
-        auto& sprite = picture->Get<Sprite>();
-        sprite.picture = chosen->image;
-        StaticFuncs::RescaleSpriteRenderer(sprite, sideBarObjectMaxSize, sideBarObjectMaxSize, true, true, true);
-        picture->Get<DropZone>().correctObjects = {place->hiddenObject};
-        chosen->isFound = false;
     }
     return true;
+}
+
+// The places come to life with the room, once the game has started.
+void ChristmasGameManager::HideDistributedObjects() {
+    for (std::size_t i = 0; i < sidebarObjectHolders.size(); ++i) {
+        const Ref<Object>& picture = sidebarObjectHolders[i];
+        const Ref<ChristmasGameHiddenObject>& place = activeHidingPlaces[i];
+        HiddenObjectData& chosen = *sidebarObjToHiddenObj.at(picture.Get());
+        place->Init(chosen, sm, Ref<ChristmasGameManager>(*this));
+        auto& sprite = picture->Get<Sprite>();
+        sprite.picture = chosen.image;
+        StaticFuncs::RescaleSpriteRenderer(sprite, sideBarObjectMaxSize, sideBarObjectMaxSize, true, true, true);
+        picture->Get<DropZone>().correctObjects = {place->hiddenObject};
+        chosen.isFound = false;
+    }
 }
 
 Ref<ChristmasGameHiddenObject> ChristmasGameManager::GetHidingPlace(const HiddenObjectData& hod) const {

@@ -49,6 +49,7 @@ private:
 
     // Hides a thing for each sidebar picture; false when the room cannot hide them all.
     bool Distribute();
+    void HideDistributedObjects();
     Ref<ChristmasGameHiddenObject> GetHidingPlace(const HiddenObjectData& hod) const;
     Routine HighlightSidebarObjects();
     Routine HighlightSingleSidebarObject(Ref<Object> sidebarObject, AudioClip clip, bool keepColor,

@@ -1,0 +1,147 @@
+#include "engine/input/Collider.h"
+#include "games/world/hidden/ChristmasGameManager.h"
+#include "games/world/hidden/HiddenScene.h"
+#include "support/PlayTest.h"
+
+using namespace Kuvo::Game::Hidden;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+struct HiddenObjects : PlayTest {
+    ChristmasGameManager& Game() const { return Running<ChristmasGameManager>(); }
+
+    // Waits until the sidebar has named every thing and the room answers taps.
+    void AwaitRoom() {
+        Await("the room", [&] {
+            const auto& places = Game().ActiveHidingPlaces();
+            return !places.empty() && places.front()->isEnabled && !Game().IsHighlighting();
+        });
+    }
+
+    // Taps the place and waits until its thing can be taken.
+    Object& Reveal(const Ref<ChristmasGameHiddenObject>& place) {
+        Tap(place->object().name);
+        Object& thing = *place->hiddenObject;
+        const Object& sidebar = *Game().sidebarObjectHolders.front();
+        Await("the thing to come out", [&] { return thing.layer && sidebar.Get<Collider>().IsEnabled(); });
+        EXPECT_TRUE(ShowsPicture(thing.Get<Sprite>().picture.Name()));
+        return thing;
+    }
+
+    void Drag(const Object& thing, const Object& onto) {
+        driver->Drag(PixelOf(thing), PixelOf(onto));
+        Wait(0.7f);
+    }
+
+    void AwaitQuiet() {
+        Await("the sidebar", [&] { return !Game().IsHighlighting(); });
+    }
+
+    std::vector<Ref<ChristmasGameHiddenObject>> EmptyPlaces() const {
+        std::vector<Ref<ChristmasGameHiddenObject>> empty;
+        for (const auto& place : Game().hiddenObjectHolders) {
+            if (std::ranges::count(Game().ActiveHidingPlaces(), place) == 0) empty.push_back(place);
+        }
+        return empty;
+    }
+};
+
+struct Tongue {
+    const char* edition;
+    const char* code;
+    const char* room;
+};
+
+struct HiddenObjectsTile : HiddenObjects, testing::WithParamInterface<Tongue> {};
+
+// The whole game by touch: an empty place, a thing dropped on the wrong picture and on the floor, the
+// visitor at the window, and the last two things out at once.
+TEST_P(HiddenObjectsTile, FindsAndPlacesAllFiveByTouchWithOneMistake) {
+    const Tongue tongue = GetParam();
+    const bool keepsStatistics = StartWithChild(tongue.edition, tongue.code);
+    OpenByTaps("hidden_objects");
+    auto& game = Game();
+    EXPECT_TRUE(ShowsPicture(fmt::format("hidden/room-{}", tongue.room)));
+    AwaitRoom();
+    EXPECT_TRUE(HasHeard("48.2"));
+    const auto places = game.ActiveHidingPlaces();
+    const auto& pictures = game.sidebarObjectHolders;
+    ASSERT_THAT(places, SizeIs(ChristmasGameManager::OBJECTS_TO_FIND));
+    std::set<std::string> things;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const std::string name = places[i]->hiddenObject->Get<Sprite>().picture.Name();
+        EXPECT_EQ(pictures[i]->Get<Sprite>().picture.Name(), name);
+        EXPECT_TRUE(pictures[i]->grey);
+        things.insert(name);
+    }
+    EXPECT_THAT(things, SizeIs(places.size())) << "a thing is hidden twice";
+
+    // An empty place opens and shuts, and hides nothing.
+    const Ref<ChristmasGameHiddenObject> empty = EmptyPlaces().front();
+    driver->TakeHeard();
+    Tap(empty->object().name);
+    Wait(0.2f);
+    EXPECT_TRUE(empty->animator->IsIn("open"));
+    Wait(3);
+    EXPECT_FALSE(empty->hiddenObject->IsActive());
+
+    // A tap on an unfound picture asks for its thing and leaves it grey.
+    Tap(*pictures[2]);
+    EXPECT_TRUE(HasHeard(places[2]->data->findClipName));
+    AwaitQuiet();
+    EXPECT_TRUE(pictures[2]->grey);
+
+    Object& first = Reveal(places[0]);
+    EXPECT_FALSE(first.Get<Collider>().IsEnabled() && places[1]->hiddenObject->Get<Collider>().IsEnabled());
+    driver->TakeHeard();
+    Drag(first, *pictures[1]);
+    EXPECT_TRUE(HasHeard(game.incorrectSound.Name()));
+    Drag(first, *game.santa->Parent());
+    EXPECT_TRUE(first.IsActive());
+    Drag(first, *pictures[0]);
+    EXPECT_FALSE(first.IsActive());
+    EXPECT_FALSE(pictures[0]->grey);
+    AwaitQuiet();
+
+    for (std::size_t i = 1; i < 3; ++i) {
+        Drag(Reveal(places[i]), *pictures[i]);
+        AwaitQuiet();
+        EXPECT_EQ(game.FoundCount(), static_cast<int>(i) + 1);
+        if (game.FoundCount() == game.SantaRound()) {
+            EXPECT_FALSE(game.santa->IsActive());
+            Await("the visitor", [&] { return game.santa->IsActive(); });
+            EXPECT_TRUE(HasHeard("hidden/knock"));
+        }
+    }
+    // Out together, both of the last two can be dragged.
+    Object& fourth = Reveal(places[3]);
+    Object& fifth = Reveal(places[4]);
+    Drag(fourth, *pictures[3]);
+    if (game.SantaRound() == 4) Await("the visitor", [&] { return game.santa->IsActive(); });
+    Wait(1.5f);
+    Drag(fifth, *pictures[4]);
+    EXPECT_FALSE(fifth.IsActive());
+    EXPECT_TRUE(std::ranges::none_of(pictures, [](const Ref<Object>& p) { return p->grey; }));
+    AwaitEndScreen();
+    EXPECT_THAT(log.TakeProblems(), IsEmpty());
+    if (!keepsStatistics) return;
+
+    LeaveGame();
+    const auto sessions = FiledSessions();
+    ASSERT_THAT(sessions, SizeIs(1));
+    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
+    EXPECT_THAT(sessions[0]->incorrectAnswerList, IsEmpty());
+    ASSERT_THAT(sessions[0]->rounds, SizeIs(1));
+    EXPECT_EQ(sessions[0]->rounds[0].correctAnswersCount, ChristmasGameManager::OBJECTS_TO_FIND);
+    EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, HiddenObjectsTile,
+                         testing::Values(Tongue{"English", "en", "winter"}, Tongue{"Poland", "pl", "winter"},
+                                         Tongue{"Latvia", "lv", "winter"}, Tongue{"Hindi", "ta", "lights"},
+                                         Tongue{"Hindi", "hi", "lights"}),
+                         [](const auto& info) { return fmt::format("{}_{}", info.param.edition, info.param.code); });
+
+}  // namespace
