@@ -144,4 +144,89 @@ INSTANTIATE_TEST_SUITE_P(Editions, HiddenObjectsTile,
                                          Tongue{"Hindi", "hi", "lights"}),
                          [](const auto& info) { return fmt::format("{}_{}", info.param.edition, info.param.code); });
 
+// Plays the room of a changed scene in place of the tile's own.
+void ReplaceScene(Driver& driver, const std::function<void(ChristmasGameManager&)>& change) {
+    Scenes().Register("HiddenObjectsChanged", [change](Scene& scene) {
+        BuildHiddenScene(scene);
+        change(scene.root.FindChild("game")->Get<ChristmasGameManager>());
+    });
+    for (GameSettings* game : driver.Games()) {
+        if (game->productId == "hidden_objects") game->sceneName = "HiddenObjectsChanged";
+    }
+}
+
+struct Unwinnable {
+    const char* what;
+    std::function<void(ChristmasGameManager&)> change;
+};
+
+struct HiddenObjectsUnwinnable : HiddenObjects, testing::WithParamInterface<Unwinnable> {};
+
+// A room that cannot hide a thing for each picture is never played: the child is sent back to the menu.
+TEST_P(HiddenObjectsUnwinnable, GoesBackToTheMenuUnplayed) {
+    Start();
+    ReplaceScene(*driver, GetParam().change);
+    Open("hidden_objects");
+    Tap("DownloadFailedOk");
+    EXPECT_EQ(Game().sessionCounter, 0);
+    EXPECT_TRUE(log.Holds("the room hides"));
+    Await("the menu", [this] { return CanPress("settings") && CanPress("back"); });
+    EXPECT_THAT(log.TakeProblems(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, HiddenObjectsUnwinnable,
+    testing::Values(Unwinnable{"FourPlaces", [](ChristmasGameManager& game) { game.hiddenObjectHolders.resize(4); }},
+                    Unwinnable{"FourThings", [](ChristmasGameManager& game) { game.objectData.resize(4); }},
+                    // Two things may go only where a third is put first.
+                    Unwinnable{"PlacesForbidden",
+                               [](ChristmasGameManager& game) {
+                                   game.objectData.resize(5);
+                                   auto allButFirst = game.hiddenObjectHolders;
+                                   allButFirst.erase(allButFirst.begin());
+                                   for (int i = 0; i < 2; ++i) game.objectData[i].forbiddenHidingPlaces = allButFirst;
+                               }}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// With exactly as many things as pictures, each of them is hidden.
+TEST_F(HiddenObjects, FiveThingsAreAllHidden) {
+    Start();
+    ReplaceScene(*driver, [](ChristmasGameManager& game) {
+        game.objectData.resize(5);
+        for (HiddenObjectData& thing : game.objectData) thing.forbiddenHidingPlaces.clear();
+    });
+    for (int play = 0; play < 3; ++play) {
+        Open("hidden_objects");
+        AwaitRoom();
+        std::set<std::string> hidden;
+        for (const auto& place : Game().ActiveHidingPlaces()) hidden.insert(place->data->image.Name());
+        EXPECT_THAT(hidden, SizeIs(5));
+        LeaveGame();
+    }
+}
+
+// A pack that lacks a thing's line leaves the game unplayed, with the download failure notice.
+TEST_F(HiddenObjects, APackThatLacksAThingsLineGoesBackToTheMenuUnplayed) {
+    StartWithChild("Hindi", "kn");
+    ReplaceScene(*driver, [](ChristmasGameManager& game) { game.objectData.back().foundClipName = "48.nothing"; });
+    Open("hidden_objects");
+    Tap("DownloadFailedOk");
+    EXPECT_EQ(Game().sessionCounter, 0);
+    Await("the menu", [this] { return CanPress("settings") && CanPress("back"); });
+    EXPECT_THAT(log.TakeProblems(), IsEmpty());
+}
+
+// A second play from the restart button skips the introduction.
+TEST_F(HiddenObjects, ARestartSkipsTheIntroduction) {
+    auto& game = Open<ChristmasGameManager>("hidden_objects");
+    AwaitRoom();
+    EXPECT_TRUE(HasHeard("48.intro"));
+    game.DevToolEndGame();
+    AwaitEndScreen();
+    driver->TakeHeard();
+    Tap("restart");
+    Await("the round", [&] { return HasHeard("48.2"); });
+    EXPECT_FALSE(HasHeard("48.intro"));
+}
+
 }  // namespace
