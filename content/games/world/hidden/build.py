@@ -168,6 +168,12 @@ def elephant():
     return svg(100, 100, body)
 
 
+def flake():
+    arms = "".join(f'<path d="M20 20 L{20 + 17 * math.cos(a):.1f} {20 + 17 * math.sin(a):.1f}"/>'
+                   for a in (k * math.pi / 3 for k in range(6)))
+    return svg(40, 40, f'<g stroke="#FFFFFF" stroke-width="4" stroke-linecap="round">{arms}</g>')
+
+
 # ---- Decorations ----
 
 def dog():
@@ -371,7 +377,7 @@ def tile():
 def build(module):
     pictures = {
         "wardrobe": wardrobe(), "cabinet": cabinet(), "chest": chest(), "toybox": toybox(), "bedside": bedside(),
-        "santa": santa(), "elephant": elephant(),
+        "santa": santa(), "elephant": elephant(), "flake": flake(),
         "dog": dog(), "clock": clock(), "tree": tree(), "bell": bell(), "hand": hand(),
         "teddy": teddy(), "ball": ball(), "car": car(), "mitten": mitten(), "bauble": bauble(), "gift": gift(),
         "diya": diya(), "laddoo": laddoo(), "lantern": lantern(), "tile": tile(),

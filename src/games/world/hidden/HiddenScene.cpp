@@ -267,6 +267,18 @@ Object& AddVisitor(Object& room, const Theme& theme) {
     Animator& wave = visitor.Add<Animator>();
     wave.AddState("rise", 0.8f).Animate(Prop::Y(visitor), {-50, -6}, Ease::Back).Then("wave");
     wave.AddState("wave", 1.6f).Animate(Prop::Rotation(visitor), {0, 6, 0, -6, 0}).Loop();
+    if (theme.snows) {
+        auto& snow = glass.AddChild("snow", {.at = {0, window.Size().y / 2}, .size = {window.Size().x, 2}, .order = -1})
+                         .Add<ParticleSystem>(ParticleStyle{.picture = Art("flake"),
+                                                            .burst = 8,
+                                                            .rate = 5,
+                                                            .size = {2, 4},
+                                                            .speed = {6, 12},
+                                                            .direction = {255, 285},
+                                                            .lifetime = {6, 9},
+                                                            .spin = 40});
+        snow.Play();
+    }
     AddImage(room, "window-frame-" + theme.room, window, 2);
     return visitor;
 }
