@@ -142,7 +142,9 @@ INSTANTIATE_TEST_SUITE_P(Editions, HiddenObjectsTile,
                          testing::Values(Tongue{"English", "en", "winter"}, Tongue{"Poland", "pl", "winter"},
                                          Tongue{"Latvia", "lv", "winter"}, Tongue{"Hindi", "ta", "lights"},
                                          Tongue{"Hindi", "hi", "lights"}),
-                         [](const auto& info) { return fmt::format("{}_{}", info.param.edition, info.param.code); });
+                         [](const auto& info) {
+                             return fmt::format("{}_{}", info.param.edition, info.param.code);
+                         });
 
 // Plays the room of a changed scene in place of the tile's own.
 void ReplaceScene(Driver& driver, const std::function<void(ChristmasGameManager&)>& change) {
@@ -176,7 +178,8 @@ TEST_P(HiddenObjectsUnwinnable, GoesBackToTheMenuUnplayed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rooms, HiddenObjectsUnwinnable,
-    testing::Values(Unwinnable{"FourPlaces", [](ChristmasGameManager& game) { game.hiddenObjectHolders.resize(4); }},
+    testing::Values(Unwinnable{"FourPlaces",
+                               [](ChristmasGameManager& game) { game.hiddenObjectHolders.resize(4); }},
                     Unwinnable{"FourThings", [](ChristmasGameManager& game) { game.objectData.resize(4); }},
                     // Two things may go only where a third is put first.
                     Unwinnable{"PlacesForbidden",
@@ -184,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    game.objectData.resize(5);
                                    auto allButFirst = game.hiddenObjectHolders;
                                    allButFirst.erase(allButFirst.begin());
-                                   for (int i = 0; i < 2; ++i) game.objectData[i].forbiddenHidingPlaces = allButFirst;
+                                   for (int i = 0; i < 2; ++i)
+                                       game.objectData[i].forbiddenHidingPlaces = allButFirst;
                                }}),
     [](const auto& info) { return std::string(info.param.what); });
 
@@ -208,7 +212,8 @@ TEST_F(HiddenObjects, FiveThingsAreAllHidden) {
 // A pack that lacks a thing's line leaves the game unplayed, with the download failure notice.
 TEST_F(HiddenObjects, APackThatLacksAThingsLineGoesBackToTheMenuUnplayed) {
     StartWithChild("Hindi", "kn");
-    ReplaceScene(*driver, [](ChristmasGameManager& game) { game.objectData.back().foundClipName = "48.nothing"; });
+    ReplaceScene(*driver,
+                 [](ChristmasGameManager& game) { game.objectData.back().foundClipName = "48.nothing"; });
     Open("hidden_objects");
     Tap("DownloadFailedOk");
     EXPECT_EQ(Game().sessionCounter, 0);

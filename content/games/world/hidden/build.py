@@ -361,16 +361,21 @@ def room(theme):
 
 
 def tile():
-    body = (f'<rect x="6" y="6" width="244" height="244" rx="36" fill="#E3EEFA"/>'
-            f'<rect x="30" y="70" width="150" height="160" rx="10" fill="{WOOD}" {STROKE} stroke-width="5"/>'
-            f'<rect x="40" y="82" width="130" height="62" rx="6" fill="{INSIDE}"/>'
-            f'<g transform="translate(58 38) scale(0.95)">{teddy()[teddy().index(">") + 1:-6]}</g>'
-            f'<rect x="34" y="140" width="142" height="44" rx="8" fill="{WOOD_LIGHT}" {STROKE} stroke-width="5"/>'
-            f'<rect x="88" y="156" width="34" height="10" rx="5" fill="{SUN}" {STROKE} stroke-width="3"/>'
-            f'<rect x="40" y="190" width="130" height="34" rx="6" fill="{WOOD_LIGHT}" {STROKE} stroke-width="5"/>'
-            f'<rect x="196" y="40" width="44" height="190" rx="12" fill="{CREAM}" {STROKE} stroke-width="4"/>'
-            + "".join(f'<g transform="translate(202 {48 + i * 60}) scale(0.32)" style="filter:grayscale(1)">{thing()[thing().index(">") + 1:-6]}</g>'
-                      for i, thing in enumerate((ball, car, gift))))
+    """A chest with its top drawer open and the teddy coming out, beside the sidebar of things to find."""
+    body = (f'<rect x="8" y="92" width="160" height="156" rx="10" fill="{WOOD}" {STROKE} stroke-width="6"/>'
+            f'<rect x="18" y="100" width="140" height="40" rx="6" fill="{INSIDE}"/>'
+            f'<image href="picture:hidden/teddy" x="38" y="22" width="100" height="100"/>'
+            f'<rect x="12" y="124" width="152" height="52" rx="9" fill="{WOOD_LIGHT}" {STROKE} stroke-width="6"/>'
+            f'<rect x="68" y="143" width="40" height="13" rx="6.5" fill="{SUN}" {STROKE} stroke-width="4"/>'
+            f'<rect x="18" y="186" width="140" height="52" rx="9" fill="{WOOD_LIGHT}" {STROKE} stroke-width="6"/>'
+            f'<rect x="68" y="205" width="40" height="13" rx="6.5" fill="{SUN}" {STROKE} stroke-width="4"/>'
+            f'<rect x="180" y="20" width="70" height="228" rx="16" fill="{CREAM}" {STROKE} stroke-width="5"/>')
+    for i, thing in enumerate(("teddy", "ball", "gift")):
+        y = 30 + i * 72
+        body += f'<rect x="187" y="{y}" width="56" height="64" rx="10" fill="#FFFFFF"/>'
+        body += f'<image href="picture:hidden/{thing}" x="190" y="{y + 5}" width="50" height="54"/>'
+        if i:
+            body += f'<rect x="187" y="{y}" width="56" height="64" rx="10" fill="#FFFFFF" opacity="0.55"/>'
     return svg(256, 256, body)
 
 

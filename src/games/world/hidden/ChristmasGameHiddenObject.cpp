@@ -68,15 +68,32 @@ void ChristmasGameHiddenObject::AlignObjectWithHidingSpotPivot(Sprite& hiddenObj
     const float w = size.x / 2, h = size.y / 2;
     Vec2 shift{};
     switch (hidingSpotPivot) {
-        case HidingSpotPivot::LEFT: shift = {w, 0}; break;
-        case HidingSpotPivot::LEFTTOP: shift = {w, -h}; break;
-        case HidingSpotPivot::LEFTBOT: shift = {w, h}; break;
-        case HidingSpotPivot::RIGHT: shift = {-w, 0}; break;
-        case HidingSpotPivot::RIGHTTOP: shift = {-w, -h}; break;
-        case HidingSpotPivot::RIGHTBOT: shift = {-w, h}; break;
-        case HidingSpotPivot::TOP: shift = {0, -h}; break;
-        case HidingSpotPivot::BOT: shift = {0, h}; break;
-        case HidingSpotPivot::NONE: break;
+        case HidingSpotPivot::LEFT:
+            shift = {w, 0};
+            break;
+        case HidingSpotPivot::LEFTTOP:
+            shift = {w, -h};
+            break;
+        case HidingSpotPivot::LEFTBOT:
+            shift = {w, h};
+            break;
+        case HidingSpotPivot::RIGHT:
+            shift = {-w, 0};
+            break;
+        case HidingSpotPivot::RIGHTTOP:
+            shift = {-w, -h};
+            break;
+        case HidingSpotPivot::RIGHTBOT:
+            shift = {-w, h};
+            break;
+        case HidingSpotPivot::TOP:
+            shift = {0, -h};
+            break;
+        case HidingSpotPivot::BOT:
+            shift = {0, h};
+            break;
+        case HidingSpotPivot::NONE:
+            break;
     }
     picture.SetWorldPosition(hidingSpot->WorldPosition() + shift);
 }
@@ -109,7 +126,8 @@ Routine ChristmasGameHiddenObject::MoveToCorrectLocation(float time, bool onlyAn
     float elapsed = 0;
     if (!IsAt(picture, *visibleSpot) || (doResize && picture.scale.x < originalScale.x)) {
         do {
-            picture.SetWorldPosition(Lerp(startPosition, visibleSpot->WorldPosition(), Clamp01(elapsed / time)));
+            picture.SetWorldPosition(
+                Lerp(startPosition, visibleSpot->WorldPosition(), Clamp01(elapsed / time)));
             elapsed += Time::Delta();
             if (doResize) picture.scale = Lerp(startScale, originalScale, Clamp01(elapsed / time));
             co_await NextFrame{};

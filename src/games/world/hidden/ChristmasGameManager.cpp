@@ -59,7 +59,8 @@ void ChristmasGameManager::Setup() {
     sm->natureSoundSource->Pause();
     for (const Ref<Object>& picture : sidebarObjectHolders) picture->grey = true;
     for (const Ref<PlayAudioClipOnClick>& decoration : soundPlayingObjects)
-        decoration->Init([this] { ToggleInteractableObjects(false); }, [this] { ToggleInteractableObjects(true); });
+        decoration->Init([this] { ToggleInteractableObjects(false); },
+                         [this] { ToggleInteractableObjects(true); });
     DragAndDrop::dropEvent.Remove(this, &ChristmasGameManager::OnObjectFound);
     DragAndDrop::dropEvent.Add(this, &ChristmasGameManager::OnObjectFound);
     DragAndDrop::incorrectAnswerEvent.Remove(this, &ChristmasGameManager::OnWrongDrop);
@@ -111,7 +112,8 @@ void ChristmasGameManager::HideDistributedObjects() {
         place->Init(chosen, sm, Ref<ChristmasGameManager>(*this));
         auto& sprite = picture->Get<Sprite>();
         sprite.picture = chosen.image;
-        StaticFuncs::RescaleSpriteRenderer(sprite, sideBarObjectMaxSize, sideBarObjectMaxSize, true, true, true);
+        StaticFuncs::RescaleSpriteRenderer(sprite, sideBarObjectMaxSize, sideBarObjectMaxSize, true, true,
+                                           true);
         picture->Get<DropZone>().correctObjects = {place->hiddenObject};
         chosen.isFound = false;
     }
@@ -120,9 +122,8 @@ void ChristmasGameManager::HideDistributedObjects() {
 Ref<ChristmasGameHiddenObject> ChristmasGameManager::GetHidingPlace(const HiddenObjectData& hod) const {
     std::vector<Ref<ChristmasGameHiddenObject>> candidates;
     for (const Ref<ChristmasGameHiddenObject>& place : remainingHidingPlaces) {
-        const bool forbidden = std::ranges::any_of(hod.forbiddenHidingPlaces, [&](const auto& no) {
-            return &no->object() == &place->object();
-        });
+        const bool forbidden = std::ranges::any_of(
+            hod.forbiddenHidingPlaces, [&](const auto& no) { return &no->object() == &place->object(); });
         if (!forbidden) candidates.push_back(place);
     }
     if (candidates.empty()) return nullptr;

@@ -33,7 +33,9 @@ public:
     void ToggleInteractableObjects(bool enabled);
 
     // For tests and the developer panel: the places that hold a thing, in sidebar order.
-    const std::vector<Ref<ChristmasGameHiddenObject>>& ActiveHidingPlaces() const { return activeHidingPlaces; }
+    const std::vector<Ref<ChristmasGameHiddenObject>>& ActiveHidingPlaces() const {
+        return activeHidingPlaces;
+    }
     int SantaRound() const { return santaRound; }
     int FoundCount() const { return foundCounter; }
     bool IsHighlighting() const { return isHighlighting; }

@@ -15,7 +15,7 @@ namespace {
 
 // The room is laid out in world units inside PLAY_FIELD; the sidebar takes its right edge.
 constexpr float THING_SIZE = 24;  // A thing to find, once out of its place.
-constexpr float FOUND_ORDER = 5;
+constexpr int FOUND_ORDER = 5;
 constexpr float SIDEBAR_X = 153, SIDEBAR_TOP = 50, SIDEBAR_STEP = 31.5f, SLOT_SIZE = 29;
 constexpr float OUT_ABOVE = 12;  // How far above a drawer's edge a thing comes to rest.
 constexpr float POCKET_HEIGHT = 34;
@@ -53,20 +53,25 @@ const std::vector<PlaceLook> PLACES{
 struct Theme {
     std::string room;
     std::vector<std::string> things;
-    std::string decoration;  // On the chest of drawers.
+    std::string decoration;  // On the chest of drawers, with its sound.
+    const char* decorationSound;
     std::string visitor;
     bool snows;
 };
 
-const Theme WINTER{"winter", {"teddy", "ball", "car", "mitten", "bauble", "gift"}, "tree", "santa", true};
-const Theme LIGHTS{"lights", {"teddy", "ball", "car", "diya", "laddoo", "lantern"}, "bell", "elephant", false};
+const Theme WINTER{
+    "winter", {"teddy", "ball", "car", "mitten", "bauble", "gift"}, "tree", "hidden/jingle", "santa", true};
+const Theme LIGHTS{"lights",   {"teddy", "ball", "car", "diya", "laddoo", "lantern"},
+                   "bell",     "hidden/bell",
+                   "elephant", false};
 
 Picture Art(const std::string& name) {
     return Picture("hidden/" + name);
 }
 
 Object& AddImage(Object& parent, const std::string& name, Rect where, int order = 0) {
-    return Kit::Image(parent, Art(name), {.at = where.Center(), .size = where.Size(), .order = order}).object();
+    return Kit::Image(parent, Art(name), {.at = where.Center(), .size = where.Size(), .order = order})
+        .object();
 }
 
 void PlayEffect(const char* sound) {
@@ -122,33 +127,45 @@ Animator& AnimateFront(Object& place, Object& front, Object& inside, Kind kind, 
 // Where a place shows its dark inside when it opens, in the place's own units.
 Rect InsideRect(Kind kind, Rect local) {
     switch (kind) {
-        case Kind::Drawer: return {{local.min.x + 1, local.max.y - 1}, {local.max.x - 1, local.max.y + 2.5f}};
-        case Kind::Lid: return {{local.min.x + 2, local.max.y - LID_HEIGHT - 2}, {local.max.x - 2, local.max.y - 3}};
-        default: return local;
+        case Kind::Drawer:
+            return {{local.min.x + 1, local.max.y - 1}, {local.max.x - 1, local.max.y + 2.5f}};
+        case Kind::Lid:
+            return {{local.min.x + 2, local.max.y - LID_HEIGHT - 2}, {local.max.x - 2, local.max.y - 3}};
+        default:
+            return local;
     }
 }
 
 Vec2 HingeOf(Kind kind) {
     switch (kind) {
-        case Kind::LeftDoor: return Anchor::LEFT;
-        case Kind::RightDoor: return Anchor::RIGHT;
-        case Kind::Lid: return Anchor::BOTTOM_LEFT;
-        default: return {};
+        case Kind::LeftDoor:
+            return Anchor::LEFT;
+        case Kind::RightDoor:
+            return Anchor::RIGHT;
+        case Kind::Lid:
+            return Anchor::BOTTOM_LEFT;
+        default:
+            return {};
     }
 }
 
 const char* FrontArt(Kind kind) {
     switch (kind) {
-        case Kind::LeftDoor: return "door-left";
-        case Kind::RightDoor: return "door-right";
-        case Kind::Lid: return "lid";
-        default: return "drawer";
+        case Kind::LeftDoor:
+            return "door-left";
+        case Kind::RightDoor:
+            return "door-right";
+        case Kind::Lid:
+            return "lid";
+        default:
+            return "drawer";
     }
 }
 
 // The thing inside a place: it hops when it comes out, and can then be dragged to the sidebar.
 Object& AddThing(Object& pocket, Vec2 at) {
-    Object& thing = pocket.AddChild("thing", {.at = at - pocket.WorldPosition(), .size = {THING_SIZE, THING_SIZE}});
+    Object& thing =
+        pocket.AddChild("thing", {.at = at - pocket.WorldPosition(), .size = {THING_SIZE, THING_SIZE}});
     thing.Add<Sprite>();
     thing.Add<Collider>();
     Animator& hop = thing.Add<Animator>();
@@ -170,8 +187,8 @@ ChristmasGameHiddenObject& AddPlace(Object& room, const PlaceLook& look) {
     // A drawer's thing rises from behind its upper edge; a door's waits inside, small, and comes forward.
     const float edge = look.kind == Kind::Lid ? rect.max.y - LID_HEIGHT : rect.max.y;
     const Rect pocketRect = isDrawer ? Rect{{rect.min.x, edge}, {rect.max.x, edge + POCKET_HEIGHT}} : rect;
-    Object& pocket = place.AddChild("pocket", {.at = pocketRect.Center() - rect.Center(),
-                                               .size = pocketRect.Size(), .order = -1});
+    Object& pocket = place.AddChild(
+        "pocket", {.at = pocketRect.Center() - rect.Center(), .size = pocketRect.Size(), .order = -1});
     pocket.Add<Mask>();
     const Vec2 hidingAt = isDrawer ? Vec2{rect.Center().x, edge} : rect.Center();
     const Vec2 visibleAt = isDrawer ? Vec2{rect.Center().x, edge + OUT_ABOVE} : rect.Center();
@@ -191,12 +208,19 @@ ChristmasGameHiddenObject& AddPlace(Object& room, const PlaceLook& look) {
 
     const Rect local = Rect::Around({}, rect.Size());
     const Rect insideRect = InsideRect(look.kind, local);
-    Object& inside = Kit::Box(place, "inside", {.at = insideRect.Center(), .size = insideRect.Size(),
-                                                .order = isDrawer ? 1 : -2}, INSIDE_COLOR, 1).object();
+    Object& inside =
+        Kit::Box(place, "inside",
+                 {.at = insideRect.Center(), .size = insideRect.Size(), .order = isDrawer ? 1 : -2},
+                 INSIDE_COLOR, 1)
+            .object();
     const Vec2 hinge = HingeOf(look.kind);
-    const Rect frontRect = look.kind == Kind::Lid ? Rect{{local.min.x - 1, local.max.y - LID_HEIGHT}, {local.max.x + 1, local.max.y}} : local;
+    const Rect frontRect = look.kind == Kind::Lid ? Rect{{local.min.x - 1, local.max.y - LID_HEIGHT},
+                                                         {local.max.x + 1, local.max.y}}
+                                                  : local;
     Object& front = place.AddChild("front", {.at = frontRect.Center() + hinge * frontRect.Size() / 2.0f,
-                                             .size = frontRect.Size(), .pivot = hinge, .order = 2});
+                                             .size = frontRect.Size(),
+                                             .pivot = hinge,
+                                             .order = 2});
     const Vec2 size = frontRect.Size();
     Kit::Image(front, Art(fmt::format("{}-{:g}x{:g}", FrontArt(look.kind), size.x, size.y)), FILL);
     hiding.animator = AnimateFront(place, front, inside, look.kind, rect);
@@ -214,16 +238,21 @@ HiddenObjectData Thing(const std::string& name) {
 // Pictures of the things to find, grey until each is in place.
 void AddSidebar(ChristmasGameManager& game, Object& field) {
     Object& bar = field.AddChild("sidebar", {.at = {SIDEBAR_X, SIDEBAR_TOP - 2 * SIDEBAR_STEP},
-                                             .size = {SLOT_SIZE + 6, 5 * SIDEBAR_STEP + 4}, .order = 3});
+                                             .size = {SLOT_SIZE + 6, 5 * SIDEBAR_STEP + 4},
+                                             .order = 3});
     bar.Add<Shape>(Palette::CREAM, Kit::CORNER_RADIUS, Kit::LIP);
     game.sidebar = bar.Add<Animator>();
-    game.sidebar->AddState("in", 0.5f).Animate(Prop::X(bar), {SIDEBAR_X + 60, SIDEBAR_X}, Ease::Out).Then("shown");
+    game.sidebar->AddState("in", 0.5f)
+        .Animate(Prop::X(bar), {SIDEBAR_X + 60, SIDEBAR_X}, Ease::Out)
+        .Then("shown");
     game.sidebar->AddState("shown");
     for (int i = 0; i < ChristmasGameManager::OBJECTS_TO_FIND; ++i) {
         const float y = 2 * SIDEBAR_STEP - static_cast<float>(i) * SIDEBAR_STEP;
-        Object& slot = bar.AddChild(fmt::format("slot {}", i), {.at = {0, y}, .size = {SLOT_SIZE, SLOT_SIZE}});
+        Object& slot =
+            bar.AddChild(fmt::format("slot {}", i), {.at = {0, y}, .size = {SLOT_SIZE, SLOT_SIZE}});
         slot.Add<Shape>(Palette::WHITE, Kit::CORNER_RADIUS - 2);
-        Object& picture = slot.AddChild(fmt::format("picture {}", i), {.size = {SLOT_SIZE - 3, SLOT_SIZE - 3}, .order = 1});
+        Object& picture =
+            slot.AddChild(fmt::format("picture {}", i), {.size = {SLOT_SIZE - 3, SLOT_SIZE - 3}, .order = 1});
         picture.Add<Sprite>();
         picture.Add<Collider>();
         picture.Add<Kuvo::DropZone>();
@@ -259,8 +288,8 @@ void AddDecoration(ChristmasGameManager& game, Object& room, const std::string& 
 Object& AddVisitor(Object& room, const Theme& theme) {
     const Rect window{{36, 2}, {112, 58}};
     AddImage(room, "window-" + theme.room, window);
-    Object& glass = room.AddChild("glass", {.at = window.Center() + Vec2{0, 1}, .size = window.Size() - Vec2{8, 10},
-                                            .order = 1});
+    Object& glass = room.AddChild(
+        "glass", {.at = window.Center() + Vec2{0, 1}, .size = window.Size() - Vec2{8, 10}, .order = 1});
     glass.Add<Mask>();
     Object& visitor = glass.AddChild(theme.visitor, {.at = {0, -6}, .size = {40, 40}, .active = false});
     visitor.Add<Sprite>(Art(theme.visitor));
@@ -268,15 +297,17 @@ Object& AddVisitor(Object& room, const Theme& theme) {
     wave.AddState("rise", 0.8f).Animate(Prop::Y(visitor), {-50, -6}, Ease::Back).Then("wave");
     wave.AddState("wave", 1.6f).Animate(Prop::Rotation(visitor), {0, 6, 0, -6, 0}).Loop();
     if (theme.snows) {
-        auto& snow = glass.AddChild("snow", {.at = {0, window.Size().y / 2}, .size = {window.Size().x, 2}, .order = -1})
-                         .Add<ParticleSystem>(ParticleStyle{.picture = Art("flake"),
-                                                            .burst = 8,
-                                                            .rate = 5,
-                                                            .size = {2, 4},
-                                                            .speed = {6, 12},
-                                                            .direction = {255, 285},
-                                                            .lifetime = {6, 9},
-                                                            .spin = 40});
+        auto& snow =
+            glass
+                .AddChild("snow", {.at = {0, window.Size().y / 2}, .size = {window.Size().x, 2}, .order = -1})
+                .Add<ParticleSystem>(ParticleStyle{.picture = Art("flake"),
+                                                   .burst = 8,
+                                                   .rate = 5,
+                                                   .size = {2, 4},
+                                                   .speed = {6, 12},
+                                                   .direction = {255, 285},
+                                                   .lifetime = {6, 9},
+                                                   .spin = 40});
         snow.Play();
     }
     AddImage(room, "window-frame-" + theme.room, window, 2);
@@ -286,15 +317,26 @@ Object& AddVisitor(Object& room, const Theme& theme) {
 // Two hands show the way: one taps a drawer, the other draws a thing to the sidebar.
 void AddGuideHands(ChristmasGameManager& game, Object& field) {
     const Vec2 tapAt{-20, -52};
-    Object& tapping = field.AddChild("tap hand", {.at = tapAt, .size = {22, 26}, .pivot = Anchor::TOP_LEFT,
-                                                  .layer = Layer::Foreground, .order = 9, .active = false});
+    Object& tapping = field.AddChild("tap hand", {.at = tapAt,
+                                                  .size = {22, 26},
+                                                  .pivot = Anchor::TOP_LEFT,
+                                                  .layer = Layer::Foreground,
+                                                  .order = 9,
+                                                  .active = false});
     tapping.Add<Sprite>(Art("hand"));
     tapping.takesPointer = false;
-    tapping.Add<Animator>().AddState("tap", 0.9f).Animate(Prop::Y(tapping), {tapAt.y, tapAt.y + 5, tapAt.y}).Loop();
+    tapping.Add<Animator>()
+        .AddState("tap", 0.9f)
+        .Animate(Prop::Y(tapping), {tapAt.y, tapAt.y + 5, tapAt.y})
+        .Loop();
 
     const Vec2 from{0, -20}, to{SIDEBAR_X - 4, SIDEBAR_TOP - 2 * SIDEBAR_STEP - 6};
-    Object& dragging = field.AddChild("drag hand", {.at = from, .size = {22, 26}, .pivot = Anchor::TOP_LEFT,
-                                                    .layer = Layer::Foreground, .order = 9, .active = false});
+    Object& dragging = field.AddChild("drag hand", {.at = from,
+                                                    .size = {22, 26},
+                                                    .pivot = Anchor::TOP_LEFT,
+                                                    .layer = Layer::Foreground,
+                                                    .order = 9,
+                                                    .active = false});
     dragging.Add<Sprite>(Art("hand"));
     dragging.takesPointer = false;
     dragging.Add<Animator>()
@@ -316,8 +358,7 @@ void AddFurniture(Object& room) {
 }  // namespace
 
 void BuildHiddenScene(Scene& scene) {
-    const bool isIndian = LocaleHelper::IsIndian(*GameHost::Current()->appSettings);
-    const Theme& theme = isIndian ? LIGHTS : WINTER;
+    const Theme& theme = LocaleHelper::IsIndian(*GameHost::Current()->appSettings) ? LIGHTS : WINTER;
     auto& game = AddGame<ChristmasGameManager>(scene, Art("room-" + theme.room));
     game.SESSION_COUNT = 1;
     game.gameStartClip = Speech("48.intro");
@@ -341,7 +382,7 @@ void BuildHiddenScene(Scene& scene) {
 
     AddDecoration(game, room, "dog", {{-104, 47}, {-72, 65}}, "animals/dog");
     AddDecoration(game, room, "clock", {{12, 20}, {31, 53}}, "animals/cuckoo");
-    AddDecoration(game, room, theme.decoration, {{-37, -13}, {-9, 13}}, isIndian ? "hidden/bell" : "hidden/jingle");
+    AddDecoration(game, room, theme.decoration, {{-37, -13}, {-9, 13}}, theme.decorationSound);
     game.santa = AddVisitor(room, theme);
     AddSidebar(game, room);
     AddGuideHands(game, room);
