@@ -19,6 +19,7 @@ constexpr int FOUND_ORDER = 5;
 constexpr float SIDEBAR_X = 153, SIDEBAR_TOP = 50, SIDEBAR_STEP = 31.5f, SLOT_SIZE = 29;
 constexpr float OUT_ABOVE = 12;  // How far above a drawer's edge a thing comes to rest.
 constexpr float POCKET_HEIGHT = 34;
+constexpr Vec2 HAND_SIZE{22, 26};
 
 constexpr float DRAWER_OPEN_TIME = 0.3f, HELD_OPEN_TIME = 1.6f, SHUT_TIME = 0.3f;
 constexpr float DOOR_OPEN_TIME = 0.35f, DOOR_HELD_TIME = 3.2f;
@@ -315,30 +316,29 @@ Object& AddVisitor(Object& room, const Theme& theme) {
 }
 
 // Two hands show the way: one taps a drawer, the other draws a thing to the sidebar.
+// A hand that points with its fingertip at `at`, over everything and in the way of nothing.
+Object& AddHand(Object& field, std::string name, Vec2 at) {
+    Object& hand = field.AddChild(std::move(name), {.at = at,
+                                                    .size = HAND_SIZE,
+                                                    .pivot = Anchor::TOP_LEFT,
+                                                    .layer = Layer::Foreground,
+                                                    .order = 9,
+                                                    .active = false});
+    hand.Add<Sprite>(Art("hand"));
+    hand.takesPointer = false;
+    return hand;
+}
+
 void AddGuideHands(ChristmasGameManager& game, Object& field) {
     const Vec2 tapAt{-20, -52};
-    Object& tapping = field.AddChild("tap hand", {.at = tapAt,
-                                                  .size = {22, 26},
-                                                  .pivot = Anchor::TOP_LEFT,
-                                                  .layer = Layer::Foreground,
-                                                  .order = 9,
-                                                  .active = false});
-    tapping.Add<Sprite>(Art("hand"));
-    tapping.takesPointer = false;
+    Object& tapping = AddHand(field, "tap hand", tapAt);
     tapping.Add<Animator>()
         .AddState("tap", 0.9f)
         .Animate(Prop::Y(tapping), {tapAt.y, tapAt.y + 5, tapAt.y})
         .Loop();
 
     const Vec2 from{0, -20}, to{SIDEBAR_X - 4, SIDEBAR_TOP - 2 * SIDEBAR_STEP - 6};
-    Object& dragging = field.AddChild("drag hand", {.at = from,
-                                                    .size = {22, 26},
-                                                    .pivot = Anchor::TOP_LEFT,
-                                                    .layer = Layer::Foreground,
-                                                    .order = 9,
-                                                    .active = false});
-    dragging.Add<Sprite>(Art("hand"));
-    dragging.takesPointer = false;
+    Object& dragging = AddHand(field, "drag hand", from);
     dragging.Add<Animator>()
         .AddState("drag", 1.6f)
         .Animate(Prop::X(dragging), {from.x, from.x, to.x, to.x})
