@@ -27,7 +27,7 @@ constexpr float REVEAL_WAIT = 0.45f;  // Until a place stands open wide enough f
 constexpr float DRAWER_PULL = 3.5f, DRAWER_GROWTH = 1.05f, DOOR_OPEN_WIDTH = 0.16f;
 constexpr float LID_LIFT = 7, LID_TILT = 12, LID_HEIGHT = 9;
 
-constexpr Color INSIDE_COLOR = Color::Hex(0x5A3A2A);
+constexpr Color INSIDE_COLOR = Color::Hex(0x5A3A2A), SHELF_COLOR = Color::Hex(0x8A5F45);
 
 enum class Kind { LeftDoor, RightDoor, Drawer, Lid };
 
@@ -214,6 +214,11 @@ ChristmasGameHiddenObject& AddPlace(Object& room, const PlaceLook& look) {
                  {.at = insideRect.Center(), .size = insideRect.Size(), .order = isDrawer ? 1 : -2},
                  INSIDE_COLOR, 1)
             .object();
+    // A shelf in a cupboard, below where its thing waits.
+    if (!isDrawer)
+        Kit::Box(inside, "shelf",
+                 {.at = {0, -0.3f * insideRect.Size().y}, .size = {insideRect.Size().x - 1, 1.5f}},
+                 SHELF_COLOR);
     const Vec2 hinge = HingeOf(look.kind);
     const Rect frontRect = look.kind == Kind::Lid ? Rect{{local.min.x - 1, local.max.y - LID_HEIGHT},
                                                          {local.max.x + 1, local.max.y}}
