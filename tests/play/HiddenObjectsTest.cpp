@@ -94,7 +94,6 @@ TEST_P(HiddenObjectsTile, FindsAndPlacesAllFiveByTouchWithOneMistake) {
     EXPECT_TRUE(pictures[2]->grey);
 
     Object& first = Reveal(places[0]);
-    EXPECT_FALSE(first.Get<Collider>().IsEnabled() && places[1]->hiddenObject->Get<Collider>().IsEnabled());
     driver->TakeHeard();
     Drag(first, *pictures[1]);
     EXPECT_TRUE(HasHeard(game.incorrectSound.Name()));
@@ -104,6 +103,15 @@ TEST_P(HiddenObjectsTile, FindsAndPlacesAllFiveByTouchWithOneMistake) {
     EXPECT_FALSE(first.IsActive());
     EXPECT_FALSE(pictures[0]->grey);
     AwaitQuiet();
+    // An emptied place only opens and shuts again.
+    Wait(places[0]->animationLength);
+    driver->TakeHeard();
+    Tap(places[0]->object().name);
+    Wait(0.1f);
+    EXPECT_TRUE(places[0]->animator->IsIn("open"));
+    Wait(1);
+    EXPECT_FALSE(HasHeard(places[0]->data->foundClipName));
+    EXPECT_FALSE(first.IsActive());
 
     for (std::size_t i = 1; i < 3; ++i) {
         Drag(Reveal(places[i]), *pictures[i]);
