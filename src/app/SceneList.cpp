@@ -45,6 +45,7 @@
 #include "games/world/fish/FishScene.h"
 #include "games/world/flowers/FlowersScene.h"
 #include "games/world/footprints/FootprintsScene.h"
+#include "games/world/hidden/HiddenScene.h"
 #include "games/world/situations/SituationsScene.h"
 #include "games/world/whatitake/WhatITakeTodayScene.h"
 #include "shell/menu/MenuScene.h"
@@ -137,4 +138,5 @@ void RegisterScenes(World& world) {
     world.Register("EmotionSituations", BuildSituationsScene);
     world.Register("FaceParts", BuildFacePartsScene);
     world.Register("Flowers", BuildFlowersScene);
+    world.Register("HiddenObjects", BuildHiddenScene);
 }
