@@ -36,7 +36,7 @@ Bench::Bench()
         window = std::make_unique<Window>(driver->app.engine, "Kuvo", false);
         driver->app.engine.audio.DisconnectOutput();  // Its clocks follow the game's, as headless.
     } catch (const std::runtime_error&) {
-        window.reset();
+        screen = std::make_unique<Raster>(1280, 720);
     }
 }
 
@@ -53,7 +53,7 @@ void Bench::RunFrame() {
     if (window) {
         window->Draw();
     } else {
-        compositor.Update(screen.Surface(), Scenes().screenSize, CollectDrawItems(false));
+        compositor.Update(screen->Surface(), Scenes().screenSize, CollectDrawItems(false));
     }
     frames.push_back({std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count(),
                       ThreadMilliseconds() - startUsed});

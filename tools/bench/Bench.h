@@ -37,7 +37,7 @@ private:
     std::filesystem::path dataFolder;
     std::unique_ptr<Driver> driver;
     std::unique_ptr<Window> window;
-    Raster screen{1280, 720};
+    std::unique_ptr<Raster> screen;  // Without a window.
     Compositor compositor;
     std::vector<Frame> frames;
     double peakMemory = 0;
