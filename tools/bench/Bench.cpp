@@ -67,8 +67,8 @@ void Bench::PrintHeading() const {
         "Frames are {}. Milliseconds are of the clock on the wall / of the main thread's processor time;\n"
         "a core's % is every thread's, for each second of play.\n\n",
         window ? "put in a real window" : "drawn off the screen (no display)");
-    fmt::print("{:<26}{:>13}{:>13}{:>8}{:>8}{:>8}{:>9}\n", "scene", "enter ms", "max ms", "p99 ms", "core %",
-               "MiB", "menu MiB");
+    fmt::print("{:<26}{:>13}{:>13}{:>8}{:>8}{:>8}{:>12}\n", "scene", "enter ms", "max ms", "p99 ms", "core %",
+               "MiB", "menu (anon)");
 }
 
 void Bench::Measure(const std::string& name, const std::function<void()>& enter,
@@ -94,9 +94,10 @@ void Bench::Measure(const std::string& name, const std::function<void()>& enter,
     std::string afterwards;
     if (leave) {
         leave();
-        afterwards = fmt::format("{:.0f}", ResidentMebibytes());
+        afterwards =
+            fmt::format("{:.0f} ({:.0f})", ResidentMebibytes(), ResidentMebibytes("self", "RssAnon:"));
     }
-    fmt::print("{:<26}{:>6.1f} /{:>5.1f}{:>6.1f} /{:>5.1f}{:>8.1f}{:>8.1f}{:>8.0f}{:>9}\n", name,
+    fmt::print("{:<26}{:>6.1f} /{:>5.1f}{:>6.1f} /{:>5.1f}{:>8.1f}{:>8.1f}{:>8.0f}{:>12}\n", name,
                longestOnEntering.wall, longestOnEntering.processor, wall.back(), longestUsed,
                wall.at(wall.size() * 99 / 100), 100 * used / played, peakMemory, afterwards);
     std::fflush(stdout);
@@ -114,9 +115,9 @@ void Bench::ReturnToMenu() {
     driver->TakeHeard();
 }
 
-double Bench::ResidentMebibytes(const std::string& process) {
+double Bench::ResidentMebibytes(const std::string& process, const std::string& kind) {
     std::ifstream status("/proc/" + process + "/status");
-    for (std::string word; status >> word && word != "VmRSS:";) {
+    for (std::string word; status >> word && word != kind;) {
     }
     double kibibytes = 0;
     status >> kibibytes;

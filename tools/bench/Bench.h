@@ -21,7 +21,9 @@ public:
     void ReturnToMenu();
 
     void PrintHeading() const;
-    static double ResidentMebibytes(const std::string& process = "self");
+    // All of it, or of one kind in /proc/PID/status: "RssAnon:" is what the process made itself, "RssFile:"
+    // the programs and libraries, which the system can take back and read again.
+    static double ResidentMebibytes(const std::string& process = "self", const std::string& kind = "VmRSS:");
     // Of every thread that the process has run, as /proc counts them: to a hundredth of a second.
     static double ProcessorSeconds(const std::string& process = "self");
 

@@ -46,9 +46,9 @@ public:
         const std::string id = std::to_string(process);
         const double before = Bench::ProcessorSeconds(id);
         std::this_thread::sleep_for(WATCHING);
-        fmt::print("  {}: {:.2f}% of a core, {:.0f} MiB\n", state,
+        fmt::print("  {}: {:.2f}% of a core, {:.0f} MiB ({:.0f} of its own)\n", state,
                    100 * (Bench::ProcessorSeconds(id) - before) / WATCHING.count(),
-                   Bench::ResidentMebibytes(std::to_string(process)));
+                   Bench::ResidentMebibytes(id), Bench::ResidentMebibytes(id, "RssAnon:"));
     }
 
 private:
