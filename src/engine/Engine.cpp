@@ -35,9 +35,8 @@ Engine& Engine::Current() {
 std::filesystem::path Engine::FindContentFolder() {
     const std::filesystem::path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     // Beside the program, beside its build folder, or where the package puts it.
-    for (const std::filesystem::path& folder :
-         {programFolder / "content", programFolder.parent_path() / "content",
-          programFolder.parent_path() / "share/kuvo/content"}) {
+    for (const std::filesystem::path& folder : {programFolder / "content", programFolder.parent_path() / "content",
+                                                programFolder.parent_path() / "share/kuvo/content"}) {
         if (std::filesystem::exists(folder)) return folder;
     }
     return programFolder.parent_path() / "content";
