@@ -96,8 +96,7 @@ TEST_F(Videos, ADamagedOrMissingVideoReturnsToTheGallery) {
          {std::string("#EXTM3U"), whole.substr(0, whole.size() / 8), garbled, std::string()}) {
         damaged.empty() ? void(std::filesystem::remove(cached)) : Files::WriteAtomically(cached, damaged);
         Choose("star");
-        Await(
-            "the gallery", [&] { return CanPress("star"); }, 10);
+        Await("the gallery", [&] { return CanPress("star"); }, 10);
     }
     EXPECT_TRUE(log.Holds("VideoPlayer: Cannot play"));
     LeaveGame();

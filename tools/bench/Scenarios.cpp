@@ -44,10 +44,8 @@ void MultiplySavedDrawing(const std::filesystem::path& folder) {
 
 void MeasureMenu(Bench& bench) {
     Driver& app = bench.App();
-    bench.Measure(
-        "start page", [&] { app.PassTutorial(); }, [&] { app.Wait(10); });
-    bench.Measure(
-        "level page", [&] { Press(app, "play"); }, [&] { app.Wait(10); });
+    bench.Measure("start page", [&] { app.PassTutorial(); }, [&] { app.Wait(10); });
+    bench.Measure("level page", [&] { Press(app, "play"); }, [&] { app.Wait(10); });
     bench.Measure(
         "columns, scrolled", [&] { Press(app, "level 1"); },
         [&] {
@@ -117,16 +115,10 @@ void MeasureDrawing(Bench& bench) {
     };
     app.Open("drawing");
     bench.Measure(
-        "drawing, fast pen",
-        [&] {
-            pressEach({"Color1", "PenSize", "PenSize", "PenSize"});
-        },
+        "drawing, fast pen", [&] { pressEach({"Color1", "PenSize", "PenSize", "PenSize"}); },
         [&] { Scribble(app); });
     bench.Measure(
-        "drawing, whole fills",
-        [&] {
-            pressEach({"Save", "Accept", "Clear"});
-        },
+        "drawing, whole fills", [&] { pressEach({"Save", "Accept", "Clear"}); },
         [&] {
             for (const char* color : {"Color2", "Color3", "Color4", "Color5", "Color6"}) {
                 pressEach({"Bucket", color});
