@@ -1,14 +1,21 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
+
 #include "engine/input/Collider.h"
 
 namespace {
 
 Engine* current = nullptr;
 
+// Pictures, video frames and sound are large and live for a screen or two. Left to itself, the allocator
+// raises this bar after each of them is freed, then keeps the next ones in pages that it seldom hands back.
+constexpr int OWN_PAGES_FROM_BYTES = 256 << 10;
+
 }  // namespace
 
 Engine::Engine(const Options& options) : runtime(options.seed), assets(options.contentFolder) {
+    mallopt(M_MMAP_THRESHOLD, OWN_PAGES_FROM_BYTES);
     runtime.clock.isVirtual = options.virtualClock;
     world.screenSize = options.screenSize;
     current = this;

@@ -20,6 +20,8 @@ public:
 
     // Steps and draws in real time until the window is closed or the process is told to end.
     void Run();
+    // Draws what changed since the last call and puts it in the window.
+    void Draw();
 
 private:
     void OpenAudio();
@@ -29,7 +31,6 @@ private:
     void HandleFinger(const SDL_Event& event);
     void HandleKey(const SDL_Event& event);
     void SetPaused(bool paused);
-    void Draw();
 
     Engine& engine;
     SDL_Window* window = nullptr;

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/assets/Assets.h"
 #include "engine/video/VideoFile.h"
 #include "framework/video/VideoPlayerManager.h"
@@ -116,6 +118,31 @@ TEST_F(Videos, AnEditorsFileOfAnotherShapeIsDecodedUprightAndOnTime) {
     EXPECT_GT(video.Picture().At(10, 10).b, 240);
     video.AdvanceTo(1.01);
     EXPECT_GT(top().g, 240);
+}
+
+// The decoders hold tens of megabytes that the menu must not keep.
+TEST_F(Videos, TheVideoLibrariesGoWithTheLastFileAndComeBackForTheNext) {
+    const std::string file = data.path / "short.mp4";
+    ChildProcess(
+        {"ffmpeg", "-nostdin", "-v", "error", "-f", "lavfi", "-i", "color=red:s=64x48:r=10:d=1", file})
+        .ReadLine();
+    const auto isLoaded = [] {
+        std::ifstream maps("/proc/self/maps");
+        for (std::string line; std::getline(maps, line);) {
+            if (line.find("/libavformat.so") != std::string::npos) return true;
+        }
+        return false;
+    };
+    for (int round = 0; round < 2; ++round) {
+        {
+            VideoFile video(file);
+            EXPECT_TRUE(isLoaded());
+            EXPECT_GT(video.Picture().At(1, 1).r, 240);
+        }
+#if !__has_feature(address_sanitizer)  // Kept there for the leak checker.
+        EXPECT_FALSE(isLoaded());
+#endif
+    }
 }
 
 TEST_F(Videos, TheProfileTutorialPagesAndComesBackAfterItsVideo) {

@@ -3,11 +3,14 @@
 #include "bench/Bench.h"
 #include "drive/Monkey.h"
 #include "framework/BaseSessionedGameManager.h"
+#include "framework/video/VideoPlayerManager.h"
+#include "shell/MainGameManager.h"
 
 namespace {
 
 constexpr float PLAY_SECONDS = 25;
-constexpr int TRIPS = 200;
+constexpr float FILM_SECONDS = 12;
+constexpr int TRIPS = 100;
 constexpr int SAVED_DRAWINGS = 200;
 
 void Press(Driver& app, const std::string& name) {
@@ -67,7 +70,40 @@ void MeasureGames(Bench& bench, const std::string& filter) {
             [&] {
                 for (const float end = Time::Now() + PLAY_SECONDS; Time::Now() < end;) monkey.Act();
                 monkey.LetGo();
-            });
+            },
+            [&] { bench.ReturnToMenu(); });
+    }
+}
+
+void MeasureFilms(Bench& bench) {
+    Driver& app = bench.App();
+    for (const char* gallery : {"tale_videos", "dance_videos"}) {
+        for (std::size_t index = 0;; ++index) {
+            app.Open(gallery);
+            std::vector<Seen> films;
+            const auto areShown = [&] {
+                films = Sight::Take().targets;
+                std::erase_if(films, [](const Seen& target) {
+                    return std::ranges::none_of(target.object->Children(),
+                                                [](const Object* child) { return child->name == "badge"; });
+                });
+                return !films.empty();
+            };
+            if (!app.WaitUntil(areShown, 10)) throw std::runtime_error(std::string("no films in ") + gallery);
+            if (index == films.size()) break;
+            const Seen film = films.at(index);
+            bench.Measure(
+                film.name,
+                [&] {
+                    app.Tap(film.Center());
+                    app.Wait(1);
+                },
+                [&] { app.Wait(FILM_SECONDS); },
+                [&] {
+                    MainGameManager::Instance->vpm->StopVideo();
+                    bench.ReturnToMenu();
+                });
+        }
         bench.ReturnToMenu();
     }
 }
@@ -98,8 +134,8 @@ void MeasureDrawing(Bench& bench) {
         },
         [&] {
             for (int swipe = 0; swipe < 30; ++swipe) app.Drag({1000, 300}, {200, 300});
-        });
-    bench.ReturnToMenu();
+        },
+        [&] { bench.ReturnToMenu(); });
 }
 
 void MeasureEndScreen(Bench& bench) {
@@ -109,8 +145,8 @@ void MeasureEndScreen(Bench& bench) {
         [&] {
             Scenes().FindWithTag<BaseSessionedGameManager>(BaseSessionedGameManager::TAG)->DevToolEndGame();
             app.Wait(20);
-        });
-    bench.ReturnToMenu();
+        },
+        [&] { bench.ReturnToMenu(); });
 }
 
 // The first half warms the caches; the second should add nothing.

@@ -14,7 +14,8 @@ using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr auto SETTLING = 2s;
-constexpr auto WATCHING = 5s;
+// Long enough for /proc's hundredths of a second to tell 0.1% apart.
+constexpr auto WATCHING = 20s;
 
 // The app as a process of its own, whose log is read as it comes.
 class RunningApp {
@@ -42,25 +43,18 @@ public:
 
     void Report(std::string_view state) const {
         std::this_thread::sleep_for(SETTLING);
-        const double before = ProcessorSeconds();
+        const std::string id = std::to_string(process);
+        const double before = Bench::ProcessorSeconds(id);
         std::this_thread::sleep_for(WATCHING);
-        fmt::print("  {}: {:.1f}% of a core, {:.0f} MiB\n", state,
-                   100 * (ProcessorSeconds() - before) / WATCHING.count(),
-                   Bench::ResidentMebibytes(std::to_string(process)));
+        fmt::print("  {}: {:.2f}% of a core, {:.0f} MiB ({:.0f} of its own)\n", state,
+                   100 * (Bench::ProcessorSeconds(id) - before) / WATCHING.count(),
+                   Bench::ResidentMebibytes(id), Bench::ResidentMebibytes(id, "RssAnon:"));
     }
 
 private:
     std::string ReadLine() {
         char line[1024];
         return std::fgets(line, sizeof line, log.get()) ? line : "";
-    }
-
-    double ProcessorSeconds() const {
-        clockid_t clock{};
-        timespec used{};
-        clock_getcpuclockid(process, &clock);
-        clock_gettime(clock, &used);
-        return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
     }
 
     std::unique_ptr<FILE, int (*)(FILE*)> log{nullptr, pclose};
@@ -84,7 +78,7 @@ void MeasureWindow() {
         const double firstPicture = app.SecondsUntil("first picture");
         fmt::print("\nIn a real window: first picture after {:.2f} s, menu after {:.2f} s\n", firstPicture,
                    app.SecondsUntil("menu is on the screen"));
-        app.Report("animated menu");
+        app.Report("animated start page");
         Xdotool("search --name ^Kuvo$ mousemove --window %1 66 66 click 1");
         app.Report("still screen (the profiles)");
         Xdotool("search --name ^Kuvo$ windowunmap");

@@ -1,4 +1,5 @@
-// kuvo-bench [--only TILE]: how fast and how small the app is at 1280x720, a row for each scene.
+// kuvo-bench [--only TILE, menu, films, drawing or window]: how fast and how small the app is at 1280x720, a
+// row for each scene.
 #include "app/CommandLine.h"
 #include "bench/Bench.h"
 #include "bench/Scenarios.h"
@@ -14,9 +15,10 @@ int main(int count, char** arguments) {
         const bool isWhole = !line.Has("--only");
         {
             Bench bench;
-            Bench::PrintHeading();
+            bench.PrintHeading();
             if (isWhole || line.Get("--only") == "menu") MeasureMenu(bench);
             MeasureGames(bench, line.Get("--only"));
+            if (isWhole || line.Get("--only") == "films") MeasureFilms(bench);
             if (isWhole || line.Get("--only") == "drawing") MeasureDrawing(bench);
             MeasureEndScreen(bench);
             if (isWhole) MeasureGrowth(bench);

@@ -17,11 +17,12 @@ bool Fits(Vec2 size, Vec2 box) {
 
 void PaintLayer(cairo_t* canvas, const TextLayout& layout, Color color, float outline) {
     cairo_set_source_rgb(canvas, color.r, color.g, color.b);
-    layout.Show(canvas, outline > 0);
-    if (outline <= 0) return;
-    cairo_set_line_width(canvas, outline * 2);
-    cairo_set_line_join(canvas, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_preserve(canvas);
+    layout.AddPath(canvas);
+    if (outline > 0) {
+        cairo_set_line_width(canvas, outline * 2);
+        cairo_set_line_join(canvas, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(canvas);
+    }
     cairo_fill(canvas);
 }
 

@@ -79,13 +79,13 @@ Rect TextLayout::CharacterRect(int byteIndex) const {
     return {{x(leading), top}, {x(trailing), top + lineHeight}};
 }
 
-void TextLayout::Show(cairo_t* canvas, bool asPath) const {
+void TextLayout::AddPath(cairo_t* canvas) const {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         cairo_save(canvas);
         cairo_move_to(canvas, lines[i].baselineStart.x, lines[i].baselineStart.y);
         cairo_scale(canvas, unitsPerPixel, unitsPerPixel);
         PangoLayoutLine* line = pango_layout_get_line_readonly(layout.get(), static_cast<int>(i));
-        (asPath ? pango_cairo_layout_line_path : pango_cairo_show_layout_line)(canvas, line);
+        pango_cairo_layout_line_path(canvas, line);
         cairo_restore(canvas);
     }
 }

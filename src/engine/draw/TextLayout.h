@@ -32,8 +32,9 @@ public:
     // The cell of the character at that byte of the text; past the last one, of no width.
     Rect CharacterRect(int byteIndex) const;
 
-    // Fills the glyphs, or adds their outlines to the current path.
-    void Show(_cairo* canvas, bool asPath) const;
+    // Adds the glyphs' outlines to the current path. Filled as outlines, glyphs leave no images behind in
+    // the font library's caches, which keep every size of every font that was shown.
+    void AddPath(_cairo* canvas) const;
 
 private:
     struct LinePlace {

@@ -1,5 +1,6 @@
 #include "engine/video/VideoFile.h"
 
+#include <mutex>
 #include <utility>
 
 extern "C" {
@@ -22,7 +23,8 @@ constexpr int ROW_ALIGNMENT = 16;
 
 // The demuxer's library brings the decoders and the resampler with it.
 struct Libav {
-    SharedLibrary library{"libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR)};
+    SharedLibrary library{"libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR),
+                          SharedLibrary::Unload::WhenDestroyed};
     SHARED_FUNCTION(av_find_best_stream);
     SHARED_FUNCTION(av_find_input_format);
     SHARED_FUNCTION(av_frame_alloc);
@@ -47,20 +49,27 @@ struct Libav {
 };
 
 struct Libswscale {
-    SharedLibrary library{"libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR)};
+    SharedLibrary library{"libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR),
+                          SharedLibrary::Unload::WhenDestroyed};
     SHARED_FUNCTION(sws_freeContext);
     SHARED_FUNCTION(sws_getContext);
     SHARED_FUNCTION(sws_scale);
 };
 
-const Libav& Av() {
-    static const Libav functions;
-    return functions;
-}
+// They bring tens of megabytes that the rest of the app never needs, so they come with the first open file
+// and go with the last.
+struct Libraries {
+    Libav av;
+    Libswscale sws;
+};
 
-const Libswscale& Sws() {
-    static const Libswscale functions;
-    return functions;
+std::shared_ptr<const Libraries> LoadLibraries() {
+    static std::mutex mutex;
+    static std::weak_ptr<const Libraries> loaded;
+    const std::scoped_lock lock(mutex);
+    std::shared_ptr<const Libraries> libraries = loaded.lock();
+    if (!libraries) loaded = libraries = std::make_shared<const Libraries>();
+    return libraries;
 }
 
 void Require(bool holds, const char* complaint) {
@@ -79,24 +88,26 @@ std::shared_ptr<T> Owned(T* thing, void (*free)(T**)) {
 // The decoded frames of a file's pictures or of its sound, one after another.
 class VideoFile::Stream {
 public:
-    const std::shared_ptr<AVFrame> frame = Owned(Av().av_frame_alloc(), Av().av_frame_free);
+    const std::shared_ptr<const Libraries> libraries = LoadLibraries();
+    const Libav& av = libraries->av;
+    const std::shared_ptr<AVFrame> frame = Owned(av.av_frame_alloc(), av.av_frame_free);
 
     Stream(const std::filesystem::path& file, AVMediaType type) {
         // The format is not left to be guessed: some, such as playlists, would open other files and
         // addresses.
         AVFormatContext* opened = nullptr;
         const std::string address = "file:" + file.string();
-        Require(Av().avformat_open_input(&opened, address.c_str(), Av().av_find_input_format("mp4"),
-                                         nullptr) == 0,
-                "the file is missing or no MP4");
-        format = Owned(opened, Av().avformat_close_input);
+        Require(
+            av.avformat_open_input(&opened, address.c_str(), av.av_find_input_format("mp4"), nullptr) == 0,
+            "the file is missing or no MP4");
+        format = Owned(opened, av.avformat_close_input);
 
         const AVCodec* codec = nullptr;
-        index = Av().av_find_best_stream(opened, type, -1, -1, &codec, 0);
+        index = av.av_find_best_stream(opened, type, -1, -1, &codec, 0);
         if (!Exists()) return;
-        decoder = Owned(Av().avcodec_alloc_context3(codec), Av().avcodec_free_context);
-        Require(Av().avcodec_parameters_to_context(decoder.get(), opened->streams[index]->codecpar) >= 0 &&
-                    Av().avcodec_open2(decoder.get(), codec, nullptr) == 0,
+        decoder = Owned(av.avcodec_alloc_context3(codec), av.avcodec_free_context);
+        Require(av.avcodec_parameters_to_context(decoder.get(), opened->streams[index]->codecpar) >= 0 &&
+                    av.avcodec_open2(decoder.get(), codec, nullptr) == 0,
                 "the file's encoding cannot be played");
     }
 
@@ -105,7 +116,7 @@ public:
     // Decodes the next frame; false after the last.
     bool Next() {
         int status = 0;
-        while ((status = Av().avcodec_receive_frame(decoder.get(), frame.get())) == AVERROR(EAGAIN)) Feed();
+        while ((status = av.avcodec_receive_frame(decoder.get(), frame.get())) == AVERROR(EAGAIN)) Feed();
         Require(status == 0 || status == AVERROR_EOF, "the file is damaged");
         return status == 0;
     }
@@ -117,10 +128,10 @@ public:
 
 private:
     void Feed() {
-        const auto packet = Owned(Av().av_packet_alloc(), Av().av_packet_free);
-        const bool isDry = Av().av_read_frame(format.get(), packet.get()) < 0;
+        const auto packet = Owned(av.av_packet_alloc(), av.av_packet_free);
+        const bool isDry = av.av_read_frame(format.get(), packet.get()) < 0;
         if (!isDry && packet->stream_index != index) return;
-        Require(Av().avcodec_send_packet(decoder.get(), isDry ? nullptr : packet.get()) == 0,
+        Require(av.avcodec_send_packet(decoder.get(), isDry ? nullptr : packet.get()) == 0,
                 "the file is damaged");
     }
 
@@ -130,7 +141,7 @@ private:
 };
 
 VideoFile::VideoFile(const std::filesystem::path& file)
-    : sound(ReadSound(file)), pictures(std::make_unique<Stream>(file, AVMEDIA_TYPE_VIDEO)) {
+    : pictures(std::make_unique<Stream>(file, AVMEDIA_TYPE_VIDEO)), sound(ReadSound(file)) {
     Require(pictures->Exists() && pictures->Next(), "the file has no pictures");
     const AVFrame& first = *pictures->frame;
     const Vec2 size(first.width, first.height);
@@ -145,14 +156,15 @@ VideoFile::~VideoFile() = default;
 std::shared_ptr<const Samples> VideoFile::ReadSound(const std::filesystem::path& file) {
     Stream stream(file, AVMEDIA_TYPE_AUDIO);
     if (!stream.Exists()) return nullptr;
-    const auto resampler = Owned(Av().swr_alloc(), Av().swr_free);
+    const Libav& av = stream.av;
+    const auto resampler = Owned(av.swr_alloc(), av.swr_free);
     const auto samples = std::make_shared<Samples>(Samples{.rate = SOUND_RATE, .channels = 1});
     while (stream.Next()) {
-        const auto mono = Owned(Av().av_frame_alloc(), Av().av_frame_free);
+        const auto mono = Owned(av.av_frame_alloc(), av.av_frame_free);
         mono->ch_layout = {.order = AV_CHANNEL_ORDER_NATIVE, .nb_channels = 1, .u = {AV_CH_LAYOUT_MONO}};
         mono->sample_rate = SOUND_RATE;
         mono->format = AV_SAMPLE_FMT_FLT;
-        Require(Av().swr_convert_frame(resampler.get(), mono.get(), stream.frame.get()) == 0,
+        Require(av.swr_convert_frame(resampler.get(), mono.get(), stream.frame.get()) == 0,
                 "the file's sound cannot be played");
         const auto* values = reinterpret_cast<const float*>(mono->data[0]);
         samples->values.insert(samples->values.end(), values, values + mono->nb_samples);
@@ -179,17 +191,18 @@ VideoFile::Advance VideoFile::AdvanceTo(double seconds) {
 void VideoFile::TakePicture() {
     const AVFrame& frame = *pictures->frame;
     const std::array shape{frame.width, frame.height, frame.format};
+    const Libswscale& sws = pictures->libraries->sws;
     if (shape != std::exchange(convertedShape, shape)) {
         converter.reset(
-            Sws().sws_getContext(frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
-                                 picture->Width(), picture->Height(), AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr,
-                                 nullptr, nullptr),
-            Sws().sws_freeContext);
+            sws.sws_getContext(frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+                               picture->Width(), picture->Height(), AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr,
+                               nullptr, nullptr),
+            sws.sws_freeContext);
     }
     Require(converter != nullptr, "the file's pictures cannot be shown");
     // A texture's rows run upwards.
     std::uint8_t* const topRow[4] = {&picture->At(0, picture->Height() - 1).r};
     const int stride[4] = {-picture->Width() * static_cast<int>(sizeof(Pixel))};
-    Sws().sws_scale(converter.get(), frame.data, frame.linesize, 0, frame.height, topRow, stride);
+    sws.sws_scale(converter.get(), frame.data, frame.linesize, 0, frame.height, topRow, stride);
     hasNext = pictures->Next();
 }

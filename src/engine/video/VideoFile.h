@@ -30,8 +30,8 @@ private:
     static std::shared_ptr<const Samples> ReadSound(const std::filesystem::path& file);
     void TakePicture();
 
+    std::unique_ptr<Stream> pictures;  // First, so that the sound is read while it holds the libraries.
     std::shared_ptr<const Samples> sound;
-    std::unique_ptr<Stream> pictures;
     std::unique_ptr<Texture> picture;
     std::shared_ptr<struct SwsContext> converter;
     std::array<int, 3> convertedShape{};  // The width, height and format that the converter takes.
