@@ -55,8 +55,8 @@ def ears(kind, c):
 
 def tail(kind, c):
     if kind == "cat":
-        return (f'<path d="M205 320q70 10 60-70q-6-40 20-56" fill="none" stroke="{c["fur"]}" stroke-width="22" '
-                f'stroke-linecap="round"/><path d="M270 214q-4-18 14-22" fill="none" stroke="{c["dark"]}" '
+        return (f'<path d="M198 324q60 6 54-60q-4-34 12-48" fill="none" stroke="{c["fur"]}" stroke-width="22" '
+                f'stroke-linecap="round"/><path d="M262 218q-2-14 8-18" fill="none" stroke="{c["dark"]}" '
                 f'stroke-width="22" stroke-linecap="round"/>')
     if kind == "mouse":
         return (f'<path d="M200 335q80 20 70-50q-8-50 10-60" fill="none" stroke="#F28BA8" stroke-width="9" '
