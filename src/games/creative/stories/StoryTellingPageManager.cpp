@@ -14,6 +14,13 @@ void SetAlpha(Sprite& sprite, float alpha) {
     sprite.color.a = alpha;
 }
 
+// What follows a gap: punctuation keeps to the gap, as it would to the word it stands for.
+std::string AfterGap(const std::string& text) {
+    constexpr std::string_view CLOSING[] = {",", ".", "!", "?", ":", ";", "\u2026", "\u00BB", "\u201C", "\u201D", "\u0964"};
+    const bool closes = std::ranges::any_of(CLOSING, [&](std::string_view mark) { return text.starts_with(mark); });
+    return (closes ? "" : " ") + text;
+}
+
 }  // namespace
 
 void StoryTellingPageManager::FindCanvasGroup() {
@@ -33,10 +40,10 @@ std::string StoryTellingPageManager::GapText() const {
 
 void StoryTellingPageManager::SetupStorySet(const StoryData& storyData) {
     using Kuvo::Utils::StringExtensions::InsertLineBreaks;
-    std::string combined = InsertLineBreaks(storyData.textBeforeBlank) + " " + PLACEHOLDER + " " +
-                           InsertLineBreaks(storyData.textAfterBlank);
+    std::string combined = InsertLineBreaks(storyData.textBeforeBlank) + " " + PLACEHOLDER +
+                           AfterGap(InsertLineBreaks(storyData.textAfterBlank));
     if (!storyData.textAfterBlank2.empty())
-        combined += std::string(" ") + PLACEHOLDER + " " + InsertLineBreaks(storyData.textAfterBlank2);
+        combined += std::string(" ") + PLACEHOLDER + AfterGap(InsertLineBreaks(storyData.textAfterBlank2));
     storyText->text = combined;
     ReplacePlaceholderWithDropZone(combined, PLACEHOLDER, storyData.HasTwoGaps());
 
