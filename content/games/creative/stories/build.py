@@ -80,7 +80,7 @@ def face(kind, c, happy):
         return (bumps + f'<ellipse cx="140" cy="140" rx="104" ry="70" fill="{c["fur"]}"/>' + frog_eyes + smile +
                 f'<circle cx="128" cy="128" r="4" fill="{c["nose"]}"/><circle cx="152" cy="128" r="4" '
                 f'fill="{c["nose"]}"/>' +
-                "".join(f'<circle cx="{x}" cy="150" r="13" fill="#FF9EAE" opacity=".55"/>' for x in (62, 218)))
+                "".join(f'<circle cx="{x}" cy="150" r="13" fill="#FFB3C1" opacity=".85"/>' for x in (62, 218)))
     head = f'<circle cx="140" cy="138" r="90" fill="{c["fur"]}"/>'
     if kind == "cat":
         head += "".join(f'<path d="M{x} 52q6 18 0 32" stroke="{c["dark"]}" stroke-width="8" fill="none" '
@@ -198,11 +198,11 @@ def backdrop(kind):
                 '<ellipse cx="420" cy="860" rx="150" ry="26" fill="#BFD9F2"/>'
                 '<ellipse cx="1180" cy="900" rx="110" ry="20" fill="#BFD9F2"/>')
     elif kind == "frog":
-        flags = "".join(f'<path d="M{x} {62 + (x % 3) * 6}l40 0l-20 48z" fill="{c}"/>'
+        flags = "".join(f'<path d="M{x} {152 + (x % 3) * 6}l40 0l-20 48z" fill="{c}"/>'
                         for x, c in zip(range(20, 1600, 70), ["#FFB3C8", "#FFE28A", "#BDE3FF", "#C8F0C0"] * 30))
         body = ('<linearGradient id="s" x2="0" y2="1"><stop stop-color="#D6F2FF"/><stop offset="1" '
                 'stop-color="#F4FCFF"/></linearGradient><rect width="1600" height="960" fill="url(#s)"/>'
-                '<path d="M0 60q800 70 1600 0" fill="none" stroke="#E6C9A8" stroke-width="5"/>' + flags +
+                '<path d="M0 150q800 70 1600 0" fill="none" stroke="#E6C9A8" stroke-width="5"/>' + flags +
                 cloud(1180, 200, 0.9) + hills(("#D2EFC2", "#C4E9B2")) +
                 '<ellipse cx="800" cy="850" rx="700" ry="110" fill="#BFE3F2"/>' +
                 "".join(f'<g transform="translate({x} {y})"><ellipse rx="70" ry="22" fill="#9FD98F"/>'
