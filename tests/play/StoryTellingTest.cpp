@@ -44,7 +44,9 @@ struct Stories : PlayTest {
         AwaitPage();
     }
 
-    const Manager::StoryData& Page() const { return Game().CurrentStory()->stories.at(Game().currentSetIndex); }
+    const Manager::StoryData& Page() const {
+        return Game().CurrentStory()->stories.at(Game().currentSetIndex);
+    }
 
     Slot Showing(const Picture& picture) const {
         for (const Slot& slot : Game().Pictures()) {
@@ -56,7 +58,8 @@ struct Stories : PlayTest {
     Slot Distractor() const {
         for (const Slot& slot : Game().Pictures()) {
             const Picture& shown = slot->itemSprite->picture;
-            if (slot->object().IsActiveInTree() && shown != Page().correctItem && shown != Page().correctItem2)
+            if (slot->object().IsActiveInTree() && shown != Page().correctItem &&
+                shown != Page().correctItem2)
                 return slot;
         }
         throw std::runtime_error("the page has no wrong picture");
@@ -110,12 +113,14 @@ struct Stories : PlayTest {
             TurnPage();
             if (page < Manager::PAGE_COUNT - 1) AwaitPage();
         }
-        Await("the ending", [&] { return Game().currentSetIndex == Manager::PAGE_COUNT && !Pages().IsTurning(); });
+        Await("the ending",
+              [&] { return Game().currentSetIndex == Manager::PAGE_COUNT && !Pages().IsTurning(); });
         EXPECT_EQ(Pages().storyText->text, Game().storyEndString);
         EXPECT_FALSE(Game().itemContainer->IsActiveInTree());
         AwaitLetters();
         EXPECT_TRUE(Letter(letter).completedMark->IsActiveInTree());
-        EXPECT_FLOAT_EQ(Letter(letter).categorySelectorImage->color.a, StoryTellingCategorySelector::COMPLETED_ALPHA);
+        EXPECT_FLOAT_EQ(Letter(letter).categorySelectorImage->color.a,
+                        StoryTellingCategorySelector::COMPLETED_ALPHA);
     }
 };
 
@@ -132,13 +137,15 @@ TEST_P(StoryTile, AStoryIsReadByFillingEveryPageByDragging) {
     const bool keepsStatistics = StartWithChild(tongue.edition, tongue.code);
     OpenByTaps("storytelling");
     AwaitLetters();
-    EXPECT_EQ(Game().categorySelectorsHolder->ChildCount(), 4) << "one row of letters, however the game was set up";
+    EXPECT_EQ(Game().categorySelectorsHolder->ChildCount(), 4)
+        << "one row of letters, however the game was set up";
 
     ReadStory(tongue.letter);
     const auto heard = [&](const std::string& clip) { return HasHeard(clip); };
     EXPECT_TRUE(heard("stories.intro") && heard("stories.start") && heard("stories.nextpage"));
     EXPECT_TRUE(heard("stories.end.1") || heard("stories.end.2") || heard("stories.end.3"));
-    EXPECT_TRUE(heard(fmt::format("stories.{}.calltoact", std::array{"bear", "cat", "frog", "mouse"}[tongue.letter])));
+    EXPECT_TRUE(heard(
+        fmt::format("stories.{}.calltoact", std::array{"bear", "cat", "frog", "mouse"}[tongue.letter])));
 
     // A story read again, and another one, leave the visit's statistics as the first left them.
     ReadStory((tongue.letter + 1) % 4);
@@ -264,7 +271,8 @@ TEST_F(Stories, APackThatLacksAStorysClipGoesBackToTheMenu) {
     Open("storytelling");
     Tap("DownloadFailedOk");
     Await("the menu", [this] { return CanPress("settings") && CanPress("back"); });
-    for (const Heard& heard : driver->HeardSoFar()) EXPECT_FALSE(heard.clip.starts_with("stories.")) << heard.clip;
+    for (const Heard& heard : driver->HeardSoFar())
+        EXPECT_FALSE(heard.clip.starts_with("stories.")) << heard.clip;
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
 }
 

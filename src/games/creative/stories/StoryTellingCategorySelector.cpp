@@ -1,7 +1,7 @@
 #include "games/creative/stories/StoryTellingCategorySelector.h"
 
-#include "framework/MainSoundManager.h"
 #include "engine/core/Runtime.h"
+#include "framework/MainSoundManager.h"
 #include "games/creative/stories/StoryTellingGameManager.h"
 
 namespace {

@@ -15,8 +15,8 @@ public:
     Ref<Sprite> plate;
     Ref<HitArea> hitArea;  // The picture's collider.
     Ref<StoryTellingGameManager> gameManager;
-    Vec2 originalPosition{};  // Where it returns to.
-    bool isDraggable = true;  // Off while it shakes.
+    Vec2 originalPosition{};             // Where it returns to.
+    bool isDraggable = true;             // Off while it shakes.
     float wrongAnswerShakeDelay = 0.4f;  // The glide home, and the pause before a shake.
 
     // The gap markers that a drop is looked for in; set by the game.

@@ -71,14 +71,16 @@ void StoryTellingGameManager::StartGame() {
     }
 }
 
-const StoryTellingGameManager::LetterStoryData* StoryTellingGameManager::FindStory(const std::string& letter) const {
+const StoryTellingGameManager::LetterStoryData* StoryTellingGameManager::FindStory(
+    const std::string& letter) const {
     const auto found = std::ranges::find(allLetterStories, letter, &LetterStoryData::letterId);
     return found == allLetterStories.end() ? nullptr : &*found;
 }
 
 std::vector<Ref<StoryTellingDrabbleItem>> StoryTellingGameManager::Pictures() const {
     std::vector<Ref<StoryTellingDrabbleItem>> pictures;
-    for (const Ref<Object>& slot : draggableItems) pictures.emplace_back(&slot->Get<StoryTellingDrabbleItem>());
+    for (const Ref<Object>& slot : draggableItems)
+        pictures.emplace_back(&slot->Get<StoryTellingDrabbleItem>());
     return pictures;
 }
 
@@ -86,7 +88,7 @@ void StoryTellingGameManager::OnCategorySelected(const std::string& category) {
     if (HasBeenLeft() || !currentCategory.empty()) return;
     sm->PlaySpeech(storyStartClip);
     SetReplayAudioButton(storyStartClip);
-    ToggleBoxColliderForDraggableItems(sm->GetSpeechPlayTime(storyStartClip), true);
+    ToggleBoxColliderForDraggableItems(storyStartClip.Length(), true);
     const LetterStoryData* story = FindStory(category);
     if (!story) return Log::Error("Invalid category selected: {}", category);
 
@@ -138,7 +140,7 @@ void StoryTellingGameManager::OnItemDropped(StoryTellingDrabbleItem& draggableIt
     ActivateObject(nextPageButton);
     nextPagePulsation.Stop();
     PulseEffect(nextPageButton);
-    nextPagePulsation = StartRoutine(NextPageButtonPulsation());
+    nextPagePulsation = StartRoutine(StartNextPageButtonPulsation());
     sm->PlaySpeech(currentSetIndex == 0 ? nextPageCallToActionClip : correctSound);
 }
 
@@ -163,7 +165,8 @@ void StoryTellingGameManager::OnNextPageButtonClicked() {
         if (marker) marker->Destroy();
     }
     for (std::size_t i = 0; i < draggableItems.size(); ++i) {
-        pageManager->FadeSpritesOut(draggableItemSprite[i], draggableItems[i]->Get<StoryTellingDrabbleItem>().plate,
+        pageManager->FadeSpritesOut(draggableItemSprite[i],
+                                    draggableItems[i]->Get<StoryTellingDrabbleItem>().plate,
                                     PICTURE_FADE_OUT_TIME);
     }
     pageManager->StartPageTurn();
@@ -204,7 +207,8 @@ void StoryTellingGameManager::EndSession() {
 
 void StoryTellingGameManager::MarkCategoryAsCompleted() {
     if (currentCategory.empty()) return;
-    const auto button = std::ranges::find(categoryIconObjects, currentCategory, [](const Ref<Object>& o) { return o->name; });
+    const auto button =
+        std::ranges::find(categoryIconObjects, currentCategory, [](const Ref<Object>& o) { return o->name; });
     if (button != categoryIconObjects.end()) (*button)->Get<StoryTellingCategorySelector>().MarkCompleted();
     currentCategory.clear();
 }
@@ -241,7 +245,8 @@ void StoryTellingGameManager::ReturnToCategorySelection() {
 void StoryTellingGameManager::StopStoryRoutines() {
     for (const RoutineHandle& routine : storyRoutines) routine.Stop();
     storyRoutines.clear();
-    for (const RoutineHandle* routine : {&backButtonHiding, &nextPagePulsation, &characterFade}) routine->Stop();
+    for (const RoutineHandle* routine : {&backButtonHiding, &nextPagePulsation, &characterFade})
+        routine->Stop();
 }
 
 void StoryTellingGameManager::KeepStoryRoutine(RoutineHandle routine) {
@@ -314,7 +319,7 @@ Routine StoryTellingGameManager::Pulsing(Ref<Object> target) {
     if (target) target->scale = start;
 }
 
-Routine StoryTellingGameManager::NextPageButtonPulsation() {
+Routine StoryTellingGameManager::StartNextPageButtonPulsation() {
     while (nextPageButton->IsActive()) {
         nextPageButton->scale = nextPageButtonDefaultScale;
         co_await Seconds{NEXT_PAGE_PULSE_INTERVAL};

@@ -25,7 +25,7 @@ public:
 
     // One letter and its story.
     struct LetterStoryData {
-        std::string letterId;  // The letter, and the name of its button.
+        std::string letterId;            // The letter, and the name of its button.
         std::vector<StoryData> stories;  // Its pages: the first three are shown.
         AudioClip storyCallToActionClip;
         Picture categoryButtonImage, storyCharacterDefault, storyCharacterCompleted, storyBackground;
@@ -43,7 +43,7 @@ public:
     Ref<StoryTellingPageManager> pageManager;
     Ref<Object> itemContainer;
     Ref<Sprite> characterSprite, backgroundSprite;
-    std::vector<Ref<Object>> draggableItems;   // The picture slots.
+    std::vector<Ref<Object>> draggableItems;       // The picture slots.
     std::vector<Ref<Sprite>> draggableItemSprite;  // The picture of each slot.
     Ref<Object> nextPageButton;
     AudioClip storyStartClip, nextPageCallToActionClip;
@@ -59,8 +59,8 @@ public:
     std::vector<Ref<Object>> categoryIconObjects;
     Ref<Object> canvasGroup;  // The story text's object, whose alpha fades it with its gap markers.
     std::vector<Ref<Object>> currentDropZone;  // The gap markers of the page; a slot may be empty.
-    std::string currentCategory;  // Empty on the letter screen.
-    int currentSetIndex = 0;      // The page shown; PAGE_COUNT on the ending page.
+    std::string currentCategory;               // Empty on the letter screen.
+    int currentSetIndex = 0;                   // The page shown; PAGE_COUNT on the ending page.
     Picture characterSpriteCompleted;
     AudioClip callToActionClip;
 
@@ -105,7 +105,7 @@ private:
     Routine HidingBackButton(float delay);
     Routine ResettingPositions(float delay);
     Routine Pulsing(Ref<Object> target);
-    Routine NextPageButtonPulsation();
+    Routine StartNextPageButtonPulsation();
     Routine FadingCharacter(Ref<Sprite> spriteRenderer, float duration, bool fadeIn);
 
     bool isSetUp = false;

@@ -16,8 +16,10 @@ void SetAlpha(Sprite& sprite, float alpha) {
 
 // What follows a gap: punctuation keeps to the gap, as it would to the word it stands for.
 std::string AfterGap(const std::string& text) {
-    constexpr std::string_view CLOSING[] = {",", ".", "!", "?", ":", ";", "\u2026", "\u00BB", "\u201C", "\u201D", "\u0964"};
-    const bool closes = std::ranges::any_of(CLOSING, [&](std::string_view mark) { return text.starts_with(mark); });
+    constexpr std::string_view CLOSING[] = {",",      ".",      "!",      "?",      ":",     ";",
+                                            "\u2026", "\u00BB", "\u201C", "\u201D", "\u0964"};
+    const bool closes =
+        std::ranges::any_of(CLOSING, [&](std::string_view mark) { return text.starts_with(mark); });
     return (closes ? "" : " ") + text;
 }
 
@@ -31,8 +33,10 @@ void StoryTellingPageManager::FindCanvasGroup() {
 
 std::string StoryTellingPageManager::GapText() const {
     TextStyle style = storyText->style;
-    const float spaceWidth = Text(std::string(NO_BREAK_SPACE) + std::string(NO_BREAK_SPACE), style).PreferredSize().x / 2;
-    const int count = std::max(1, static_cast<int>(std::ceil(gapWidth * style.size / std::max(spaceWidth, 0.01f))));
+    const float spaceWidth =
+        Text(std::string(NO_BREAK_SPACE) + std::string(NO_BREAK_SPACE), style).PreferredSize().x / 2;
+    const int count =
+        std::max(1, static_cast<int>(std::ceil(gapWidth * style.size / std::max(spaceWidth, 0.01f))));
     std::string gap;
     for (int i = 0; i < count; ++i) gap += NO_BREAK_SPACE;
     return gap;
@@ -49,14 +53,16 @@ void StoryTellingPageManager::SetupStorySet(const StoryData& storyData) {
 
     std::vector<Picture> pictures = storyData.draggableItems;
     StaticFuncs::Shuffle(pictures);
-    const int count = std::min(static_cast<int>(pictures.size()), static_cast<int>(stg->draggableItems.size()));
+    const int count =
+        std::min(static_cast<int>(pictures.size()), static_cast<int>(stg->draggableItems.size()));
     for (int i = 0; i < std::ssize(stg->draggableItems); ++i) {
         Object& slot = *stg->draggableItems[i];
         slot.SetActive(i < count);
         if (i >= count) continue;
         auto& picture = slot.Get<StoryTellingDrabbleItem>();
         if (slotPlace) picture.SetHome(slotPlace(i, count));
-        StartRoutine(FadeSpritesIn(stg->draggableItemSprite[i], picture.plate, pictures[i], PICTURE_FADE_TIME));
+        StartRoutine(
+            FadeSpritesIn(stg->draggableItemSprite[i], picture.plate, pictures[i], PICTURE_FADE_TIME));
     }
 
     if (const StoryTellingGameManager::LetterStoryData* story = stg->CurrentStory()) {
@@ -75,7 +81,8 @@ void StoryTellingPageManager::ReplacePlaceholderWithDropZone(const std::string& 
     using Kuvo::Utils::StringExtensions::FindNthIndex;
     const std::string gap = GapText();
     std::string shown = combinedText;
-    for (std::size_t at = shown.find(placeholder); at != std::string::npos; at = shown.find(placeholder, at + gap.size()))
+    for (std::size_t at = shown.find(placeholder); at != std::string::npos;
+         at = shown.find(placeholder, at + gap.size()))
         shown.replace(at, placeholder.size(), gap);
     storyText->text = shown;
     if (auto* replacer = storyText->object().Find<LanguageReplacer>()) replacer->UpdateInputfield();
@@ -169,11 +176,13 @@ Routine StoryTellingPageManager::FadeText(Ref<Object> cg, float start, float end
     }
 }
 
-void StoryTellingPageManager::FadeSpritesOut(Ref<Sprite> spriteRenderer, Ref<Sprite> backgroundSprite, float duration) {
+void StoryTellingPageManager::FadeSpritesOut(Ref<Sprite> spriteRenderer, Ref<Sprite> backgroundSprite,
+                                             float duration) {
     StartRoutine(FadingOut(spriteRenderer, backgroundSprite, duration));
 }
 
-Routine StoryTellingPageManager::FadingOut(Ref<Sprite> spriteRenderer, Ref<Sprite> backgroundSprite, float duration) {
+Routine StoryTellingPageManager::FadingOut(Ref<Sprite> spriteRenderer, Ref<Sprite> backgroundSprite,
+                                           float duration) {
     for (float t = 0; t < duration; t += Time::Delta()) {
         const float alpha = 1 - std::clamp(t / duration, 0.0f, 1.0f);
         for (const Ref<Sprite>& sprite : {spriteRenderer, backgroundSprite}) {

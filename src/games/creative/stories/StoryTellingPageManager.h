@@ -24,7 +24,7 @@ public:
     std::function<Object&(Object& text, Vec2 size)> dropZone;
     Ref<StoryTellingGameManager> stg;
     Vec2 paperRestScale{1, 1};
-    float gapWidth = 2.5f;  // Of a gap, in ems of the text.
+    float gapWidth = 2.5f;       // Of a gap, in ems of the text.
     float markerHeight = 0.92f;  // Of a marker, as a share of a line.
     // Where the slots lie for each number of pictures, in the picture row.
     std::function<Vec2(int slot, int count)> slotPlace;

@@ -141,8 +141,9 @@ private:
 
 StoryTellingCategorySelector& AddCaptionedLetterButton(Object& holder) {
     StoryTellingCategorySelector& selector = AddLetterButton(holder);
-    Text& caption = Kit::Label(selector.object(), "", {.at = {0, -28}, .size = {50, 24}},
-                               {.size = 20, .color = Palette::ART.Darker(0.25f), .wrap = false, .family = LanguageFont()});
+    Text& caption = Kit::Label(
+        selector.object(), "", {.at = {0, -28}, .size = {50, 24}},
+        {.size = 20, .color = Palette::ART.Darker(0.25f), .wrap = false, .family = LanguageFont()});
     caption.object().Add<LanguageReplacer>();
     selector.object().Add<LetterCaption>().caption = caption;
     return selector;
@@ -181,7 +182,8 @@ void AddPage(Manager& game, Object& field) {
     auto& pages = page.Add<StoryTellingPageManager>();
     pages.stg = &game;
     game.pageManager = pages;
-    pages.paperTransform = Kit::Image(page, Picture("stories/paper"), {.at = PAPER_AT, .size = PAPER_SIZE}).object();
+    pages.paperTransform =
+        Kit::Image(page, Picture("stories/paper"), {.at = PAPER_AT, .size = PAPER_SIZE}).object();
     TextStyle style = STORY_STYLE;
     style.family = LanguageFont();
     pages.storyText = Kit::Label(page, "", {.at = PAPER_AT, .size = TEXT_SIZE, .order = 1}, style);
@@ -196,8 +198,8 @@ void AddPage(Manager& game, Object& field) {
     game.characterSprite->object().name = "character";
     AddPictureRow(game, page);
 
-    Button& next = Kit::RoundButton(page, "next page", Picture("ui/next"), {.at = NEXT_AT, .size = Vec2{NEXT_SIZE}, .order = 3},
-                                    Palette::ART);
+    Button& next = Kit::RoundButton(page, "next page", Picture("ui/next"),
+                                    {.at = NEXT_AT, .size = Vec2{NEXT_SIZE}, .order = 3}, Palette::ART);
     next.onClick.Add(&game, &Manager::OnNextPageButtonClicked);
     game.nextPageButton = next.object();
 }
