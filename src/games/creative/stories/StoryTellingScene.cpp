@@ -216,7 +216,7 @@ void BuildStoryTellingScene(Scene& scene) {
     game.pageTurnClips = {Sound("stories/page1"), Sound("stories/page2")};
     game.storyEndString = I18n::GetContentText("stories.theend");
     game.storyFontSize = STORY_STYLE.size;
-    game.endingFontSize = 15;
+    game.endingFontSize = 18;
     game.endingCharacterOffset = {22, 6};
     game.endingCharacterScale = 1.3f;
     game.wrongShakeMagnitude = 1.6f;
