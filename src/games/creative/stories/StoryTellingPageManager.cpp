@@ -32,7 +32,7 @@ void StoryTellingPageManager::FindCanvasGroup() {
 }
 
 std::string StoryTellingPageManager::GapText() const {
-    TextStyle style = storyText->style;
+    const TextStyle& style = storyText->style;
     const float spaceWidth =
         Text(std::string(NO_BREAK_SPACE) + std::string(NO_BREAK_SPACE), style).PreferredSize().x / 2;
     const int count =
@@ -87,7 +87,6 @@ void StoryTellingPageManager::ReplacePlaceholderWithDropZone(const std::string& 
     storyText->text = shown;
     if (auto* replacer = storyText->object().Find<LanguageReplacer>()) replacer->UpdateInputfield();
     shown = storyText->text;
-    const Rect block = storyText->BlockRect();
 
     stg->currentDropZone.assign(hasSecondCorrectItem ? 2 : 1, nullptr);
     for (int i = 0; i < std::ssize(stg->currentDropZone); ++i) {
@@ -110,7 +109,6 @@ void StoryTellingPageManager::ReplacePlaceholderWithDropZone(const std::string& 
         sprite.color = Color{1, 1, 1, stg->currentSetIndex == 0 ? 1.0f : 0.0f};
         stg->currentDropZone[i] = marker;
     }
-    (void)block;
 }
 
 void StoryTellingPageManager::StartPageTurn() {
