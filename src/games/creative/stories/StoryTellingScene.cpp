@@ -85,6 +85,9 @@ Manager::StoryData Page(const StorySource& story, int index) {
         const auto first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
         return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
     };
+    if (std::ssize(source.pictures) > SLOT_COUNT || std::ssize(source.pictures) < source.gaps + 1)
+        throw std::logic_error(fmt::format("{} offers {} pictures", Key(story, std::to_string(index + 1)),
+                                           source.pictures.size()));
     if (std::ssize(parts) != source.gaps + 1 || (source.gaps == 2 && trim(parts[2]).empty()))
         throw std::logic_error(fmt::format("{} needs {} gaps and text after the last: {}",
                                            Key(story, std::to_string(index + 1)), source.gaps, line));
