@@ -24,13 +24,18 @@ void StoryTellingDrabbleItem::OnFirstFrame() {
 // A picture hidden while held lets go, so that the others can still be dragged.
 void StoryTellingDrabbleItem::OnDisabled() {
     EndOwnDrag();
+    Raise(false);
     isDraggable = true;
 }
 
 void StoryTellingDrabbleItem::EndOwnDrag() {
     if (!std::exchange(isBeingDragged, false)) return;
     IsAnyItemBeingDragged() = false;
-    object().order -= DRAG_ORDER;
+}
+
+// A picture on its way stays above the others until it is home.
+void StoryTellingDrabbleItem::Raise(bool raised) {
+    if (std::exchange(isRaised, raised) != raised) object().order += raised ? DRAG_ORDER : -DRAG_ORDER;
 }
 
 bool StoryTellingDrabbleItem::WantsDrag(const PointerEvent&) {
@@ -47,7 +52,7 @@ void StoryTellingDrabbleItem::OnBeginDrag(const PointerEvent& event) {
     } else {
         originalPosition = object().position;
     }
-    object().order += DRAG_ORDER;
+    Raise(true);
     object().SetWorldPosition(event.position);
 }
 
@@ -72,6 +77,7 @@ void StoryTellingDrabbleItem::ResetToOriginalPosition() {
     shake.Stop();
     isDraggable = true;
     object().position = originalPosition;
+    Raise(false);
 }
 
 void StoryTellingDrabbleItem::SetHome(Vec2 home) {
@@ -80,7 +86,7 @@ void StoryTellingDrabbleItem::SetHome(Vec2 home) {
 }
 
 void StoryTellingDrabbleItem::ResetToOriginalPositionSmoothly() {
-    if (!object().IsActiveInTree()) return;
+    if (!object().IsActiveInTree()) return Raise(false);
     glide.Stop();
     glide = StartRoutine(SmoothMove(object().position, originalPosition, wrongAnswerShakeDelay));
 }
@@ -92,6 +98,7 @@ Routine StoryTellingDrabbleItem::SmoothMove(Vec2 startPosition, Vec2 endPosition
         co_await NextFrame{};
     }
     object().position = endPosition;
+    Raise(false);
 }
 
 void StoryTellingDrabbleItem::Shake(float duration, float magnitude) {

@@ -9,7 +9,7 @@ class StoryTellingGameManager;
 // onto a gap. Grabbed again while gliding home, it keeps its home.
 class StoryTellingDrabbleItem final : public Component, public DragHandler {
 public:
-    static constexpr float DRAG_ORDER = 100;
+    static constexpr int DRAG_ORDER = 100;
 
     Ref<Sprite> itemSprite;
     Ref<Sprite> plate;
@@ -45,9 +45,11 @@ private:
     void OnDisabled() override;
 
     void EndOwnDrag();
+    void Raise(bool raised);
     Routine SmoothMove(Vec2 startPosition, Vec2 endPosition, float duration);
     Routine Shaking(float duration, float magnitude);
 
     bool isBeingDragged = false;
+    bool isRaised = false;
     RoutineHandle glide, shake;
 };
