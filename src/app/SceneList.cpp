@@ -3,6 +3,7 @@
 #include "engine/scene/World.h"
 #include "games/creative/coloring/ColoringScene.h"
 #include "games/creative/drawing/DrawingScene.h"
+#include "games/creative/stories/StoryTellingScene.h"
 #include "games/creative/storydice/StoryDiceScene.h"
 #include "games/language/basket/BasketScene.h"
 #include "games/language/firstletter/FirstLetterScene.h"
@@ -58,6 +59,7 @@ void RegisterScenes(World& world) {
     world.Register("Coloring", BuildColoringScene);
     world.Register("Drawing", BuildDrawingScene);
     world.Register("StoryDice", BuildStoryDiceScene);
+    world.Register("StoryTelling", BuildStoryTellingScene);
     world.Register("TapLetter", BuildTapLetterScene);
     world.Register("TapNumber", BuildTapNumberScene);
     world.Register("FirstLetter", BuildFirstLetterScene);

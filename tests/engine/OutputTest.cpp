@@ -60,6 +60,35 @@ TEST_F(OutputTest, TextShrinksToFitAndReportsWhatItCannotShow) {
     EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr("overflows"), HasSubstr("missing glyph")));
 }
 
+// Things set into a text, such as a picture in a gap, find their place from its character cells.
+TEST_F(OutputTest, CharacterCellsFollowTheLinesAtAnySpacingAndAGlueRunStaysOnOneLine) {
+    Text& text = Kit::Label(root, "ab\ncd", {}, {.size = 10});
+    const Rect a = text.CharacterRect(0), b = text.CharacterRect(1), c = text.CharacterRect(3);
+    EXPECT_NEAR(a.max.x, b.min.x, 0.01f);
+    EXPECT_NEAR(a.min.y - c.min.y, a.Size().y, 0.01f) << "the second line lies one line lower";
+    const float block = text.BlockRect().Size().y;
+
+    text.style.lineSpacing = 2;
+    const Rect wideA = text.CharacterRect(0), wideC = text.CharacterRect(3);
+    EXPECT_NEAR(wideA.Size().y, 2 * a.Size().y, 0.01f);
+    EXPECT_NEAR(wideA.min.y - wideC.min.y, 2 * a.Size().y, 0.01f);
+    EXPECT_NEAR(text.BlockRect().Size().y, 2 * block, 0.01f);
+
+    // However narrow the box, a run of no-break spaces is never split between lines.
+    const std::string glue = "\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0";
+    const std::string words = "one two three" + glue + "four five six seven";
+    for (const float width : {30.0f, 45.0f, 60.0f, 80.0f}) {
+        Text& wrapped = Kit::Label(root, words, {.size = {width, 0}}, {.size = 10, .minScale = 1});
+        const int first = static_cast<int>(words.find(glue));
+        const Rect start = wrapped.CharacterRect(first);
+        const Rect end = wrapped.CharacterRect(first + static_cast<int>(glue.size()) - 2);
+        EXPECT_NEAR(start.min.y, end.min.y, 0.01f) << width;
+        EXPECT_GT(end.max.x - start.min.x, 5 * (end.max.x - end.min.x)) << width;
+        EXPECT_GT(wrapped.BlockRect().Size().y, 1.5f * a.Size().y) << "the words wrap around it at " << width;
+    }
+    log.TakeProblems();
+}
+
 TEST_F(OutputTest, IndianScriptsAreShapedIntoConjuncts) {
     // Each pair is a conjunct, and the same letters kept apart by a zero-width non-joiner.
     const std::pair<const char*, const char*> cases[] = {

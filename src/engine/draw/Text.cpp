@@ -29,7 +29,8 @@ void PaintLayer(cairo_t* canvas, const TextLayout& layout, Color color, float ou
 }  // namespace
 
 TextLayout::Spec Text::SpecFor(float fontSize, float wrapWidth) const {
-    return {text, style.family, fontSize, style.wrap ? wrapWidth : 0, style.align, style.bold, style.markup};
+    return {text,        style.family, fontSize,     style.wrap ? wrapWidth : 0,
+            style.align, style.bold,   style.markup, style.lineSpacing};
 }
 
 Vec2 Text::PreferredSize(float maxWidth) const {

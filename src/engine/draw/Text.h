@@ -19,6 +19,8 @@ struct TextStyle {
     Color outlineColor = Colors::WHITE;
     float lip = 0;  // A darker copy shows this far below.
     std::string family = {};
+    // Times the font's usual distance between lines: room for things set into the text.
+    float lineSpacing = 1;
 
     bool operator==(const TextStyle&) const = default;
 };

@@ -41,7 +41,8 @@ void Configure(PangoLayout* layout, const TextLayout::Spec& spec) {
 TextLayout::TextLayout(const Spec& spec)
     : layout(pango_layout_new(Fonts::Context()), g_object_unref),
       unitsPerPixel(spec.fontSize / SHAPING_PIXELS),
-      lineHeight(spec.fontSize * (HasTallScript(spec.text) ? TALL_SCRIPT_LINE_HEIGHT : LINE_HEIGHT)) {
+      lineHeight(spec.fontSize * spec.lineSpacing *
+                 (HasTallScript(spec.text) ? TALL_SCRIPT_LINE_HEIGHT : LINE_HEIGHT)) {
     Configure(layout.get(), spec);
     const float toUnits = unitsPerPixel / PANGO_SCALE;
     std::vector<Rect> inks;

@@ -20,6 +20,7 @@ public:
         Align align = Align::Center;
         bool bold = true;
         bool markup = false;
+        float lineSpacing = 1;
 
         bool operator==(const Spec&) const = default;
     };
