@@ -110,23 +110,30 @@ protected:
         Quit();
     }
 
-    // Every file is whole, and none is left half-written. Answers how many finished games the statistics
-    // hold.
+    // Every file is whole, and nothing half-written is left. A death between naming the whole new content
+    // of a file and putting it in place leaves it beside the old one, for the next write to take away.
+    // Answers how many finished games the statistics hold.
     int CheckFiles() {
-        std::vector<std::string> games;
+        std::vector<std::string> games, gamesLeftOver;
         for (const fs::path& file : StoredFiles()) {
             SCOPED_TRACE(file);
             ++filesChecked;
             const std::string bytes = data.Read(file);
-            EXPECT_FALSE(file.extension().string().starts_with(".damaged"));
-            EXPECT_NE(file.extension(), ".tmp") << "a write that never finished is left behind";
-            if (file.extension() == ".json") EXPECT_TRUE(TryParseJson(bytes).is_object());
-            if (file.extension() == ".pack") EXPECT_EQ(Crypto::Sha256Hex(bytes), file.stem());
-            if (file.extension() == ".dat") CollectFinishedGames(ParseJson(bytes), games);
-            if (file.extension() == ".wav") EXPECT_TRUE(IsWholeWav(bytes));
-            if (file.extension() != ".png") continue;
+            const bool isLeftOver = file.extension() == ".tmp";
+            const fs::path kept = isLeftOver ? fs::path(file).replace_extension() : file;
+            if (isLeftOver) {
+                ++leftOvers;
+                EXPECT_TRUE(fs::exists(kept)) << "a write never finished";
+            }
+            EXPECT_FALSE(kept.extension().string().starts_with(".damaged"));
+            if (kept.extension() == ".json") EXPECT_TRUE(TryParseJson(bytes).is_object());
+            if (kept.extension() == ".pack") EXPECT_EQ(Crypto::Sha256Hex(bytes), kept.stem());
+            if (kept.extension() == ".dat")
+                CollectFinishedGames(ParseJson(bytes), isLeftOver ? gamesLeftOver : games);
+            if (kept.extension() == ".wav") EXPECT_TRUE(IsWholeWav(bytes));
+            if (kept.extension() != ".png") continue;
             EXPECT_TRUE(Texture::Decode(bytes));
-            EXPECT_TRUE(Texture::Decode(data.Read(fs::path(file).replace_extension() += "_preview.jpg")));
+            EXPECT_TRUE(Texture::Decode(data.Read(fs::path(kept).replace_extension() += "_preview.jpg")));
         }
         EXPECT_EQ(std::set(games.begin(), games.end()).size(), games.size()) << "a game is there twice";
         return static_cast<int>(games.size());
@@ -157,7 +164,7 @@ protected:
         Answer(true);
     }
 
-    int filesChecked = 0;
+    int filesChecked = 0, leftOvers = 0;
     TemporaryFolder voice;
 
 private:
@@ -226,8 +233,8 @@ TEST_F(PulledPlugs, AKillInTheMiddleOfASaveLosesNothing) {
         if (HasFailure() && !asked) break;
     }
     if (asked) {
-        fmt::print("seed {}: {} kills in {} days of {} writes; {} files checked\n", seed, killed, days,
-                   writes, filesChecked);
+        fmt::print("seed {}: {} kills in {} days of {} writes; {} files checked, {} of them left over\n",
+                   seed, killed, days, writes, filesChecked, leftOvers);
     }
 }
 
