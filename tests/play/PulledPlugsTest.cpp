@@ -39,23 +39,26 @@ protected:
         Shell().ppm->SelectProfile(Shell().ppm->context.localProfiles.profiles.at(0));
         Wait(1);
 
-        Open("tap_number");
-        AnswerEveryRound();
-        AwaitEndScreen();
-        onGameFinished();
-        LeaveGame();
-
-        Open("drawing");
-        Tap("Color1");
-        driver->Drag(options.screenSize * 0.4f, options.screenSize * 0.6f, 0.1f);
-        SaveAndLeave();  // A changed picture makes a finished game.
+        PlayTheNumbers(onGameFinished);
+        Draw();  // A changed picture makes a finished game.
         onGameFinished();
         TellAStory();
     }
 
-    // Saves the picture and leaves the drawing; tells whether the picture was saved. One that could not be
-    // saved is let go.
-    bool SaveAndLeave() {
+    void PlayTheNumbers(const std::function<void()>& onFinished = [] {}) {
+        Open("tap_number");
+        AnswerEveryRound();
+        AwaitEndScreen();
+        onFinished();
+        LeaveGame();
+    }
+
+    // Draws a line, saves the picture and leaves; tells whether the picture was saved. One that could not
+    // be saved is let go.
+    bool Draw() {
+        Open("drawing");
+        Tap("Color1");
+        driver->Drag(options.screenSize * 0.4f, options.screenSize * 0.6f, 0.1f);
         Tap("Save");
         Tap("Accept");
         Wait(0.5f);
@@ -292,31 +295,25 @@ TEST_F(PulledPlugs, GamesPlayedOnAFullDiscAreKeptOnceThereIsRoom) {
     Start();
     {
         const NoRoom full(fs::temp_directory_path());
-        Open("tap_number");
-        AnswerEveryRound();
-        AwaitEndScreen();
-        LeaveGame();
-        Open("drawing");
-        Tap("Color1");
-        driver->Drag(options.screenSize * 0.4f, options.screenSize * 0.6f, 0.1f);
-        EXPECT_FALSE(SaveAndLeave());
+        PlayTheNumbers();
+        EXPECT_FALSE(Draw());
         TellAStory();
         LeaveGame();
         Wait(5);
     }
     Wait(5);
-    Quit();
+    // Soon there is nothing that a pulled plug could take.
+    const std::string preferences = data.Read("preferences.json");
     EXPECT_EQ(CheckFiles(), before + GAMES_WHILE_FULL);
+    Quit();
+    EXPECT_EQ(data.Read("preferences.json"), preferences);
     StartAgainCalmly();
 
     // A game that ends while the disc is full and the app with it cannot be kept, but nothing else is lost.
     Start();
     {
         const NoRoom full(fs::temp_directory_path());
-        Open("tap_number");
-        AnswerEveryRound();
-        AwaitEndScreen();
-        LeaveGame();
+        PlayTheNumbers();
         Quit();
     }
     EXPECT_EQ(CheckFiles(), before + GAMES_WHILE_FULL);
