@@ -87,7 +87,7 @@ protected:
         Wait(2);
     }
 
-    // Plays in the killer's folder, and tells of each write as it begins, of the finished game and of
+    // Plays in the killer's folder, and tells of each write as it begins, of each finished game and of
     // any problem at once, as nothing is told after the kill.
     void BeTheVictim(const fs::path& folder) {
         fs::remove(data.path);
@@ -242,7 +242,7 @@ TEST_F(PulledPlugs, AKillInTheMiddleOfASaveLosesNothing) {
 }
 
 struct FullDisc : PulledPlugs, testing::WithParamInterface<int> {
-    static constexpr int SHARES = 4;
+    static constexpr int SHARES = 6;
 };
 INSTANTIATE_TEST_SUITE_P(PulledPlugs, FullDisc, testing::Range(0, FullDisc::SHARES));
 
@@ -273,9 +273,8 @@ public:
         }
         const FileDescriptor file(open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
         const std::string block(1 << 16, 'x');
-        for (size_t size = block.size(); size > 0; size /= 2) {
-            while (write(file.number, block.data(), size) == static_cast<ssize_t>(size)) {
-            }
+        for (size_t size = block.size(); size > 0;) {
+            if (write(file.number, block.data(), size) != static_cast<ssize_t>(size)) size /= 2;
         }
         EXPECT_EQ(errno, ENOSPC);
     }
@@ -375,7 +374,7 @@ TEST_F(PulledPlugs, ServersThatTalkNonsenseNeverStopTheStart) {
          {.status = 200, .body = bottomless},
          {.status = 302, .headers = {{"Location", "again"}}},
          {.status = 200,
-         .body =
+          .body =
               R"({"IdentityId":"x","Credentials":[],"id":[],"messages":3,"packs":{"a":1},"update_button_version_android":{}})"}}) {
         const LoopbackServer server(0, [&](const HttpRequest&) { return nonsense; });
         options.configFile = outside.Write("kuvo.conf", "standIn.url = " + server.BaseUrl());
