@@ -41,26 +41,74 @@ void SyncFolder(const fs::path& folder) {
     if (handle.IsOpen()) fsync(handle.number);
 }
 
-}  // namespace
+// Writes the whole content and waits until the disc holds it.
+void Fill(const FileDescriptor& file, const fs::path& path, std::string_view content) {
+    if (IsMadeToFail(path)) {
+        WriteAll(file, path, content.substr(0, content.size() / 2));
+        Fail(path, ENOSPC);
+    }
+    WriteAll(file, path, content);
+    if (fsync(file.number) != 0) Fail(path);
+}
 
-void WriteAtomically(const fs::path& path, std::string_view content, Access access) {
-    // One fixed name, so that what a crash leaves is replaced by the next write.
-    const fs::path temporary = fs::path(path) += ".tmp";
+// Gives an unnamed file a name that is free. False when the name is taken, or when the system cannot name
+// such a file.
+bool Name(const FileDescriptor& file, const fs::path& name) {
+    const std::string self = "/proc/self/fd/" + std::to_string(file.number);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (errno == EEXIST || errno == ENOENT) return false;
+    Fail(name);
+}
+
+// Puts the new content in place through a file that has no name until it is whole, so that a process that
+// dies on the way leaves nothing behind. False, having written nothing, where the file system has no
+// unnamed files.
+bool WriteUnnamed(const fs::path& path, const fs::path& temporary, std::string_view content, mode_t mode) {
+    const fs::path folder = path.parent_path();
+    const FileDescriptor file(
+        open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    if (!file.IsOpen()) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == EACCES) Fail(path);
+        return false;
+    }
+    Fill(file, path, content);
+    // A new file takes its name at once. An old one is replaced by a rename, so that a reader finds the one
+    // or the other; what a death between the two leaves is whole, and the next write takes it away.
+    if (Name(file, path)) return true;
     unlink(temporary.c_str());
-    const mode_t mode = access == Access::OwnerOnly ? 0600 : 0666;
+    if (!Name(file, temporary)) {
+        if (errno == ENOENT) return false;
+        Fail(path, EEXIST);
+    }
+    if (rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        unlink(temporary.c_str());
+        Fail(path, error);
+    }
+    return true;
+}
+
+// The same through a named temporary file, which a death on the way leaves until the next write.
+void WriteNamed(const fs::path& path, const fs::path& temporary, std::string_view content, mode_t mode) {
+    unlink(temporary.c_str());
     const FileDescriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (!file.IsOpen()) Fail(path);
     try {
-        if (IsMadeToFail(path)) {
-            WriteAll(file, path, content.substr(0, content.size() / 2));
-            Fail(path, ENOSPC);
-        }
-        WriteAll(file, path, content);
-        if (fsync(file.number) != 0 || rename(temporary.c_str(), path.c_str()) != 0) Fail(path);
+        Fill(file, path, content);
+        if (rename(temporary.c_str(), path.c_str()) != 0) Fail(path);
     } catch (const std::system_error&) {
         unlink(temporary.c_str());
         throw;
     }
+}
+
+}  // namespace
+
+void WriteAtomically(const fs::path& path, std::string_view content, Access access) {
+    // One fixed name, so that what a death leaves is replaced by the next write.
+    const fs::path temporary = fs::path(path) += ".tmp";
+    const mode_t mode = access == Access::OwnerOnly ? 0600 : 0666;
+    if (!WriteUnnamed(path, temporary, content, mode)) WriteNamed(path, temporary, content, mode);
     SyncFolder(path.parent_path());
 }
 

@@ -11,8 +11,8 @@ namespace Files {
 
 enum class Access { Shared, OwnerOnly };
 
-// After a crash or a full disk the file holds its old or its new content. Creates no folder.
-// Throws std::system_error.
+// After a crash or a full disk the file holds its old or its new content, and nothing half-written is left
+// beside it. Creates no folder. Throws std::system_error.
 void WriteAtomically(const std::filesystem::path& path, std::string_view content,
                      Access access = Access::Shared);
 

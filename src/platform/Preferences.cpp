@@ -66,6 +66,11 @@ void Preferences::Save() {
     WriteUnsaved();
 }
 
+void Preferences::RetryFailedWrite() {
+    const std::scoped_lock lock(unsavedMutex);
+    if (!unsaved.empty()) writer.Post([this] { WriteUnsaved(); });
+}
+
 void Preferences::QueueWrite() {
     Json stored = Json::object();
     for (const auto& [key, value] : values) std::visit([&](const auto& held) { stored[key] = held; }, value);

@@ -33,6 +33,8 @@ public:
 
     // Returns once every change is on the disc, or could not be written.
     void Save();
+    // Writes again, soon, the changes that the last write could not keep, as on a full disc.
+    void RetryFailedWrite();
 
 private:
     using Value = std::variant<int, float, std::string>;

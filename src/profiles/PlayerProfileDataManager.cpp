@@ -2,6 +2,7 @@
 
 #include "engine/scene/Object.h"
 #include "localization/AppLocaleSettings.h"
+#include "platform/Platform.h"
 #include "profiles/data/StatisticsSender.h"
 
 namespace Kuvo::Profile {
@@ -160,11 +161,17 @@ GameSessions PlayerProfileDataManager::GetActiveGameSessions() const {
 }
 
 void PlayerProfileDataManager::OnFirstFrame() {
-    Every(SAVE_RETRY_INTERVAL, SAVE_RETRY_INTERVAL, [this] { store.RetryFailedSaves(); });
+    Every(SAVE_RETRY_INTERVAL, SAVE_RETRY_INTERVAL, [this] { RetryFailedSaves(); });
+}
+
+// The profiles themselves are kept among the preferences.
+void PlayerProfileDataManager::RetryFailedSaves() {
+    store.RetryFailedSaves();
+    Prefs().RetryFailedWrite();
 }
 
 void PlayerProfileDataManager::OnAppPause(bool paused) {
-    store.RetryFailedSaves();
+    RetryFailedSaves();
     if (paused) {
         lastPauseTime = DateTime::Now();
         return;

@@ -55,6 +55,7 @@ private:
     bool IsRecordingGames() const;
     void LogStep(std::string_view step) const;
     void DropOpenRecords();
+    void RetryFailedSaves();
 
     const Localization::AppLocaleSettings& appSettings;
     StatisticsStore store;

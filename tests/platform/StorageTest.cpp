@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <sys/wait.h>
+
+#include <csignal>
+
 #include "engine/core/Runtime.h"
 #include "framework/utils/FileManager.h"
 #include "platform/LinuxDesktop.h"
@@ -37,6 +41,24 @@ TEST_F(Storage, AFailedWriteLeavesTheOldContentAndNothingElse) {
     std::string text = "stale";
     EXPECT_FALSE(FileManager::LoadFromFile("note", text));
     EXPECT_EQ(text, "");
+}
+
+// The process dies as a write begins, once for a file that is there and once for a new one.
+TEST_F(Storage, AWriteCutShortByADeathLeavesTheOldContentAndNothingElse) {
+    folder.Write("note", "old");
+    for (const char* name : {"note", "new note"}) {
+        const pid_t child = fork();
+        if (child == 0) {
+            const Files::WriteFault death([](const fs::path&) { return raise(SIGKILL) != 0; });
+            Files::WriteAtomically(folder.path / name, "brand new");
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status)) << name;
+    }
+    EXPECT_EQ(folder.Read("note"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 1);
 }
 
 TEST_F(Storage, PreferencesKeepTheirTypesAcrossARestartEvenAfterAFailedWrite) {
