@@ -1,5 +1,7 @@
 #include "games/world/eggleaf/EggLeafScene.h"
 
+#include <numbers>
+
 #include "framework/GameScene.h"
 #include "games/world/common/LeafKinds.h"
 #include "games/world/eggleaf/EggLeafGameManager.h"
@@ -21,8 +23,8 @@ constexpr float LABEL_BELOW = 44;
 
 // Level 3: six rounds of four leaves, and the basket in the bottom right corner.
 constexpr int BASKET_ROUNDS = 6;
-constexpr Vec2 BASKET_LEAF{48, 48};
-constexpr float LEAF_RADIUS = 20;
+constexpr Vec2 BASKET_LEAF{56, 56};
+constexpr float LEAF_RADIUS = 23;
 constexpr std::array<Vec2, 4> BASKET_LEAF_PLACES{{{-84, 28}, {-18, 38}, {-58, -44}, {12, -30}}};
 constexpr float BLOW_FROM = -330;
 constexpr float BLOW_TIME = 2.5f;
@@ -31,9 +33,19 @@ constexpr Vec2 BASKET_PICTURE{110, 92};
 constexpr Rect BASKET_OPENING{{-42, 30}, {42, 84}};  // From the basket's foot.
 constexpr Rect BASKET_INSIDE{{-26, 0}, {26, 70}};
 constexpr Vec2 BASKET_FLOOR{74, 6};
-constexpr float BASKET_FLOOR_Y = 8;
+constexpr float BASKET_FLOOR_Y = 30;
 constexpr Vec2 AREA{344, 192};
 constexpr int DRAGGED_ORDER = 10;
+
+// Round enough to hold, and few enough corners for a body that falls.
+std::vector<Vec2> Octagon(float radius) {
+    std::vector<Vec2> corners;
+    for (int k = 0; k < 8; ++k) {
+        const float angle = std::numbers::pi_v<float> * (0.125f + 0.25f * static_cast<float>(k));
+        corners.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+    }
+    return corners;
+}
 
 void AddLeafAnimator(Leaf& leaf) {
     Object& body = *leaf.object;
@@ -104,7 +116,7 @@ void BuildListen(EggLeafGameManager& game) {
 Leaf& AddBasketLeaf(EggLeafGameManager& game, Object& container, Vec2 at) {
     Leaf& leaf = AddLeaf(game, container, at, BASKET_LEAF);
     Object& body = *leaf.object;
-    leaf.collider = body.Add<Collider>(Collider::Circle{LEAF_RADIUS});
+    leaf.collider = body.Add<Collider>(Octagon(LEAF_RADIUS));
     auto& drag = body.Add<Kuvo::DragAndDrop>();
     drag.allowRandomDragPlacement = true;
     drag.draggableAreaBorders = game.draggableAreaBorders;
