@@ -66,7 +66,8 @@ struct Leaves : PlayTest {
                 const Vec2 home = Leaf(wrong).drag->initialPosition;
                 DragIntoBasket(wrong);
                 EXPECT_TRUE(HasHeard("ui/wrong") || HasHeard("nope"));
-                EXPECT_EQ(Leaf(wrong).object->WorldPosition(), home) << "it jumps back to where the wind left it";
+                EXPECT_EQ(Leaf(wrong).object->WorldPosition(), home)
+                    << "it jumps back to where the wind left it";
                 Wait(1);
                 EXPECT_EQ(Leaf(wrong).object->WorldPosition(), home) << "and counts once";
                 missed.push_back(Leaf(asked).drag->objectName);
@@ -154,7 +155,8 @@ TEST_F(Leaves, TheSecondGroupFollowsTheCheer) {
         }
         const std::vector<AudioClip> cheerList = Game().cheeringClips;
         const auto cheered = [&] {
-            return std::ranges::any_of(cheerList, [&](const AudioClip& cheer) { return HasHeard(cheer.Name()); });
+            return std::ranges::any_of(cheerList,
+                                       [&](const AudioClip& cheer) { return HasHeard(cheer.Name()); });
         };
         driver->TakeHeard();
         const float name = Leaf(3).clip.Length();
@@ -168,7 +170,8 @@ TEST_F(Leaves, TheSecondGroupFollowsTheCheer) {
         EXPECT_FALSE(Game().leafContainers[0]->object().IsActive());
         EXPECT_TRUE(HasHeard("eggleaf.round"));
         EXPECT_FALSE(Game().canPlay) << "until the round line has been heard";
-        Await("the second group", [&] { return Game().canPlay; }, Speech("eggleaf.round").Length() + 0.2f);
+        Await(
+            "the second group", [&] { return Game().canPlay; }, Speech("eggleaf.round").Length() + 0.2f);
         EXPECT_THAT(log.TakeProblems(), IsEmpty());
         LeaveGame();
     }
@@ -187,7 +190,9 @@ struct Outlines : PlayTest {
         driver->Drag(PixelOf(LeafObject(k)), PixelOf(*Game().leafFootprint));
         Wait(0.7f);
     }
-    bool BackButtonIsDimmedWhite() const { return Shell().backBtnObject->Get<Shape>().color == Color{1, 1, 1, 0.78f}; }
+    bool BackButtonIsDimmedWhite() const {
+        return Shell().backBtnObject->Get<Shape>().color == Color{1, 1, 1, 0.78f};
+    }
 };
 
 struct LeafOutlineTile : Outlines, testing::WithParamInterface<Tongue> {};
@@ -207,7 +212,8 @@ TEST_P(LeafOutlineTile, IsMatchedByTouchWithAMistakeOnTheWay) {
         EXPECT_NE(shown[1], shown[2]);
         EXPECT_NE(shown[0], shown[2]);
         const int set = Game().AskedSet();
-        const int right = static_cast<int>(std::ranges::find(shown.begin(), shown.begin() + 3, set) - shown.begin());
+        const int right =
+            static_cast<int>(std::ranges::find(shown.begin(), shown.begin() + 3, set) - shown.begin());
         ASSERT_LT(right, 3) << "the asked leaf is on show";
         EXPECT_NE(set, asked.end()[-1]);
         EXPECT_NE(set, asked.end()[-2]);
@@ -224,7 +230,8 @@ TEST_P(LeafOutlineTile, IsMatchedByTouchWithAMistakeOnTheWay) {
         DropOnOutline(right);
         EXPECT_EQ(PixelOf(LeafObject(right)), PixelOf(*Game().leafFootprint)) << "it lies on its outline";
         EXPECT_TRUE(HasHeard("ui/correct"));
-        Await("the name", [&] { return HasHeard(Game().leafSets[set].leafAudioName); }, 3);
+        Await(
+            "the name", [&] { return HasHeard(Game().leafSets[set].leafAudioName); }, 3);
         EXPECT_TRUE(ShowsText(Game().leafSets[set].leafName));
     }
     AwaitEndScreen();
@@ -261,7 +268,8 @@ TEST_F(Outlines, ALeafBesideItsOutlineCountsAndLeavingLetsGoOfTheDrags) {
 
     auto& basket = Open<EggLeafGameManager>("leaves_basket");
     Await("the round's leaves", [&] { return basket.canPlay; });
-    const int wrong = basket.currentLeaves[0] == basket.AskedLeaf() ? basket.currentLeaves[1] : basket.currentLeaves[0];
+    const int wrong =
+        basket.currentLeaves[0] == basket.AskedLeaf() ? basket.currentLeaves[1] : basket.currentLeaves[0];
     driver->Drag(Target(basket.leaves[wrong].object->name).Center(), PixelOf(basket.basket->object()));
     Wait(0.5f);
     EXPECT_TRUE(HasHeard("ui/wrong") || HasHeard("nope"));
@@ -282,7 +290,8 @@ TEST_F(Outlines, APackLackingATreesNameGoesBackToTheMenuUnplayed) {
         BuildEggLeafScene(scene, EggLeafGameManager::BASKET_LEVEL);
         scene.root.FindBelow<EggLeafGameManager>()->leafSets.at(5).leafAudioName = "no.such.clip";
     });
-    for (const auto& [id, scene] : {std::pair{"leaf_outline", "OutlineLackingAName"}, {"leaves_basket", "BasketLackingAName"}}) {
+    for (const auto& [id, scene] :
+         {std::pair{"leaf_outline", "OutlineLackingAName"}, {"leaves_basket", "BasketLackingAName"}}) {
         for (GameSettings* game : driver->Games()) {
             if (game->productId == id) game->sceneName = scene;
         }

@@ -142,7 +142,8 @@ void EggLeafGameManager::CheckWinCondition(float delayTime) {
 }
 
 Routine EggLeafGameManager::MoveToNextRound(float delayTime) {
-    gm->ppdm->EndGameSessionRound(correctAnswerCountForRound, incorrectAnswerCountForRound, roundTotalClicksCount);
+    gm->ppdm->EndGameSessionRound(correctAnswerCountForRound, incorrectAnswerCountForRound,
+                                  roundTotalClicksCount);
     correctAnswerCountForRound = incorrectAnswerCountForRound = roundTotalClicksCount = 0;
     canPlay = false;
     isSecondRound = true;
@@ -223,8 +224,8 @@ void EggLeafGameManager::CorrectLeaf(int leaf) {
     Object& dropped = *leaves[leaf].object;
     // It falls straight down, so it starts over the basket's floor and above its rim.
     const Vec2 at = dropped.WorldPosition();
-    dropped.SetWorldPosition({std::clamp(at.x, basketInside.min.x, basketInside.max.x),
-                              std::max(at.y, basketInside.max.y)});
+    dropped.SetWorldPosition(
+        {std::clamp(at.x, basketInside.min.x, basketInside.max.x), std::max(at.y, basketInside.max.y)});
     dropped.rotation = 0;
     dropped.layer.reset();
     dropped.order = 0;

@@ -28,11 +28,11 @@ public:
         Ref<Sprite> sprite;
         // "leaf_clicked_incorrect", "leaf_clicked_correct", "item_swing" and the bool "isActive".
         Ref<Animator> animator;
-        Ref<Button> tap;                 // Level 0.
-        Ref<Object> shine;               // Level 0: the glow of a leaf not heard yet.
-        Ref<Text> label;                 // Level 0: its tree's name, once heard.
-        Ref<Kuvo::DragAndDrop> drag;     // Level 3.
-        Ref<Collider> collider;          // Level 3.
+        Ref<Button> tap;              // Level 0.
+        Ref<Object> shine;            // Level 0: the glow of a leaf not heard yet.
+        Ref<Text> label;              // Level 0: its tree's name, once heard.
+        Ref<Kuvo::DragAndDrop> drag;  // Level 3.
+        Ref<Collider> collider;       // Level 3.
         AudioClip clip;
         std::string writtenName;
     };

@@ -55,7 +55,9 @@ void AddLeafAnimator(Leaf& leaf) {
     animator.AddState("leaf_clicked_incorrect", 0.45f)
         .Animate(Prop::Rotation(body), {0, -9, 8, -6, 4, 0})
         .Then("idle");
-    animator.AddState("leaf_clicked_correct", 0.5f).Animate(Prop::Emphasis(body), {1, 1.2f, 1}, Ease::Out).Then("idle");
+    animator.AddState("leaf_clicked_correct", 0.5f)
+        .Animate(Prop::Emphasis(body), {1, 1.2f, 1}, Ease::Out)
+        .Then("idle");
     animator.AddState("item_swing", 2.4f)
         .Animate(Prop::Rotation(body), {0, 12, 0, -12, 0})
         .Animate(Prop::Emphasis(body), {1.12f, 1.06f, 1.0f, 1.0f, 1.0f})
@@ -74,7 +76,8 @@ Leaf& AddLeaf(EggLeafGameManager& game, Object& container, Vec2 at, Vec2 size) {
 void AddListenLeaf(EggLeafGameManager& game, Object& container, Vec2 at) {
     Object& place = container.AddChild("place", {.at = at});
     Leaf& leaf = AddLeaf(game, place, {}, LISTEN_LEAF);
-    leaf.shine = Kit::Image(place, Picture("leaves/glow"), {.size = LISTEN_LEAF * 1.3f, .order = -1}).object();
+    leaf.shine =
+        Kit::Image(place, Picture("leaves/glow"), {.size = LISTEN_LEAF * 1.3f, .order = -1}).object();
     leaf.shine->Add<Animator>()
         .AddState("pulse", 1.6f)
         .Animate(Prop::Alpha(*leaf.shine), {0.35f, 0.9f, 0.35f})
@@ -95,7 +98,8 @@ Animator& AddListenGroup(EggLeafGameManager& game, int group) {
     const float step = PLAY_FIELD.Size().x / EggLeafGameManager::GROUP_SIZE;
     for (int k = 0; k < EggLeafGameManager::GROUP_SIZE; ++k) {
         const float wave = (k % 2 == 0 ? 1.0f : -1.0f) * (group == 0 ? 6.0f : -6.0f);
-        AddListenLeaf(game, container, {PLAY_FIELD.min.x + step * (static_cast<float>(k) + 0.5f), LISTEN_Y + wave});
+        AddListenLeaf(game, container,
+                      {PLAY_FIELD.min.x + step * (static_cast<float>(k) + 0.5f), LISTEN_Y + wave});
     }
     auto& animator = container.Add<Animator>();
     animator.AddState("enter", LISTEN_ENTER_TIME)
@@ -110,7 +114,8 @@ void BuildListen(EggLeafGameManager& game) {
     game.SESSION_COUNT = LISTEN_GROUPS * EggLeafGameManager::GROUP_SIZE;
     game.gameStartClip = Speech("eggleaf.intro.0");
     game.sessionStartClip = Speech("eggleaf.round");
-    for (int group = 0; group < LISTEN_GROUPS; ++group) game.leafContainers.emplace_back(AddListenGroup(game, group));
+    for (int group = 0; group < LISTEN_GROUPS; ++group)
+        game.leafContainers.emplace_back(AddListenGroup(game, group));
 }
 
 Leaf& AddBasketLeaf(EggLeafGameManager& game, Object& container, Vec2 at) {
@@ -150,15 +155,23 @@ Animator& AddBasketRound(EggLeafGameManager& game, int round) {
 void AddBasket(EggLeafGameManager& game) {
     Object& basket = game.gameContainer->AddChild("basket", {.at = BASKET_FOOT});
     game.basketGlow = Kit::Image(basket, Picture("leaves/glow"),
-                                 {.at = {0, BASKET_PICTURE.y * 0.55f}, .size = BASKET_PICTURE * 1.5f,
-                                  .layer = Layer::Background, .active = false})
+                                 {.at = {0, BASKET_PICTURE.y * 0.55f},
+                                  .size = BASKET_PICTURE * 1.5f,
+                                  .layer = Layer::Background,
+                                  .active = false})
                           .object();
-    game.basketGlow->Add<Animator>().AddState("glow", 1.2f).Animate(Prop::Alpha(*game.basketGlow), {0.5f, 1, 0.5f}).Loop();
+    game.basketGlow->Add<Animator>()
+        .AddState("glow", 1.2f)
+        .Animate(Prop::Alpha(*game.basketGlow), {0.5f, 1, 0.5f})
+        .Loop();
     const Placement picture{.size = BASKET_PICTURE, .pivot = Anchor::BOTTOM};
-    Kit::Image(basket, Picture("eggleaf/basket-back"), {.size = picture.size, .pivot = picture.pivot, .layer = Layer::Background});
-    Kit::Image(basket, Picture("eggleaf/basket-front"), {.size = picture.size, .pivot = picture.pivot, .layer = Layer::Foreground});
+    Kit::Image(basket, Picture("eggleaf/basket-back"),
+               {.size = picture.size, .pivot = picture.pivot, .layer = Layer::Background});
+    Kit::Image(basket, Picture("eggleaf/basket-front"),
+               {.size = picture.size, .pivot = picture.pivot, .layer = Layer::Foreground});
 
-    Object& opening = basket.AddChild("opening", {.at = BASKET_OPENING.Center(), .size = BASKET_OPENING.Size()});
+    Object& opening =
+        basket.AddChild("opening", {.at = BASKET_OPENING.Center(), .size = BASKET_OPENING.Size()});
     game.basket = opening.Add<Collider>();
     auto& bucket = opening.Add<LeafBucketManager>();
     bucket.lm = game;
@@ -176,7 +189,8 @@ void BuildBasket(EggLeafGameManager& game) {
     game.windClip = Sound("eggleaf/wind");
     game.draggableAreaBorders = game.gameContainer->AddChild("area", {.size = AREA}).Add<Collider>();
     AddBasket(game);
-    for (int round = 0; round < BASKET_ROUNDS; ++round) game.leafContainers.emplace_back(AddBasketRound(game, round));
+    for (int round = 0; round < BASKET_ROUNDS; ++round)
+        game.leafContainers.emplace_back(AddBasketRound(game, round));
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ void LeafManager::RestoreBackButton() {
     backButtonHold.Stop();
     if (!gm->backBtnObject) return;
     gm->backBtnObject->Get<Animator>().SetEnabled(true);
-    if (shellBackButtonColor) gm->backBtnObject->Get<Shape>().color = *std::exchange(shellBackButtonColor, std::nullopt);
+    if (shellBackButtonColor)
+        gm->backBtnObject->Get<Shape>().color = *std::exchange(shellBackButtonColor, std::nullopt);
 }
 
 void LeafManager::StartNewSession() {

@@ -12,14 +12,15 @@ public:
 
     struct LeafSet {
         std::string leafName;  // In the current language: shown, and written into the wrong answers.
-        std::vector<Picture> leafSprites;  // All of one shape; the first is the one the outline is drawn from.
+        std::vector<Picture>
+            leafSprites;  // All of one shape; the first is the one the outline is drawn from.
         Picture leafFootprintSprite;
         std::string leafAudioName;
         AudioClip leafAudio;
     };
 
     std::array<Ref<Kuvo::DragAndDrop>, LEAF_COUNT> leafObjects;  // Each with a Sprite.
-    Ref<Object> leafFootprint;                                    // With a Sprite, a Collider and a DropZone.
+    Ref<Object> leafFootprint;                                   // With a Sprite, a Collider and a DropZone.
     std::vector<LeafSet> leafSets;
     float endSessionDelay = 3.25f;
     Ref<Animator> LeafGlowAnimator;  // Its trigger "Activate".

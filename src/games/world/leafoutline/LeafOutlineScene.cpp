@@ -21,14 +21,14 @@ using Kuvo::DragAndDrop;
 using Kuvo::DropZone;
 
 DragAndDrop& AddLeaf(Object& container, int index) {
-    Object& leaf = container.AddChild(fmt::format("leaf {}", index), {.at = LEAF_PLACES[index], .size = LEAF_SIZE});
+    Object& leaf =
+        container.AddChild(fmt::format("leaf {}", index), {.at = LEAF_PLACES[index], .size = LEAF_SIZE});
     leaf.Add<Sprite>();
     leaf.Add<Collider>(Collider::Circle{LEAF_SIZE.x * 0.4f});
     auto& drag = leaf.Add<DragAndDrop>();
     drag.initialPosition = LEAF_PLACES[index];
-    Kuvo::DragAndDrop::dragStartEvent.Add(&leaf, [&leaf](DragAndDrop& held) {
-        leaf.order = &held.object() == &leaf ? DRAGGED_ORDER : 0;
-    });
+    Kuvo::DragAndDrop::dragStartEvent.Add(
+        &leaf, [&leaf](DragAndDrop& held) { leaf.order = &held.object() == &leaf ? DRAGGED_ORDER : 0; });
     return drag;
 }
 
@@ -39,7 +39,8 @@ Animator& AddContainer(LeafManager& game) {
     auto& animator = container.Add<Animator>();
     animator.AddState("still");
     animator.AddState("spawn", SPAWN_TIME)
-        .Animate(Prop::Y(container), Curve::Keyed({{0, SPAWN_FROM}, {0.7f, -6}, {0.85f, 3}, {1, 0}}), Ease::Linear)
+        .Animate(Prop::Y(container), Curve::Keyed({{0, SPAWN_FROM}, {0.7f, -6}, {0.85f, 3}, {1, 0}}),
+                 Ease::Linear)
         .Animate(Prop::Rotation(container), {-6, 4, -2, 0})
         .Then("still");
     return animator;
@@ -55,18 +56,23 @@ void AddOutline(LeafManager& game) {
         .Animate(Prop::Scale(glow), {0.6f, 1.1f, 1}, Ease::Out)
         .Animate(Prop::Alpha(glow), {0, 1, 0.85f})
         .Then("shine");
-    glowing.AddState("shine", 1.4f).Animate(Prop::Alpha(glow), {0.85f, 1, 0.85f}).Loop().OnTrigger("Activate", "glow");
+    glowing.AddState("shine", 1.4f)
+        .Animate(Prop::Alpha(glow), {0.85f, 1, 0.85f})
+        .Loop()
+        .OnTrigger("Activate", "glow");
     game.LeafGlowAnimator = glowing;
 
-    Object& outline = game.gameContainer->AddChild("outline", {.at = OUTLINE_AT, .size = LEAF_SIZE, .order = -1, .active = false});
+    Object& outline = game.gameContainer->AddChild(
+        "outline", {.at = OUTLINE_AT, .size = LEAF_SIZE, .order = -1, .active = false});
     outline.Add<Sprite>();
     outline.Add<Collider>(Collider::Box{LEAF_SIZE * 0.6f});
     outline.Add<DropZone>();
     game.leafFootprint = outline;
 
-    game.leafNameLabel = Kit::Label(*game.gameContainer, "",
-                                    {.at = OUTLINE_AT - Vec2{0, LABEL_BELOW}, .size = LABEL_SIZE, .active = false},
-                                    {.size = 12, .color = Palette::INK, .outline = 3});
+    game.leafNameLabel =
+        Kit::Label(*game.gameContainer, "",
+                   {.at = OUTLINE_AT - Vec2{0, LABEL_BELOW}, .size = LABEL_SIZE, .active = false},
+                   {.size = 12, .color = Palette::INK, .outline = 3});
     game.leafNameLabel->object().Add<LanguageReplacer>();
 }
 
