@@ -27,6 +27,17 @@ std::string NameOf(const testing::TestParamInfo<Tongue>& info) {
     return info.param.edition;
 }
 
+// One finished play of that many rounds, whose first round holds the one mistake, filed as the asked leaf.
+void ExpectOnePlayWithAMistakeFirst(const Kuvo::Profile::GameSessions& sessions, int rounds,
+                                    const std::vector<std::string>& missed) {
+    ASSERT_THAT(sessions, SizeIs(1));
+    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
+    ASSERT_THAT(sessions[0]->rounds, SizeIs(rounds));
+    EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 1);
+    EXPECT_EQ(sessions[0]->rounds[1].incorrectAnswersCount, 0);
+    EXPECT_EQ(sessions[0]->incorrectAnswerList, missed);
+}
+
 struct Leaves : PlayTest {
     EggLeafGameManager& Game() const { return Running<EggLeafGameManager>(); }
     bool IsSpeaking() const { return Shell().sm->speechAudioSource->IsPlaying(); }
@@ -97,13 +108,7 @@ TEST_P(LeafBasketTile, IsFilledByTouchWithAMistakeOnTheWay) {
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
     if (!files) return;
     LeaveGame();
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(BASKET_ROUNDS));
-    EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 1);
-    EXPECT_EQ(sessions[0]->rounds[1].incorrectAnswersCount, 0);
-    EXPECT_EQ(sessions[0]->incorrectAnswerList, missed);
+    ExpectOnePlayWithAMistakeFirst(FiledSessions(), BASKET_ROUNDS, missed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, LeafBasketTile, TONGUES, NameOf);
@@ -240,13 +245,7 @@ TEST_P(LeafOutlineTile, IsMatchedByTouchWithAMistakeOnTheWay) {
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
     if (!files) return;
     LeaveGame();
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(OUTLINE_ROUNDS));
-    EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 1);
-    EXPECT_EQ(sessions[0]->rounds[1].incorrectAnswersCount, 0);
-    EXPECT_EQ(sessions[0]->incorrectAnswerList, missed);
+    ExpectOnePlayWithAMistakeFirst(FiledSessions(), OUTLINE_ROUNDS, missed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, LeafOutlineTile, TONGUES, NameOf);

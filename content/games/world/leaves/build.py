@@ -292,7 +292,7 @@ def spruce():
     d.stalk(side, 4)
     side2 = [(101, 92), (126, 64), (142, 50)]
     d.stalk(side2, 4)
-    for branch, count, size in ((stem, 34, 15), (side, 12, 12), (side2, 12, 12)):
+    for branch, count, size in ((stem, 34, 18), (side, 12, 14), (side2, 12, 14)):
         poly = _resample(_catmull(branch), count)
         for k, (x, y) in enumerate(poly[:-1]):
             nx, ny = poly[k + 1][0] - x, poly[k + 1][1] - y
@@ -325,18 +325,18 @@ def pine():
 
 def larch():
     d = Drawing()
-    twig = [(58, 190), (78, 140), (96, 100), (118, 58), (140, 18)]
-    d.stalk(twig, 4.5)
+    twig = [(64, 192), (80, 150), (96, 110), (113, 72), (128, 40)]
+    d.stalk(twig, 5)
     for k, (cx, cy) in enumerate(_resample(_catmull(twig), 4)[1:]):
         side = 1 if k % 2 else -1
-        spur = (cx + 10 * side, cy + 4)
-        for n in range(15):
-            angle = -60 * side + side * (-80 + 160 * n / 14) + 30
-            d.needle(spur, _polar(spur, angle, 24 + 4 * math.sin(n * 1.7)), 2.6)
-        d.knob(spur, 4)
-    for n in range(8):
-        angle = 20 + 40 * (n - 3.5) / 3.5
-        d.needle((128, 40), _polar((128, 40), angle, 26), 2.6)
+        spur = (cx + 12 * side, cy + 4)
+        for n in range(17):
+            angle = -60 * side + side * (-85 + 170 * n / 16) + 30
+            d.needle(spur, _polar(spur, angle, 32 + 5 * math.sin(n * 1.7)), 3)
+        d.knob(spur, 5)
+    for n in range(9):
+        angle = 20 + 45 * (n - 4) / 4
+        d.needle((126, 44), _polar((126, 44), angle, 24), 3)
     return d
 
 
