@@ -83,8 +83,14 @@ struct Leaves : PlayTest {
                 EXPECT_EQ(Leaf(wrong).object->WorldPosition(), home) << "and counts once";
                 missed.push_back(Leaf(asked).drag->objectName);
             }
+            driver->TakeHeard();
             DragIntoBasket(asked);
             Wait(1.5f);
+            const bool cheered = std::ranges::any_of(
+                Game().cheeringClips, [&](const AudioClip& cheer) { return HasHeard(cheer.Name()); });
+            // The last round ends with the game's own cheer.
+            if (round < rounds)
+                EXPECT_EQ(cheered, round == rounds / 2) << "Kuvo cheers halfway, round " << round;
             EXPECT_TRUE(LiesInBasket(asked)) << "the asked leaf fell into the basket, round " << round;
             basketed.push_back(asked);
         }
