@@ -76,6 +76,7 @@ struct Leaves : PlayTest {
                 const int wrong = AnotherLeaf();
                 const Vec2 home = Leaf(wrong).drag->initialPosition;
                 DragIntoBasket(wrong);
+                EXPECT_TRUE(HasHeard("ui/drag")) << "a leaf answers the finger at once";
                 EXPECT_TRUE(HasHeard("ui/wrong") || HasHeard("nope"));
                 EXPECT_EQ(Leaf(wrong).object->WorldPosition(), home)
                     << "it jumps back to where the wind left it";

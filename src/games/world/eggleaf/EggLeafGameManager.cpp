@@ -36,6 +36,7 @@ void EggLeafGameManager::OnAssetsLoaded(const std::vector<AudioClip>& assets) {
 void EggLeafGameManager::Setup() {
     Shuffle(leafSets);
     if (difficulty == BASKET_LEVEL) {
+        Kuvo::DragAndDrop::dragStartEvent.AddOnce(this, &EggLeafGameManager::OnLeafLifted);
         CheckLeafTypes();
         SetChickenLeaves();
     } else {
@@ -244,4 +245,14 @@ void EggLeafGameManager::IncorrectLeaf() {
     OnIncorrectAnswer();
     incorrectAnswerList.push_back(leaves[correctLeaf].drag->objectName);
     sm->PlaySoundEffect(incorrectSound);
+}
+
+void EggLeafGameManager::OnLeafLifted(Kuvo::DragAndDrop&) {
+    sm->PlaySoundEffect(liftSound);
+}
+
+// The drag events are the whole class's: a manager that is gone must not hear the next game's drags.
+void EggLeafGameManager::OnDestroyed() {
+    Kuvo::DragAndDrop::dragStartEvent.Remove(this, &EggLeafGameManager::OnLeafLifted);
+    BaseSessionedGameManager::OnDestroyed();
 }

@@ -46,7 +46,7 @@ public:
     Ref<Collider> basket, draggableAreaBorders;
     Ref<Object> basketGlow;
     Rect basketInside{};  // Where a leaf may drop into the basket, in world units.
-    AudioClip windClip;
+    AudioClip windClip, liftSound;
     float CORRECT_LEAF_GRAVITY = 5;
 
     void OnLeafClick(int i);
@@ -67,6 +67,9 @@ private:
     void OnAssetsLoaded(const std::vector<AudioClip>& assets) override;
     void Setup() override;
     void StartNewSession() override;
+    void OnDestroyed() override;
+
+    void OnLeafLifted(Kuvo::DragAndDrop& leaf);
 
     void Shuffle(std::vector<LeafArray>& a) const;
     void CheckLeafTypes();

@@ -187,6 +187,8 @@ void BuildBasket(EggLeafGameManager& game) {
     game.SESSION_START_DELAY = 2;
     game.gameStartClip = Speech("eggleaf.intro.3");
     game.windClip = Sound("eggleaf/wind");
+    game.liftSound = Sound("ui/drag");
+    game.disableDimmer = true;  // The next leaves blow in at once.
     game.draggableAreaBorders = game.gameContainer->AddChild("area", {.size = AREA}).Add<Collider>();
     AddBasket(game);
     for (int round = 0; round < BASKET_ROUNDS; ++round)

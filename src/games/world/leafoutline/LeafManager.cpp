@@ -38,6 +38,7 @@ void LeafManager::Setup() {
     DeactivateObject(LeafContainer->object());
     DragAndDrop::releaseEvent.AddOnce(this, &LeafManager::PlayIncorrectSound);
     DragAndDrop::dropEvent.AddOnce(this, &LeafManager::RoundCompleted);
+    DragAndDrop::dragStartEvent.AddOnce(this, &LeafManager::OnLeafLifted);
     BaseSessionedGameManager::Setup();
     auto& backShape = gm->backBtnObject->Get<Shape>();
     shellBackButtonColor = backShape.color;
@@ -129,6 +130,10 @@ void LeafManager::PlayIncorrectSound(DragAndDrop&) {
     OnIncorrectAnswer();
 }
 
+void LeafManager::OnLeafLifted(DragAndDrop&) {
+    sm->PlaySoundEffect(liftSound);
+}
+
 void LeafManager::RoundCompleted(DragAndDrop&, DropZone&) {
     OpenRoundNow();
     SwitchLeafBoxCollidersOff();
@@ -180,6 +185,7 @@ void LeafManager::EndGame() {
 void LeafManager::OnDestroyed() {
     DragAndDrop::releaseEvent.Remove(this, &LeafManager::PlayIncorrectSound);
     DragAndDrop::dropEvent.Remove(this, &LeafManager::RoundCompleted);
+    DragAndDrop::dragStartEvent.Remove(this, &LeafManager::OnLeafLifted);
     RestoreBackButton();
     BaseSessionedGameManager::OnDestroyed();
 }

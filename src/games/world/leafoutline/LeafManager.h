@@ -28,6 +28,7 @@ public:
     Ref<Animator> LeafSpawner;  // Its state "spawn" lasts as long as the leaves take to arrive.
     Ref<Text> leafNameLabel;    // The asked tree's name, shown while it glows.
     Color backButtonColor = Color{1, 1, 1, 0.78f};
+    AudioClip liftSound;
 
     void SwitchLeafBoxCollidersOn();
     void SwitchLeafBoxCollidersOff();
@@ -47,6 +48,7 @@ private:
 
     void RoundCompleted(Kuvo::DragAndDrop& dad, Kuvo::DropZone& dz);
     void PlayIncorrectSound(Kuvo::DragAndDrop& dad);
+    void OnLeafLifted(Kuvo::DragAndDrop& dad);
     void GenerateRandomList();
     void InitSprites();
     void ResetObjectPosition();

@@ -84,6 +84,7 @@ void BuildLeafOutlineScene(Scene& scene) {
     game.gameStartClip = Speech("leafoutline.intro");
     game.sessionStartClip = Speech("leafoutline.round");
     game.callToAction = Speech("leafoutline.calltoact");
+    game.liftSound = Sound("ui/drag");
     for (const LeafKind& kind : LEAF_KINDS) {
         game.leafSets.push_back({.leafName = kind.Name(),
                                  .leafSprites = kind.Pictures(),
