@@ -41,12 +41,14 @@
 #include "games/world/birds/BirdScene.h"
 #include "games/world/body/BodyScene.h"
 #include "games/world/creatures/CreatureScenes.h"
+#include "games/world/eggleaf/EggLeafScene.h"
 #include "games/world/emotions/EmotionsScene.h"
 #include "games/world/faceparts/FacePartsScene.h"
 #include "games/world/fish/FishScene.h"
 #include "games/world/flowers/FlowersScene.h"
 #include "games/world/footprints/FootprintsScene.h"
 #include "games/world/hidden/HiddenScene.h"
+#include "games/world/leafoutline/LeafOutlineScene.h"
 #include "games/world/situations/SituationsScene.h"
 #include "games/world/whatitake/WhatITakeTodayScene.h"
 #include "shell/menu/MenuScene.h"
@@ -114,6 +116,9 @@ void RegisterScenes(World& world) {
     world.Register("BirdsMeet", [](Scene& scene) { BuildBirdsScene(scene, 0); });
     world.Register("BirdsFind", [](Scene& scene) { BuildBirdsScene(scene, 1); });
     world.Register("BirdsSong", [](Scene& scene) { BuildBirdsScene(scene, 2); });
+    world.Register("LeavesMeet", [](Scene& scene) { BuildEggLeafScene(scene, 0); });
+    world.Register("LeavesBasket", [](Scene& scene) { BuildEggLeafScene(scene, 3); });
+    world.Register("LeafOutline", BuildLeafOutlineScene);
     world.Register("Ruler", BuildRulerScene);
     world.Register("SudokuPictures", [](Scene& scene) { BuildSudokuScene(scene, SudokuVariant::Pictures); });
     world.Register("SudokuDigits", [](Scene& scene) { BuildSudokuScene(scene, SudokuVariant::Digits); });
