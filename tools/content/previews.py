@@ -160,6 +160,7 @@ class Session:
         self.shots = []
         self.missed = []  # the presses that found no target
         self.problems = []  # what `look` reported, in order
+        self.sights = []  # the answers to the script's own `look`s
         command = [program, "--data", scratch / "data", "--edition", job.edition, "--size", window, "--seed", SEED]
         self.app = subprocess.Popen(
             list(map(str, command)),
@@ -207,6 +208,8 @@ class Session:
             for share in (0.25, 0.5, 0.75, 1):
                 self._send("move {:.0f} {:.0f}".format(*(a + (b - a) * share for a, b in zip(start, end))))
             self._send("up")
+        elif verb == "look":
+            self.sights.append(self._send(step))
         else:
             self._send(step)
 
