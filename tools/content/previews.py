@@ -249,11 +249,11 @@ class Window:
         self.own_size = tuple(map(int, WINDOW.split("x")))
 
     def point(self, x, y):
-        scale = _pixels_per_unit(*self.size) / _pixels_per_unit(*self.own_size)
+        scale = pixels_per_unit(*self.size) / pixels_per_unit(*self.own_size)
         return tuple(round(side / 2 + (at - own / 2) * scale) for side, at, own in zip(self.size, (x, y), self.own_size))
 
 
-def _pixels_per_unit(width, height):
+def pixels_per_unit(width, height):
     """The camera's scale (engine/scene/Camera.cpp): 100 units above the middle at 16:9 or wider, up to 132 at 4:3,
     and never less than 352 units across."""
     aspect = width / height
