@@ -250,7 +250,9 @@ class Window:
 
     def point(self, x, y):
         scale = pixels_per_unit(*self.size) / pixels_per_unit(*self.own_size)
-        return tuple(round(side / 2 + (at - own / 2) * scale) for side, at, own in zip(self.size, (x, y), self.own_size))
+        return tuple(
+            round(side / 2 + (at - own / 2) * scale) for side, at, own in zip(self.size, (x, y), self.own_size)
+        )
 
 
 def pixels_per_unit(width, height):
