@@ -22,17 +22,18 @@ Control& AddChromeButton(Object& parent, std::string name, Picture icon, const P
     return button;
 }
 
-// The hint beside the back button, which fills while the button is held.
+// The hint beside the back button, which fills while the button is held. It ends short of the widest
+// progress bar at 4:3.
 void AddHoldCountdown(BackButton& back) {
     Shape& pill = Kit::Box(back.object(), "countdown",
-                           {.at = {4, 0}, .size = {76, 16}, .anchor = Anchor::RIGHT, .pivot = Anchor::LEFT},
+                           {.at = {4, 0}, .size = {70, 16}, .anchor = Anchor::RIGHT, .pivot = Anchor::LEFT},
                            Palette::WHITE, Shape::ROUND);
     pill.lip = 1.2f;
     Object& hint = pill.object();
     back.countdownBar = Kit::Box(hint, "bar", FILL, Palette::SUN, Shape::ROUND);
     back.countdownNumbers = Kit::Label(hint, "1", {.at = {9, 0}, .anchor = Anchor::LEFT},
                                        {.size = 10, .color = Palette::LETTERS});
-    Kit::Label(hint, I18n::GetText("back.hold"), {.at = {5, 0}, .size = {56, 14}}, {.size = 7.5f});
+    Kit::Label(hint, I18n::GetText("back.hold"), {.at = {5, 0}, .size = {50, 14}}, {.size = 7.5f});
 
     back.blockCountdown = hint.Add<Animator>();
     back.blockCountdown->AddState("hidden").To(Prop::Alpha(hint), 0).OnBool("isDown", true, "in");

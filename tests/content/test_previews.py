@@ -8,6 +8,7 @@ from pathlib import Path
 from content import ContentError
 from content.cache import Cache
 from content.module import Module
+from content.previews import Job, Session, Window
 from content.project import Project
 
 # Answers as kuvo-drive does, with one target to press; a press changes what the screen shows.
@@ -126,6 +127,24 @@ class PreviewsTest(unittest.TestCase):
         project.previews.find(module, {"id": "broken"}, SCRIPT, "English", "en")
         with self.assertRaisesRegex(ContentError, "'broken' in English .*'open broken': there is no tile broken"):
             project.previews.shoot(self.drive, project.previews.missing(["English"]))
+
+    def test_a_script_at_another_size_presses_the_same_points_of_the_world(self):
+        for size, pixels in (
+            ("1280x720", {(640, 360): (640, 360), (1092, 470): (1092, 470)}),
+            ("1024x768", {(640, 360): (512, 384), (1092, 470): (877, 473), (0, 0): (-5, 93)}),
+            ("2400x1080", {(640, 360): (1200, 540), (1092, 470): (1878, 705), (0, 0): (240, 0)}),
+        ):
+            with self.subTest(size=size):
+                self.assertEqual({point: Window(size).point(*point) for point in pixels}, pixels)
+
+        script = ("tap 1092 470", "down 0 0", "move 640 360 1", "drag card 0 -> 640 360", "look", "shot")
+        job = Job("English", "en", "pairs_egg", script, self.root / "tiles.json", "key")
+        session = Session(self.drive, self.root, job, "2400x1080")
+        self.assertEqual(len(session.play()), 1)
+        commands = self.drive.with_suffix(".log").read_text()
+        self.assertIn("--size 2400x1080", commands)
+        self.assertIn("tap 1878 705\ndown 240 0\nmove 1200 540 1\nlook\ndown 120 210\n", commands)
+        self.assertIn("move 1200 540\nup\n", commands, "a drag ends on the point of the world")
 
 
 if __name__ == "__main__":

@@ -149,14 +149,19 @@ class Session:
     that name, or `tap #N` of the Nth that `look` lists, from 0; `drag NAME -> NAME` draws a finger from one
     target to another (either may be a pixel, `X Y`); and `shot` keeps the screen. A press on a target that
     is not there passes, as targets come and go between rounds; the shots show whether the script works.
+    Pixels in a script are those of a 1280x720 window; in a window of another size they name the same point of
+    the world.
     """
 
-    def __init__(self, program, scratch, job):
+    def __init__(self, program, scratch, job, window=WINDOW):
         self.scratch = scratch
         self.job = job
+        self.window = Window(window)
         self.shots = []
         self.missed = []  # the presses that found no target
-        command = [program, "--data", scratch / "data", "--edition", job.edition, "--size", WINDOW, "--seed", SEED]
+        self.problems = []  # what `look` reported, in order
+        self.sights = []  # the answers to the script's own `look`s
+        command = [program, "--data", scratch / "data", "--edition", job.edition, "--size", window, "--seed", SEED]
         self.app = subprocess.Popen(
             list(map(str, command)),
             stdin=subprocess.PIPE,
@@ -189,9 +194,12 @@ class Session:
         if verb == "shot":
             self.shots.append(self.scratch / f"{len(self.shots) + 1}.png")
             self._send(f"shot {self.shots[-1]}")
-        elif verb == "tap" and not _is_pixel(rest):
+        elif verb == "tap":
             if middle := self._middle(rest):
                 self._send("tap {} {}".format(*middle))
+        elif verb in ("down", "move") and _is_pixel(" ".join(rest.split()[:2])):
+            x, y, *finger = rest.split()
+            self._send(" ".join((verb, *map(str, self.window.point(int(x), int(y))), *finger)))
         elif verb == "drag":
             start, end = (self._middle(name.strip()) for name in rest.split("->"))
             if not (start and end):
@@ -200,12 +208,14 @@ class Session:
             for share in (0.25, 0.5, 0.75, 1):
                 self._send("move {:.0f} {:.0f}".format(*(a + (b - a) * share for a, b in zip(start, end))))
             self._send("up")
+        elif verb == "look":
+            self.sights.append(self._send(step))
         else:
             self._send(step)
 
     def _middle(self, name):
         if _is_pixel(name):
-            return tuple(map(int, name.split()))
+            return self.window.point(*map(int, name.split()))
         targets = self._send("look")["targets"]
         index = int(name[1:]) if name[:1] == "#" and name[1:].isdigit() else None
         for number, target in enumerate(targets):
@@ -225,9 +235,33 @@ class Session:
         if not line:
             raise ContentError(f"the app stopped at '{command}'")
         answer = json.loads(line)
+        self.problems += answer.get("problems", [])
         if "error" in answer:
             raise ContentError(f"'{command}': {answer['error']}")
         return answer
+
+
+class Window:
+    """Where a point of a 1280x720 window lies in a window of another size, as the scene's camera frames it."""
+
+    def __init__(self, size):
+        self.size = tuple(map(int, size.split("x")))
+        self.own_size = tuple(map(int, WINDOW.split("x")))
+
+    def point(self, x, y):
+        scale = pixels_per_unit(*self.size) / pixels_per_unit(*self.own_size)
+        return tuple(
+            round(side / 2 + (at - own / 2) * scale) for side, at, own in zip(self.size, (x, y), self.own_size)
+        )
+
+
+def pixels_per_unit(width, height):
+    """The camera's scale (engine/scene/Camera.cpp): 100 units above the middle at 16:9 or wider, up to 132 at 4:3,
+    and never less than 352 units across."""
+    aspect = width / height
+    narrowness = min(max((aspect - 16 / 9) / (4 / 3 - 16 / 9), 0), 1)
+    half_height = max(round(100 + (132 - 100) * narrowness), 176 / aspect)
+    return height / (2 * half_height)
 
 
 def _is_pixel(text):

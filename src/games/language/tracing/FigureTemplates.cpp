@@ -11,7 +11,7 @@ constexpr float CHECKPOINT_SPACING = 11;
 constexpr float END_REACH = 24;
 constexpr float AREA_RADIUS = 28;
 
-constexpr Vec2 LETTER_ROOM{204, 132};
+constexpr Vec2 LETTER_ROOM{184, 132};  // Leaves room on the paper for the guide's width and the start marker.
 constexpr Vec2 LETTER_CENTER{0, 4};
 constexpr float LARGEST_LETTER_SCALE = 1.45f;
 constexpr float GUIDE_MARGIN = 2;  // The guide is this much wider than the ink.

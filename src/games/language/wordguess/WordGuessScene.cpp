@@ -26,7 +26,7 @@ constexpr Vec2 KEYBOARD_AT{86, -40};
 constexpr Vec2 KEYBOARD_SIZE{164, 104};
 constexpr int KEY_COLUMNS = 8;
 constexpr Vec2 BUBBLE_AT{76, 41};
-constexpr Vec2 BUBBLE_SIZE{146, 46};
+constexpr Vec2 BUBBLE_SIZE{146, 54};  // Room for three lines of a note, in every language.
 constexpr Vec2 ICON_AT{160, 41};
 constexpr float ICON_SIZE = 20;
 constexpr Vec2 END_BUTTON_AT{86, -34};
@@ -129,11 +129,11 @@ void AddTooltip(WordGuessManager& game) {
     for (int i = 0; i < 3; ++i) {
         const float x = (static_cast<float>(i) - 1) * column;
         const auto& [color, key] = marks[i];
-        Object& tile = bubble.AddChild("mark", {.at = {x, 10}, .size = Vec2{16}});
+        Object& tile = bubble.AddChild("mark", {.at = {x, 13}, .size = Vec2{16}});
         Shape& background = Kit::Box(tile, "background", FILL, color, Kit::CORNER_RADIUS * 0.5f);
         Kit::Label(background.object(), "A", FILL,
                    {.size = 11, .color = Kit::InkOn(color), .wrap = false, .centersInk = true});
-        Kit::Label(bubble, I18n::GetText(key), {.at = {x, -11}, .size = {column - 4, 20}}, NOTE);
+        Kit::Label(bubble, I18n::GetText(key), {.at = {x, -11}, .size = {column - 4, 28}}, NOTE);
     }
     auto& press = bubble.Add<Button>();
     press.pressedScale = 1;

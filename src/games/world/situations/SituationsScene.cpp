@@ -8,8 +8,8 @@ namespace {
 using Emotion = FaceCards::Emotion;
 using Manager = EmotionsSituationManager;
 
-constexpr Vec2 CARD_SIZE{88, 100};
-constexpr Vec2 CARD_GAP{14, 0};
+constexpr Vec2 CARD_SIZE{84, 96};  // Three in a row fit the play field.
+constexpr Vec2 CARD_GAP{12, 0};
 
 struct Told {
     const char* id;
