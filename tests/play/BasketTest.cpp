@@ -63,12 +63,11 @@ TEST_P(BasketTile, TakesTheNamedLetterWhereverItTouchesAndFilesTheMistake) {
     AwaitEndScreen();
     if (!keepsStatistics) return;
 
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, ElementsAre(missed));
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(6));
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(sessions[0]->rounds[i].incorrectAnswersCount, i == 0 ? 1 : 0);
+    const auto play = OneFinishedPlay();
+    ASSERT_TRUE(play);
+    EXPECT_THAT(play->incorrectAnswerList, ElementsAre(missed));
+    ASSERT_THAT(play->rounds, SizeIs(6));
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(play->rounds[i].incorrectAnswersCount, i == 0 ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, BasketTile,

@@ -60,12 +60,11 @@ TEST_P(BirdTile, IsPlayedByTouchWithAMistakeOnTheWay) {
     AwaitEndScreen();
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
     if (!keepsStatistics) return;
-    LeaveGame();
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(ROUNDS));
-    EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 1);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, SizeIs(1)) << "the asked bird's name";
+    const auto play = LeaveWithOneFinishedPlay();
+    ASSERT_TRUE(play);
+    ASSERT_THAT(play->rounds, SizeIs(ROUNDS));
+    EXPECT_EQ(play->rounds[0].incorrectAnswersCount, 1);
+    EXPECT_THAT(play->incorrectAnswerList, SizeIs(1)) << "the asked bird's name";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, BirdTile,

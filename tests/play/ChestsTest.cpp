@@ -71,15 +71,13 @@ struct Chests : PlayTest {
     }
 
     void ExpectFiled(const std::string& wrongAnswer) {
-        LeaveGame();
-        const auto sessions = FiledSessions();
-        ASSERT_THAT(sessions, SizeIs(1));
-        EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-        ASSERT_THAT(sessions[0]->rounds, SizeIs(5));
-        EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 1);
+        const auto play = LeaveWithOneFinishedPlay();
+        ASSERT_TRUE(play);
+        ASSERT_THAT(play->rounds, SizeIs(5));
+        EXPECT_EQ(play->rounds[0].incorrectAnswersCount, 1);
         for (int round = 1; round < 5; ++round)
-            EXPECT_EQ(sessions[0]->rounds[round].incorrectAnswersCount, 0);
-        EXPECT_THAT(sessions[0]->incorrectAnswerList, ElementsAre(wrongAnswer));
+            EXPECT_EQ(play->rounds[round].incorrectAnswersCount, 0);
+        EXPECT_THAT(play->incorrectAnswerList, ElementsAre(wrongAnswer));
     }
 };
 
@@ -169,10 +167,9 @@ TEST_F(Chests, AnAnswerDuringTheQuestionOpensTheRoundFirst) {
     }
     AwaitEndScreen();
     EXPECT_FALSE(log.Holds("No active game session round found"));
-    LeaveGame();
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_THAT(sessions[0]->rounds, SizeIs(5));
+    const auto play = LeaveWithOneFinishedPlay();
+    ASSERT_TRUE(play);
+    EXPECT_THAT(play->rounds, SizeIs(5));
 }
 
 // Each show ends the game, on its own timeline.

@@ -106,15 +106,14 @@ TEST_P(ClockTile, IsPlayedByTouchAndFilesEachWrongSetting) {
     LeaveGame();
     if (!keepsStatistics) return;
 
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(ROUNDS));
+    const auto play = OneFinishedPlay();
+    ASSERT_TRUE(play);
+    ASSERT_THAT(play->rounds, SizeIs(ROUNDS));
     std::vector<int> filed;
-    for (const auto& round : sessions[0]->rounds) filed.push_back(round.incorrectAnswersCount);
+    for (const auto& round : play->rounds) filed.push_back(round.incorrectAnswersCount);
     EXPECT_EQ(filed, misses);
     EXPECT_GE(misses[2], 1);
-    std::vector<std::string> list = sessions[0]->incorrectAnswerList;
+    std::vector<std::string> list = play->incorrectAnswerList;
     std::ranges::sort(list);
     std::ranges::sort(missed);
     missed.erase(std::ranges::unique(missed).begin(), missed.end());  // Each missed time once.

@@ -54,14 +54,11 @@ struct Comparing : PlayTest {
             Tap(RightSign());
         }
         AwaitEndScreen();
-        LeaveGame();
-
-        const auto sessions = FiledSessions();
-        ASSERT_THAT(sessions, SizeIs(1));
-        EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-        EXPECT_THAT(sessions[0]->incorrectAnswerList, ElementsAre(missed));
-        ASSERT_THAT(sessions[0]->rounds, SizeIs(5));
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(sessions[0]->rounds[i].incorrectAnswersCount, i == 1 ? 1 : 0);
+        const auto play = LeaveWithOneFinishedPlay();
+        ASSERT_TRUE(play);
+        EXPECT_THAT(play->incorrectAnswerList, ElementsAre(missed));
+        ASSERT_THAT(play->rounds, SizeIs(5));
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(play->rounds[i].incorrectAnswersCount, i == 1 ? 1 : 0);
     }
 };
 

@@ -65,13 +65,10 @@ TEST_P(Listening, TwelveAreColouredInAndHeardInTwoRounds) {
     AwaitEndScreen();
     for (const AnimalSet& set : sets)
         EXPECT_TRUE(game.isInsectGame || HasHeard(set.animalCall.Name())) << set.animalName;
-    LeaveGame();
-
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(2));
-    EXPECT_EQ(sessions[0]->rounds[1].totalClicksCount, 6);
+    const auto play = LeaveWithOneFinishedPlay();
+    ASSERT_TRUE(play);
+    ASSERT_THAT(play->rounds, SizeIs(2));
+    EXPECT_EQ(play->rounds[1].totalClicksCount, 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, Listening, testing::Values("animals_listen", "bugs_listen"));
@@ -95,14 +92,12 @@ TEST_P(Finding, AMistakeIsFiledUnderTheCreatureAskedFor) {
         Tap(Asked());
     }
     AwaitEndScreen();
-    LeaveGame();
-
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, ElementsAre(asked[1]));
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(6));
-    EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 0);
-    EXPECT_EQ(sessions[0]->rounds[1].incorrectAnswersCount, 1);
+    const auto play = LeaveWithOneFinishedPlay();
+    ASSERT_TRUE(play);
+    EXPECT_THAT(play->incorrectAnswerList, ElementsAre(asked[1]));
+    ASSERT_THAT(play->rounds, SizeIs(6));
+    EXPECT_EQ(play->rounds[0].incorrectAnswersCount, 0);
+    EXPECT_EQ(play->rounds[1].incorrectAnswersCount, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, Finding, testing::Values("animals_find", "bugs_find"));

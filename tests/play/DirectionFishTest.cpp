@@ -97,13 +97,12 @@ TEST_P(DirectionFishTile, AsksEachWayOnceAndFilesTheWayMissed) {
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
     if (!keepsStatistics) return;
 
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, ElementsAre(first == Direction::Left ? "left" : "right"));
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(2));
-    EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 1);
-    EXPECT_EQ(sessions[0]->rounds[1].incorrectAnswersCount, 0);
+    const auto play = OneFinishedPlay();
+    ASSERT_TRUE(play);
+    EXPECT_THAT(play->incorrectAnswerList, ElementsAre(first == Direction::Left ? "left" : "right"));
+    ASSERT_THAT(play->rounds, SizeIs(2));
+    EXPECT_EQ(play->rounds[0].incorrectAnswersCount, 1);
+    EXPECT_EQ(play->rounds[1].incorrectAnswersCount, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DirectionFishTile,

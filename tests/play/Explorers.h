@@ -27,14 +27,13 @@ protected:
 
     // The statistics of a visit that counts no mistakes: one round, with at least that many taps.
     void ExpectOneRoundWithoutMistakes(int leastTaps) const {
-        const auto sessions = FiledSessions();
-        ASSERT_THAT(sessions, testing::SizeIs(1));
-        EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-        EXPECT_THAT(sessions[0]->incorrectAnswerList, testing::IsEmpty());
-        ASSERT_THAT(sessions[0]->rounds, testing::SizeIs(1)) << "the whole visit is one round";
-        EXPECT_EQ(sessions[0]->rounds[0].correctAnswersCount, 1);
-        EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 0);
-        EXPECT_GE(sessions[0]->rounds[0].totalClicksCount, leastTaps);
+        const auto play = OneFinishedPlay();
+        ASSERT_TRUE(play);
+        EXPECT_THAT(play->incorrectAnswerList, testing::IsEmpty());
+        ASSERT_THAT(play->rounds, testing::SizeIs(1)) << "the whole visit is one round";
+        EXPECT_EQ(play->rounds[0].correctAnswersCount, 1);
+        EXPECT_EQ(play->rounds[0].incorrectAnswersCount, 0);
+        EXPECT_GE(play->rounds[0].totalClicksCount, leastTaps);
     }
 
     static bool IsCheer(const Heard& heard) {

@@ -30,15 +30,13 @@ struct Feelings : PlayTest {
     // Leaves the game and checks the one play it filed: finished, with its rounds, the first round's
     // mistakes and the missed items.
     void ExpectFiledPlay(std::size_t rounds, int firstRoundMistakes, const std::vector<std::string>& missed) {
-        LeaveGame();
-        const auto sessions = FiledSessions();
-        ASSERT_THAT(sessions, SizeIs(1));
-        EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-        ASSERT_THAT(sessions[0]->rounds, SizeIs(rounds));
-        EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, firstRoundMistakes);
+        const auto play = LeaveWithOneFinishedPlay();
+        ASSERT_TRUE(play);
+        ASSERT_THAT(play->rounds, SizeIs(rounds));
+        EXPECT_EQ(play->rounds[0].incorrectAnswersCount, firstRoundMistakes);
         for (std::size_t round = 1; round < rounds; ++round)
-            EXPECT_EQ(sessions[0]->rounds[round].incorrectAnswersCount, 0);
-        EXPECT_EQ(sessions[0]->incorrectAnswerList, missed);
+            EXPECT_EQ(play->rounds[round].incorrectAnswersCount, 0);
+        EXPECT_EQ(play->incorrectAnswerList, missed);
     }
 };
 

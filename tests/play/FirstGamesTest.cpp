@@ -28,16 +28,13 @@ TEST_P(TapGame, IsPlayedFromTheStartPageToItsEndAndBack) {
         AwaitProgress(round + 1, 6);
     }
     AwaitEndScreen();
-    LeaveGame();
-
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, ElementsAre(missed));
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(6));
-    EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 1);
-    EXPECT_EQ(sessions[0]->rounds[0].totalClicksCount, 2);
-    EXPECT_EQ(sessions[0]->rounds[1].incorrectAnswersCount, 0);
+    const auto play = LeaveWithOneFinishedPlay();
+    ASSERT_TRUE(play);
+    EXPECT_THAT(play->incorrectAnswerList, ElementsAre(missed));
+    ASSERT_THAT(play->rounds, SizeIs(6));
+    EXPECT_EQ(play->rounds[0].incorrectAnswersCount, 1);
+    EXPECT_EQ(play->rounds[0].totalClicksCount, 2);
+    EXPECT_EQ(play->rounds[1].incorrectAnswersCount, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, TapGame, testing::Values("tap_letter", "tap_number"));

@@ -118,14 +118,13 @@ TEST_P(FirstLetterTile, IsPlayedByTouchAndFilesTheWholeWordOfEachMiss) {
     EXPECT_THAT(log.TakeProblems(), testing::IsEmpty());
     if (!keepsStatistics) return;
 
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, ElementsAre(missed)) << "the file counts each once";
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(3));
+    const auto play = OneFinishedPlay();
+    ASSERT_TRUE(play);
+    EXPECT_THAT(play->incorrectAnswerList, ElementsAre(missed)) << "the file counts each once";
+    ASSERT_THAT(play->rounds, SizeIs(3));
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(sessions[0]->rounds[i].correctAnswersCount, 1);
-        EXPECT_EQ(sessions[0]->rounds[i].incorrectAnswersCount, i == 0 ? 2 : 0);
+        EXPECT_EQ(play->rounds[i].correctAnswersCount, 1);
+        EXPECT_EQ(play->rounds[i].incorrectAnswersCount, i == 0 ? 2 : 0);
     }
 }
 

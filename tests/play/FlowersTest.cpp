@@ -92,15 +92,13 @@ TEST_P(FlowerMeeting, TwelveFlowersAreMetInTwoRoundsOfSix) {
     AwaitEndScreen();
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
     if (!keepsStatistics) return;
-    LeaveGame();
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(2)) << "one statistics round for each six";
-    EXPECT_EQ(sessions[0]->rounds[0].correctAnswersCount, 1);
-    EXPECT_EQ(sessions[0]->rounds[1].correctAnswersCount, 0);
-    EXPECT_EQ(sessions[0]->rounds[1].totalClicksCount, 6);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, IsEmpty());
+    const auto play = LeaveWithOneFinishedPlay();
+    ASSERT_TRUE(play);
+    ASSERT_THAT(play->rounds, SizeIs(2)) << "one statistics round for each six";
+    EXPECT_EQ(play->rounds[0].correctAnswersCount, 1);
+    EXPECT_EQ(play->rounds[1].correctAnswersCount, 0);
+    EXPECT_EQ(play->rounds[1].totalClicksCount, 6);
+    EXPECT_THAT(play->incorrectAnswerList, IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, FlowerMeeting, TONGUES, NameOf);
@@ -138,13 +136,12 @@ TEST_P(FlowerFinding, TheFlowerAskedForIsFoundAndAMistakeFilesItsName) {
     AwaitEndScreen();
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
     if (!keepsStatistics) return;
-    LeaveGame();
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(rounds));
-    EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 0);
-    EXPECT_EQ(sessions[0]->rounds[1].incorrectAnswersCount, 1);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, ElementsAre(asked[1]));
+    const auto play = LeaveWithOneFinishedPlay();
+    ASSERT_TRUE(play);
+    ASSERT_THAT(play->rounds, SizeIs(rounds));
+    EXPECT_EQ(play->rounds[0].incorrectAnswersCount, 0);
+    EXPECT_EQ(play->rounds[1].incorrectAnswersCount, 1);
+    EXPECT_THAT(play->incorrectAnswerList, ElementsAre(asked[1]));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, FlowerFinding, TONGUES, NameOf);

@@ -115,13 +115,12 @@ TEST_P(FootprintsTile, EachRoundMeetsThreeAnimalsAndTheEndTellsAFact) {
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
     if (!keepsStatistics) return;
 
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, IsEmpty());
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(ROUNDS));
-    for (const auto& filed : sessions[0]->rounds) EXPECT_EQ(filed.incorrectAnswersCount, 0);
-    EXPECT_GE(sessions[0]->rounds[0].totalClicksCount, 5);
+    const auto play = OneFinishedPlay();
+    ASSERT_TRUE(play);
+    EXPECT_THAT(play->incorrectAnswerList, IsEmpty());
+    ASSERT_THAT(play->rounds, SizeIs(ROUNDS));
+    for (const auto& filed : play->rounds) EXPECT_EQ(filed.incorrectAnswersCount, 0);
+    EXPECT_GE(play->rounds[0].totalClicksCount, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FootprintsTile,

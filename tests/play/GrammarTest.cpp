@@ -123,14 +123,12 @@ TEST_P(GrammarTile, IsWalkedToTheEndByTouchAndFilesEachWrongForm) {
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
     if (!keepsStatistics) return;
 
-    LeaveGame();
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, ElementsAre(missed));
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(rounds));
-    for (std::size_t i = 0; i < sessions[0]->rounds.size(); ++i)
-        EXPECT_EQ(sessions[0]->rounds[i].incorrectAnswersCount, i == 0 ? 1 : 0);
+    const auto play = LeaveWithOneFinishedPlay();
+    ASSERT_TRUE(play);
+    EXPECT_THAT(play->incorrectAnswerList, ElementsAre(missed));
+    ASSERT_THAT(play->rounds, SizeIs(rounds));
+    for (std::size_t i = 0; i < play->rounds.size(); ++i)
+        EXPECT_EQ(play->rounds[i].incorrectAnswersCount, i == 0 ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GrammarTile,

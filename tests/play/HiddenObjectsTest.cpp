@@ -136,14 +136,12 @@ TEST_P(HiddenObjectsTile, FindsAndPlacesAllFiveByTouchWithOneMistake) {
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
     if (!keepsStatistics) return;
 
-    LeaveGame();
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, IsEmpty());
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(1));
-    EXPECT_EQ(sessions[0]->rounds[0].correctAnswersCount, ChristmasGameManager::OBJECTS_TO_FIND);
-    EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 1);
+    const auto play = LeaveWithOneFinishedPlay();
+    ASSERT_TRUE(play);
+    EXPECT_THAT(play->incorrectAnswerList, IsEmpty());
+    ASSERT_THAT(play->rounds, SizeIs(1));
+    EXPECT_EQ(play->rounds[0].correctAnswersCount, ChristmasGameManager::OBJECTS_TO_FIND);
+    EXPECT_EQ(play->rounds[0].incorrectAnswersCount, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, HiddenObjectsTile,

@@ -73,13 +73,12 @@ TEST_P(KuvoBodyTile, AsksForAPartEachRoundAndConfirmsIt) {
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
     if (!keepsStatistics) return;
 
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, IsEmpty());
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(ROUNDS));
+    const auto play = OneFinishedPlay();
+    ASSERT_TRUE(play);
+    EXPECT_THAT(play->incorrectAnswerList, IsEmpty());
+    ASSERT_THAT(play->rounds, SizeIs(ROUNDS));
     for (int round = 0; round < ROUNDS; ++round)
-        EXPECT_EQ(sessions[0]->rounds[round].incorrectAnswersCount, round == 1 ? 1 : 0) << round;
+        EXPECT_EQ(play->rounds[round].incorrectAnswersCount, round == 1 ? 1 : 0) << round;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, KuvoBodyTile,

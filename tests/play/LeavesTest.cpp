@@ -143,14 +143,12 @@ TEST_P(LeafListenTile, EachLeafNamesItsTreeOnce) {
     AwaitEndScreen();
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
     if (!files) return;
-    LeaveGame();
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(2));
-    EXPECT_EQ(sessions[0]->rounds[0].correctAnswersCount, 1);
-    EXPECT_EQ(sessions[0]->rounds[1].correctAnswersCount, 0);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, IsEmpty());
+    const auto play = LeaveWithOneFinishedPlay();
+    ASSERT_TRUE(play);
+    ASSERT_THAT(play->rounds, SizeIs(2));
+    EXPECT_EQ(play->rounds[0].correctAnswersCount, 1);
+    EXPECT_EQ(play->rounds[1].correctAnswersCount, 0);
+    EXPECT_THAT(play->incorrectAnswerList, IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, LeafListenTile, TONGUES, NameOf);

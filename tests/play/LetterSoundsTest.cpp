@@ -78,15 +78,14 @@ TEST_P(LetterSoundsTile, IsExploredLetterByLetterToItsEnd) {
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
     if (!keepsStatistics) return;
 
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, IsEmpty());
+    const auto play = OneFinishedPlay();
+    ASSERT_TRUE(play);
+    EXPECT_THAT(play->incorrectAnswerList, IsEmpty());
     // The variant with pictures ends as its panel hides, and stores no round.
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(hasPictures ? 0 : 1));
+    ASSERT_THAT(play->rounds, SizeIs(hasPictures ? 0 : 1));
     if (hasPictures) return;
-    EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 0);
-    EXPECT_GE(sessions[0]->rounds[0].totalClicksCount, letters + 3);
+    EXPECT_EQ(play->rounds[0].incorrectAnswersCount, 0);
+    EXPECT_GE(play->rounds[0].totalClicksCount, letters + 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -107,17 +107,14 @@ TEST_P(ShoppingIn, BuysTwoThingsARoundAndRefusesWhatThePurseCannotPay) {
     }
     ASSERT_EQ(std::ranges::count(mistakes, 1), 1) << "no shelf had a product too dear";
     AwaitEndScreen();
-    LeaveGame();
-
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, IsEmpty());
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(5));
+    const auto play = LeaveWithOneFinishedPlay();
+    ASSERT_TRUE(play);
+    EXPECT_THAT(play->incorrectAnswerList, IsEmpty());
+    ASSERT_THAT(play->rounds, SizeIs(5));
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(sessions[0]->rounds[i].incorrectAnswersCount, mistakes[i]) << i;
-        EXPECT_EQ(sessions[0]->rounds[i].correctAnswersCount, 1);
-        EXPECT_GE(sessions[0]->rounds[i].totalClicksCount, 2 + 3 * mistakes[i]);
+        EXPECT_EQ(play->rounds[i].incorrectAnswersCount, mistakes[i]) << i;
+        EXPECT_EQ(play->rounds[i].correctAnswersCount, 1);
+        EXPECT_GE(play->rounds[i].totalClicksCount, 2 + 3 * mistakes[i]);
     }
 }
 

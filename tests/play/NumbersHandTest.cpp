@@ -64,14 +64,12 @@ TEST_P(CountingTile, ShowsEachTappedNumberOnTheHandAndEndsAfterFive) {
     EXPECT_EQ(EndsOfTheGame(), 1);
     if (!keepsStatistics) return;
 
-    LeaveGame();
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, IsEmpty());
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(1));
-    EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 0);
-    EXPECT_GE(sessions[0]->rounds[0].totalClicksCount, 8);
+    const auto play = LeaveWithOneFinishedPlay();
+    ASSERT_TRUE(play);
+    EXPECT_THAT(play->incorrectAnswerList, IsEmpty());
+    ASSERT_THAT(play->rounds, SizeIs(1));
+    EXPECT_EQ(play->rounds[0].incorrectAnswersCount, 0);
+    EXPECT_GE(play->rounds[0].totalClicksCount, 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(

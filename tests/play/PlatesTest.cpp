@@ -79,13 +79,12 @@ struct Plates : PlayTest {
 
     // One wrong answer, in the round of that index.
     void ExpectFiled(const std::string& missed, int rounds, int missedIn = 1) const {
-        const auto sessions = FiledSessions();
-        ASSERT_THAT(sessions, SizeIs(1));
-        EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-        EXPECT_THAT(sessions[0]->incorrectAnswerList, ElementsAre(missed));
-        ASSERT_THAT(sessions[0]->rounds, SizeIs(rounds));
+        const auto play = OneFinishedPlay();
+        ASSERT_TRUE(play);
+        EXPECT_THAT(play->incorrectAnswerList, ElementsAre(missed));
+        ASSERT_THAT(play->rounds, SizeIs(rounds));
         for (int i = 0; i < rounds; ++i)
-            EXPECT_EQ(sessions[0]->rounds[i].incorrectAnswersCount, i == missedIn ? 1 : 0);
+            EXPECT_EQ(play->rounds[i].incorrectAnswersCount, i == missedIn ? 1 : 0);
     }
 };
 

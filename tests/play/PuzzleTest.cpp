@@ -95,15 +95,14 @@ TEST_P(PuzzleTile, IsSolvedByTapsWithEveryPictureOnceAndNamed) {
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
     if (!keepsStatistics) return;  // India's edition keeps none.
 
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, IsEmpty());
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(ROUNDS));
-    EXPECT_THAT(sessions[0]->rounds, Each(Field(&Kuvo::Profile::GameSessionRound::incorrectAnswersCount, 0)));
+    const auto play = OneFinishedPlay();
+    ASSERT_TRUE(play);
+    EXPECT_THAT(play->incorrectAnswerList, IsEmpty());
+    ASSERT_THAT(play->rounds, SizeIs(ROUNDS));
+    EXPECT_THAT(play->rounds, Each(Field(&Kuvo::Profile::GameSessionRound::incorrectAnswersCount, 0)));
     // The tap that makes the picture whole closes its round before the round can count it.
     for (int round = 0; round < ROUNDS; ++round)
-        EXPECT_GE(sessions[0]->rounds[round].totalClicksCount, taps[round] - 1) << "the taps are counted";
+        EXPECT_GE(play->rounds[round].totalClicksCount, taps[round] - 1) << "the taps are counted";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, PuzzleTile,

@@ -101,16 +101,15 @@ TEST_P(ReadingTile, IsPlayedByTouchAndFilesEachMissAsTheRightWordCapitalised) {
     for (int round = 2; round <= Game().SESSION_COUNT; ++round) ReadRightly(round);
     if (!keepsStatistics) return;
 
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
+    const auto play = OneFinishedPlay();
+    ASSERT_TRUE(play);
     // Most often missed first: the second word went in three times.
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, ElementsAre(second, first));
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(5));
-    EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 1);
-    EXPECT_EQ(sessions[0]->rounds[0].totalClicksCount, 4);
-    EXPECT_EQ(sessions[0]->rounds[1].incorrectAnswersCount, 3);
-    for (int round = 2; round < 5; ++round) EXPECT_EQ(sessions[0]->rounds[round].incorrectAnswersCount, 0);
+    EXPECT_THAT(play->incorrectAnswerList, ElementsAre(second, first));
+    ASSERT_THAT(play->rounds, SizeIs(5));
+    EXPECT_EQ(play->rounds[0].incorrectAnswersCount, 1);
+    EXPECT_EQ(play->rounds[0].totalClicksCount, 4);
+    EXPECT_EQ(play->rounds[1].incorrectAnswersCount, 3);
+    for (int round = 2; round < 5; ++round) EXPECT_EQ(play->rounds[round].incorrectAnswersCount, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, ReadingTile, testing::Values("English", "Estonian", "Ukraine", "Hindi"));

@@ -81,11 +81,10 @@ TEST_P(RebusTile, IsSpelledByTouchWithAMistakeAndFiled) {
     LeaveGame();
     if (!files) return;
 
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(5));
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(sessions[0]->rounds[i].incorrectAnswersCount, i == 0 ? 1 : 0) << i;
+    const auto play = OneFinishedPlay();
+    ASSERT_TRUE(play);
+    ASSERT_THAT(play->rounds, SizeIs(5));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(play->rounds[i].incorrectAnswersCount, i == 0 ? 1 : 0) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, RebusTile,

@@ -148,15 +148,12 @@ TEST_P(RulerTile, IsMeasuredByTouchAndFilesEachWrongNumber) {
     const std::vector<int> misses = PlayThrough(ROUNDS, missed);
     EXPECT_TRUE(HasHeard("ui/wrong"));
     AwaitEndScreen();
-    LeaveGame();
-
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, ElementsAreArray(missed));
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(ROUNDS));
+    const auto play = LeaveWithOneFinishedPlay();
+    ASSERT_TRUE(play);
+    EXPECT_THAT(play->incorrectAnswerList, ElementsAreArray(missed));
+    ASSERT_THAT(play->rounds, SizeIs(ROUNDS));
     std::vector<int> filed;
-    for (const auto& round : sessions[0]->rounds) filed.push_back(round.incorrectAnswersCount);
+    for (const auto& round : play->rounds) filed.push_back(round.incorrectAnswersCount);
     EXPECT_THAT(filed, ElementsAreArray(misses));
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
 }

@@ -124,15 +124,12 @@ TEST_P(SizesTile, IsPlayedByTouchAndFilesEachWrongTap) {
     EXPECT_GE(Game().elements.size(), 10u);
     const std::vector<int> misses = PlayThrough();
     AwaitEndScreen();
-    LeaveGame();
-
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, IsEmpty()) << "wrong sizes are counted, not listed";
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(ROUNDS));
+    const auto play = LeaveWithOneFinishedPlay();
+    ASSERT_TRUE(play);
+    EXPECT_THAT(play->incorrectAnswerList, IsEmpty()) << "wrong sizes are counted, not listed";
+    ASSERT_THAT(play->rounds, SizeIs(ROUNDS));
     std::vector<int> filed;
-    for (const auto& round : sessions[0]->rounds) {
+    for (const auto& round : play->rounds) {
         EXPECT_EQ(round.correctAnswersCount, 1);
         filed.push_back(round.incorrectAnswersCount);
     }

@@ -8,13 +8,12 @@ class SortingPlay : public PlayTest {
 protected:
     void ExpectFiled(const std::vector<int>& mistakes, const std::vector<std::string>& missed,
                      int leastTaps) const {
-        const auto sessions = FiledSessions();
-        ASSERT_THAT(sessions, testing::SizeIs(1));
-        EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-        EXPECT_THAT(sessions[0]->incorrectAnswerList, testing::ElementsAreArray(missed));
-        ASSERT_THAT(sessions[0]->rounds, testing::SizeIs(mistakes.size()));
+        const auto play = OneFinishedPlay();
+        ASSERT_TRUE(play);
+        EXPECT_THAT(play->incorrectAnswerList, testing::ElementsAreArray(missed));
+        ASSERT_THAT(play->rounds, testing::SizeIs(mistakes.size()));
         std::vector<int> filed;
-        for (const auto& round : sessions[0]->rounds) {
+        for (const auto& round : play->rounds) {
             filed.push_back(round.incorrectAnswersCount);
             EXPECT_EQ(round.correctAnswersCount, 0);
             EXPECT_GE(round.totalClicksCount, leastTaps);

@@ -151,13 +151,12 @@ TEST_P(StoryTile, AStoryIsReadByFillingEveryPageByDragging) {
     ReadStory((tongue.letter + 1) % 4);
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
     if (!keepsStatistics) return;
-    LeaveGame();
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->gameId, "storytelling");
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    EXPECT_THAT(sessions[0]->rounds, IsEmpty()) << "a story is read, not scored";
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, IsEmpty()) << "wrong drops are not counted";
+    const auto play = LeaveWithOneFinishedPlay();
+    ASSERT_TRUE(play);
+    EXPECT_EQ(play->gameId, "storytelling");
+    EXPECT_EQ(play->status, GameSessionStatus::Finished);
+    EXPECT_THAT(play->rounds, IsEmpty()) << "a story is read, not scored";
+    EXPECT_THAT(play->incorrectAnswerList, IsEmpty()) << "wrong drops are not counted";
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, StoryTile,

@@ -32,12 +32,10 @@ struct Sudoku : PlayTest {
 
     // Leaves the game and finds one finished play of one round in the statistics.
     void ExpectOneRoundFiled(int wrongAnswers) {
-        LeaveGame();
-        const auto sessions = FiledSessions();
-        ASSERT_THAT(sessions, SizeIs(1));
-        EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-        ASSERT_THAT(sessions[0]->rounds, SizeIs(1));
-        EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, wrongAnswers);
+        const auto play = LeaveWithOneFinishedPlay();
+        ASSERT_TRUE(play);
+        ASSERT_THAT(play->rounds, SizeIs(1));
+        EXPECT_EQ(play->rounds[0].incorrectAnswersCount, wrongAnswers);
     }
 
     int Right(int square) const { return Board().solvedData.at(square); }

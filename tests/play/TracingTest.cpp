@@ -278,6 +278,7 @@ TEST_P(EveryAlphabet, HasItsSecondLettersTracedByTouch) {
     LeaveGame();
 
     if (!keepsStatistics) return;
+    // Left after its second letter, the play is not finished.
     const auto sessions = FiledSessions();
     ASSERT_THAT(sessions, SizeIs(1));
     EXPECT_EQ(sessions[0]->gameSubGroupId, tongue.group);

@@ -88,15 +88,12 @@ TEST_P(Train, IsLoadedInOrderAndReadOutEveryRound) {
         AwaitProgress(round, rounds);
     }
     AwaitEndScreen();
-    LeaveGame();
-
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, ElementsAre(missed));
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(rounds));
-    EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 2);
-    EXPECT_EQ(sessions[0]->rounds[1].incorrectAnswersCount, 0);
+    const auto play = LeaveWithOneFinishedPlay();
+    ASSERT_TRUE(play);
+    EXPECT_THAT(play->incorrectAnswerList, ElementsAre(missed));
+    ASSERT_THAT(play->rounds, SizeIs(rounds));
+    EXPECT_EQ(play->rounds[0].incorrectAnswersCount, 2);
+    EXPECT_EQ(play->rounds[1].incorrectAnswersCount, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, Train,

@@ -105,12 +105,11 @@ TEST_P(TypingTile, IsTypedByTouchWithAMistakeAndFiledWordByWord) {
     LeaveGame();
     if (!files) return;
 
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, ElementsAre(missed));
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(rounds));
-    for (int i = 0; i < rounds; ++i) EXPECT_EQ(sessions[0]->rounds[i].incorrectAnswersCount, i == 0 ? 1 : 0);
+    const auto play = OneFinishedPlay();
+    ASSERT_TRUE(play);
+    EXPECT_THAT(play->incorrectAnswerList, ElementsAre(missed));
+    ASSERT_THAT(play->rounds, SizeIs(rounds));
+    for (int i = 0; i < rounds; ++i) EXPECT_EQ(play->rounds[i].incorrectAnswersCount, i == 0 ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, TypingTile, testing::Values("English", "Estonian", "Ukraine", "Latvia"));

@@ -116,14 +116,12 @@ TEST_P(OutingTile, EveryOutingIsPackedAndCountedByTouch) {
     AwaitEndScreen();
     EXPECT_THAT(log.TakeProblems(), IsEmpty());
     if (!keepsStatistics) return;
-    LeaveGame();
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(4)) << "every completed outing is a round";
-    EXPECT_EQ(sessions[0]->rounds[0].incorrectAnswersCount, 1);
-    EXPECT_EQ(sessions[0]->rounds[1].incorrectAnswersCount, 0);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, ElementsAre("2")) << "the true count is the wrong answer";
+    const auto play = LeaveWithOneFinishedPlay();
+    ASSERT_TRUE(play);
+    ASSERT_THAT(play->rounds, SizeIs(4)) << "every completed outing is a round";
+    EXPECT_EQ(play->rounds[0].incorrectAnswersCount, 1);
+    EXPECT_EQ(play->rounds[1].incorrectAnswersCount, 0);
+    EXPECT_THAT(play->incorrectAnswerList, ElementsAre("2")) << "the true count is the wrong answer";
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, OutingTile,

@@ -122,13 +122,11 @@ TEST_P(WheelTile, FillsInEveryRoundAndEndsOnceTheWheelIsEmpty) {
     AwaitEndScreen();
     if (!keepsStatistics) return;
 
-    LeaveGame();
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, ElementsAre(missed));
-    ASSERT_THAT(sessions[0]->rounds, SizeIs(3));
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(sessions[0]->rounds[i].incorrectAnswersCount, i == 1 ? 1 : 0);
+    const auto play = LeaveWithOneFinishedPlay();
+    ASSERT_TRUE(play);
+    EXPECT_THAT(play->incorrectAnswerList, ElementsAre(missed));
+    ASSERT_THAT(play->rounds, SizeIs(3));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(play->rounds[i].incorrectAnswersCount, i == 1 ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, WheelTile, testing::Values("English", "Poland", "Lithuania", "Hindi"));
@@ -258,11 +256,10 @@ TEST_F(AtTheWheel, FlingsTheNumbersOffOneAtATimeAndEndsTheGameOnce) {
     AwaitEndScreen();
     const std::string& lines = log.Text();
     EXPECT_EQ(lines.find("value:End_game"), lines.rfind("value:End_game"));
-    LeaveGame();
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_THAT(sessions[0]->rounds, SizeIs(3));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
+    const auto play = LeaveWithOneFinishedPlay();
+    ASSERT_TRUE(play);
+    EXPECT_THAT(play->rounds, SizeIs(3));
+    EXPECT_EQ(play->status, GameSessionStatus::Finished);
 }
 
 // Once the numbers have begun to fly, back starts the game afresh at the table choice.

@@ -245,11 +245,9 @@ TEST_F(WordGuess, AWinDuringTheIntroIsOneRound) {
     EXPECT_FALSE(HasHeard("wordguess.round"));
     Tap("endGameBtn");
     AwaitEndScreen();
-    LeaveGame();
-    const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, SizeIs(1));
-    EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    EXPECT_THAT(sessions[0]->rounds, SizeIs(1));
+    const auto play = LeaveWithOneFinishedPlay();
+    ASSERT_TRUE(play);
+    EXPECT_THAT(play->rounds, SizeIs(1));
 }
 
 TEST_F(WordGuess, TheBubbleGoesWithTheFirstLetterAndComesBackByItsIcon) {

@@ -127,14 +127,25 @@ Kuvo::Profile::GameSessions PlayTest::FiledSessions() const {
     return filed.GetLatestGameSessions(1000);
 }
 
-void PlayTest::ExpectOnePlayWithoutMistakes(int rounds) {
+std::shared_ptr<Kuvo::Profile::GameSession> PlayTest::LeaveWithOneFinishedPlay() {
     LeaveGame();
+    return OneFinishedPlay();
+}
+
+std::shared_ptr<Kuvo::Profile::GameSession> PlayTest::OneFinishedPlay() const {
     const auto sessions = FiledSessions();
-    ASSERT_THAT(sessions, testing::SizeIs(1));
+    EXPECT_THAT(sessions, testing::SizeIs(1));
+    if (sessions.size() != 1) return nullptr;
     EXPECT_EQ(sessions[0]->status, GameSessionStatus::Finished);
-    EXPECT_THAT(sessions[0]->rounds, testing::SizeIs(rounds));
-    for (const auto& round : sessions[0]->rounds) EXPECT_EQ(round.incorrectAnswersCount, 0);
-    EXPECT_THAT(sessions[0]->incorrectAnswerList, testing::IsEmpty());
+    return sessions[0];
+}
+
+void PlayTest::ExpectOnePlayWithoutMistakes(int rounds) {
+    const auto play = LeaveWithOneFinishedPlay();
+    ASSERT_TRUE(play);
+    EXPECT_THAT(play->rounds, testing::SizeIs(rounds));
+    for (const auto& round : play->rounds) EXPECT_EQ(round.incorrectAnswersCount, 0);
+    EXPECT_THAT(play->incorrectAnswerList, testing::IsEmpty());
 }
 
 void PlayTest::TapTile(const std::string& productId) {

@@ -67,6 +67,11 @@ protected:
     bool StartWithChild(const std::string& edition, const std::string& code);
     // The plays in the active child's statistics file, newest first.
     Kuvo::Profile::GameSessions FiledSessions() const;
+    // The one play that the statistics file holds, which must have ended finished; null, with a failure,
+    // when there is not just one.
+    std::shared_ptr<Kuvo::Profile::GameSession> OneFinishedPlay() const;
+    // The same, once the game is left.
+    std::shared_ptr<Kuvo::Profile::GameSession> LeaveWithOneFinishedPlay();
     // Leaves the game and finds in the statistics one finished play of that many rounds, with no mistake.
     void ExpectOnePlayWithoutMistakes(int rounds);
 
