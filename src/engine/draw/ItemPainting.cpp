@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include "engine/draw/Resampling.h"
+
 namespace {
 
 void SetMatrix(cairo_t* canvas, const Affine& map) {
@@ -63,6 +65,10 @@ void Paint(cairo_t* canvas, const PathDraw& path, float alpha) {
 
 void PaintItem(cairo_t* canvas, const DrawItem& item, const Rect& area) {
     const Clip& clip = item.clip;
+    const auto* image = std::get_if<ImageDraw>(&item.what);
+    if (image && !item.toScreen.IsUpright() && !clip.stencil && !IsRoundedOff(clip, area) &&
+        PaintTurned(cairo_get_target(canvas), *image->raster, item.toScreen, item.alpha, area))
+        return;
     cairo_save(canvas);
     TraceBox(canvas, area, 0);
     cairo_clip(canvas);
