@@ -31,8 +31,17 @@ TEST_F(OutputTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsRedrawingAll) {
     EXPECT_TRUE(draw().empty());
 
     const std::function<void()> changes[] = {
-        [&] { cow.position = {50, 35}; },   [&] { cow.rotation = 30; }, [&] { label.text = "Ammuu"; },
-        [&] { label.object().order = -1; }, [&] { cow.grey = true; },   [&] { panel.alpha = 0.5f; },
+        [&] {
+            cow.position = {50, 35};
+        },
+        [&] { cow.rotation = 30; },
+        [&] {
+            label.object().position = {50, 40};
+        },  // Across the turned cow, which holds still.
+        [&] { label.text = "Ammuu"; },
+        [&] { label.object().order = -1; },
+        [&] { cow.grey = true; },
+        [&] { panel.alpha = 0.5f; },
         [&] { panel.SetActive(false); },
     };
     for (const auto& change : changes) {

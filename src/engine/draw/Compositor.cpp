@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/draw/ItemPainting.h"
+#include "engine/draw/Resampling.h"
 
 namespace {
 
@@ -27,16 +28,8 @@ void AddDamage(std::vector<Rect>& damage, Rect added) {
     damage.push_back(added);
 }
 
-void Redraw(cairo_t* canvas, const Rect& area, const std::vector<DrawItem>& items) {
-    const auto cover =
-        std::find_if(items.rbegin(), items.rend(), [&](const DrawItem& item) { return Hides(item, area); });
-    if (cover == items.rend()) {
-        PaintItem(canvas, {.what = BoxDraw{area, 0, Colors::WHITE}, .clip = {area}, .bounds = area}, area);
-    }
-    for (auto item = cover == items.rend() ? items.begin() : cover.base() - 1; item != items.end(); ++item) {
-        const Rect overlap = item->bounds.Intersection(area);
-        if (!overlap.IsEmpty()) PaintItem(canvas, *item, overlap);
-    }
+bool IsTurnedPicture(const DrawItem& item) {
+    return std::holds_alternative<ImageDraw>(item.what) && !item.toScreen.IsUpright() && !item.clip.stencil;
 }
 
 }  // namespace
@@ -49,8 +42,50 @@ std::vector<Rect> Compositor::Update(cairo_surface_t* target, Vec2 size, const s
     const Raster::Canvas canvas(cairo_create(target), cairo_destroy);
     for (const Rect& area : damage) Redraw(canvas.get(), area, items);
     shown.clear();
-    for (const DrawItem& item : items) shown.push_back({item.look, item.bounds});
+    shownLooks.clear();
+    std::unordered_set<std::uint64_t> turned;
+    for (const DrawItem& item : items) {
+        shown.push_back({item.look, item.bounds});
+        if (IsTurnedPicture(item)) turned.insert(item.look);
+    }
+    std::erase_if(turnedCopies, [&turned](const auto& copy) { return !turned.contains(copy.first); });
     return damage;
+}
+
+void Compositor::Redraw(cairo_t* canvas, const Rect& area, const std::vector<DrawItem>& items) {
+    const auto cover =
+        std::find_if(items.rbegin(), items.rend(), [&](const DrawItem& item) { return Hides(item, area); });
+    if (cover == items.rend()) {
+        PaintItem(canvas, {.what = BoxDraw{area, 0, Colors::WHITE}, .clip = {area}, .bounds = area}, area);
+    }
+    for (auto item = cover == items.rend() ? items.begin() : cover.base() - 1; item != items.end(); ++item) {
+        const Rect overlap = item->bounds.Intersection(area);
+        if (!overlap.IsEmpty()) PaintItem(canvas, Painted(*item), overlap);
+    }
+}
+
+// Turning a picture is the costliest way to paint one, and a turned part that holds still, like a raised
+// arm, would be turned again whenever something moves across it.
+const DrawItem& Compositor::Painted(const DrawItem& item) {
+    if (!IsTurnedPicture(item)) return item;
+    if (const auto copy = turnedCopies.find(item.look); copy != turnedCopies.end()) return copy->second;
+    if (shownLooks.empty()) {
+        for (const Footprint& footprint : shown) shownLooks.insert(footprint.look);
+    }
+    if (!shownLooks.contains(item.look)) return item;  // It moves.
+
+    const Vec2 size = item.bounds.Size();
+    auto upright = std::make_shared<Raster>(Round(size.x), Round(size.y));
+    const Affine toCopy = Affine::From(-item.bounds.min, 0, {1, 1}) * item.toScreen;
+    if (!PaintTurned(upright->Surface(), *std::get<ImageDraw>(item.what).raster, toCopy, item.alpha,
+                     {{0, 0}, size}))
+        return item;
+    upright->MarkChanged();
+    DrawItem copy = item;
+    copy.what = ImageDraw{std::move(upright)};
+    copy.toScreen = Affine::From(item.bounds.min, 0, {1, 1});
+    copy.alpha = 1;
+    return turnedCopies[item.look] = std::move(copy);
 }
 
 // An item needs no redrawing if it was there before and has not been reordered.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "engine/draw/DrawItem.h"
 
 // Keeps a picture of the screen up to date by redrawing only where a frame differs from the last.
@@ -18,7 +21,12 @@ private:
     };
 
     std::vector<Rect> FindDamage(const std::vector<DrawItem>& items) const;
+    void Redraw(_cairo* canvas, const Rect& area, const std::vector<DrawItem>& items);
+    const DrawItem& Painted(const DrawItem& item);
 
     std::vector<Footprint> shown;
+    // Turned pictures that hold still, turned once into upright copies, by their looks.
+    std::unordered_map<std::uint64_t, DrawItem> turnedCopies;
+    std::unordered_set<std::uint64_t> shownLooks;  // Filled when a turned picture asks for it.
     bool isValid = false;
 };
