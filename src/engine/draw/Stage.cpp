@@ -62,7 +62,8 @@ std::vector<Staged> StageScenes() {
         Visit(scene->root, {.toScreen = camera, .drawn = camera, .clip = {{{0, 0}, Scenes().screenSize}}},
               stage);
     }
-    std::ranges::stable_sort(stage, {}, [](const Staged& s) { return std::tuple(s.layer, s.order, -s.z); });
+    const auto place = [](const Staged& s) { return std::tuple(s.layer, s.order, -s.z); };
+    if (!std::ranges::is_sorted(stage, {}, place)) std::ranges::stable_sort(stage, {}, place);
     return stage;
 }
 

@@ -55,6 +55,7 @@ void Component::SyncWithObject() {
     }
     if (!created || running == IsActiveAndEnabled()) return;
     running = !running;
+    if (running && !hadFirstFrame) Scenes().firstFramesDue = true;
     Guarded(owner->name, [this] { running ? OnEnabled() : OnDisabled(); });
 }
 

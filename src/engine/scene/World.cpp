@@ -62,6 +62,7 @@ void World::WakeNewComponents() {
 
 void World::RunFirstFrames() {
     WakeNewComponents();
+    if (!std::exchange(firstFramesDue, false)) return;
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* component = components[i].Get();
         if (!component || !component->running || std::exchange(component->hadFirstFrame, true)) continue;

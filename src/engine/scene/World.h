@@ -65,6 +65,7 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes;
     Ref<Scene> active;
     std::vector<Ref<Component>> components;  // In order of creation.
+    bool firstFramesDue = false;             // Some component has started running and not had its first.
     std::vector<Ref<Component>> newComponents;
     std::vector<Ref<Component>> doomedComponents;
     std::vector<Ref<Object>> doomedObjects;
