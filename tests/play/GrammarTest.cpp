@@ -110,6 +110,11 @@ TEST_P(GrammarTile, IsWalkedToTheEndByTouchAndFilesEachWrongForm) {
         TapForm(right);
         Await(
             "the place's sentence", [&] { return HasHeard(sentence); }, 10);
+        // Whole, with the right form in its place, also where the verb comes after it.
+        const std::vector<Heard> heard = driver->HeardSoFar();
+        const std::string said = std::ranges::find(heard, sentence, &Heard::clip)->text;
+        EXPECT_THAT(said, testing::HasSubstr(right));
+        EXPECT_THAT(said, testing::Not(testing::HasSubstr("{}")));
         seen.push_back(sentence);
         AwaitProgress(round, rounds);
     }
