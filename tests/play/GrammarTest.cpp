@@ -1,6 +1,4 @@
-#include "cloud/account/AWSAuthenticator.h"
 #include "games/language/grammar/GrammarGameManager.h"
-#include "profiles/PlayerProfileManager.h"
 #include "support/PlayTest.h"
 
 using testing::ElementsAre;
@@ -60,11 +58,8 @@ struct GrammarTile : Grammar, testing::WithParamInterface<Tongue> {};
 // The landscape keeps its tiles side by side and wraps each only once it has left the screen, the answers
 // are read before they can be tapped, and the praise names the place of its own round to the very last.
 TEST_P(GrammarTile, IsWalkedToTheEndByTouchAndFilesEachWrongForm) {
-    Start(GetParam().edition);
+    const bool keepsStatistics = StartWithChild(GetParam().edition, GetParam().code);
     ASSERT_EQ(Assets::SpeechLanguage(), GetParam().code);
-    const bool keepsStatistics = Shell().appSettings->profileLocaleSettings.hasDataCollectionEnabled;
-    if (keepsStatistics) Shell().ppm->awsAuthenticator->SetUseAnonymousAuthentication(true);
-    if (keepsStatistics) AddChild();
     OpenByTaps("grammar_walk");
     GrammarGameManager& game = Game();
     const int rounds = game.SESSION_COUNT;
@@ -115,6 +110,11 @@ TEST_P(GrammarTile, IsWalkedToTheEndByTouchAndFilesEachWrongForm) {
         TapForm(right);
         Await(
             "the place's sentence", [&] { return HasHeard(sentence); }, 10);
+        // Whole, with the right form in its place, also where the verb comes after it.
+        const std::vector<Heard> heard = driver->HeardSoFar();
+        const std::string said = std::ranges::find(heard, sentence, &Heard::clip)->text;
+        EXPECT_THAT(said, testing::HasSubstr(right));
+        EXPECT_THAT(said, testing::Not(testing::HasSubstr("{}")));
         seen.push_back(sentence);
         AwaitProgress(round, rounds);
     }
@@ -134,14 +134,15 @@ TEST_P(GrammarTile, IsWalkedToTheEndByTouchAndFilesEachWrongForm) {
 INSTANTIATE_TEST_SUITE_P(Languages, GrammarTile,
                          testing::Values(Tongue{"Estonian", "et"}, Tongue{"Poland", "pl"},
                                          Tongue{"Ukraine", "uk"}, Tongue{"Latvia", "lv"},
-                                         Tongue{"Lithuania", "lt"}),
-                         [](const auto& info) { return std::string(info.param.edition); });
+                                         Tongue{"Lithuania", "lt"}, Tongue{"Hindi", "hi"},
+                                         Tongue{"Hindi", "mr"}, Tongue{"Hindi", "gu"}, Tongue{"Hindi", "pa"}),
+                         [](const auto& info) { return info.param.edition + ("_" + std::string(info.param.code)); });
 
 // The greeting of every language ends before the first walk does, even spoken slowly, so round 1 has begun
 // when Kuvo arrives and says where he is going.
 TEST_F(Grammar, EveryGreetingEndsWithinTheFirstWalk) {
     Start("Estonian");
-    for (const char* code : {"et", "lv", "lt", "pl", "uk"}) {
+    for (const char* code : {"et", "lv", "lt", "pl", "uk", "hi", "mr", "gu", "pa"}) {
         Assets::SetSpeechLanguage(code);
         const AudioClip intro = Speech("grammar.intro");
         EXPECT_LE(intro.Length() / 0.8f + 0.2f, 5 - 2.5f) << code;
