@@ -27,6 +27,7 @@ def finish(module):
     for name, codes in EDITIONS.items():
         record = defaults | module.read_json(f"records/{name}.json")
         offered = [game for game in games if set(game["languages"]) & set(codes)]
+        check_menu_texts(module.project, name, codes[0], offered)
         record |= {
             "menuTextLocalizationFile": codes[0],
             "games": [with_previews(module.project, game, name, codes) for game in offered],
@@ -112,6 +113,12 @@ def check_tile(project, game):
     pictures = {game["icon"], *game["previews"], *game["icons"].values()}
     refuse("no picture", {name for name in pictures if not project.has_picture(name)})
     refuse("no text", {key for key in (game["title"], game["description"], *game["groups"].values()) if key not in project.texts})
+
+
+def check_menu_texts(project, edition, menu, games):
+    """The menu reads every game's title, description and group names in its own language."""
+    keys = {key for game in games for key in (game["title"], game["description"], *game["groups"].values())}
+    refuse(f"no text in '{menu}', the menu language of {edition}", keys - project.texts[menu].keys())
 
 
 def refuse(what, names):

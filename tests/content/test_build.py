@@ -82,6 +82,15 @@ class ContentBuildTest(unittest.TestCase):
         code = 'Picture("emoji/cow#tail"); Speech("word." + id); // Sound("no/such")'
         self.build({**TWO_LANGUAGES, "src/Farm.cpp": code})
 
+    def test_texts_may_come_in_a_menu_language_that_the_module_is_not_played_in(self):
+        texts = {"content/farm/texts/en.txt": "farm.title=Farm", "content/farm/texts/et.txt": "farm.title=Talu"}
+        project = self.build({**TWO_LANGUAGES, **texts, "content/farm/texts/hi.txt": "farm.title=खेत"})
+        self.assertEqual(project.texts["hi"]["farm.title"].text, "खेत")
+        self.assertIn("farm.title=खेत", (self.built / "I18n/hi.txt").read_text())
+        self.assertNotIn("farm.title", project.texts["pl"])
+        with self.assertRaisesRegex(ContentError, "texts/hi.txt: no line for 'farm.title'"):
+            self.build({"content/farm/texts/hi.txt": "farm.name=खेत"})
+
     def test_faults_name_their_file_and_key(self):
         faults = [
             ("content/farm/speech/et.txt", "hello=Tere", "et.txt: no line for 'bye'"),

@@ -131,18 +131,35 @@ TEST_P(GrammarTile, IsWalkedToTheEndByTouchAndFilesEachWrongForm) {
         EXPECT_EQ(play->rounds[i].incorrectAnswersCount, i == 0 ? 1 : 0);
 }
 
+// Every form of every place, not only those that a play happens to draw, fits its card whole and in glyphs
+// of the language's own font.
+TEST_P(GrammarTile, ShowsEveryFormOfEveryPlaceWholeOnItsCard) {
+    StartWithChild(GetParam().edition, GetParam().code);
+    OpenByTaps("grammar_walk");
+    AwaitAnswers(1);
+    for (const auto& set : Game().wordSets) {
+        for (std::size_t k = 0; k < set.answerStrings.size(); ++k)
+            Game().answerTexts[k]->text = set.answerStrings[k];
+        Wait(1.0f / 60);
+        EXPECT_THAT(log.TakeProblems(), IsEmpty()) << set.answerStrings[0];
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, GrammarTile,
                          testing::Values(Tongue{"Estonian", "et"}, Tongue{"Poland", "pl"},
                                          Tongue{"Ukraine", "uk"}, Tongue{"Latvia", "lv"},
                                          Tongue{"Lithuania", "lt"}, Tongue{"Hindi", "hi"},
-                                         Tongue{"Hindi", "mr"}, Tongue{"Hindi", "gu"}, Tongue{"Hindi", "pa"}),
-                         [](const auto& info) { return info.param.edition + ("_" + std::string(info.param.code)); });
+                                         Tongue{"Hindi", "mr"}, Tongue{"Hindi", "gu"}, Tongue{"Hindi", "pa"},
+                                         Tongue{"Hindi", "ta"}, Tongue{"Hindi", "kn"}),
+                         [](const auto& info) {
+                             return info.param.edition + ("_" + std::string(info.param.code));
+                         });
 
 // The greeting of every language ends before the first walk does, even spoken slowly, so round 1 has begun
 // when Kuvo arrives and says where he is going.
 TEST_F(Grammar, EveryGreetingEndsWithinTheFirstWalk) {
     Start("Estonian");
-    for (const char* code : {"et", "lv", "lt", "pl", "uk", "hi", "mr", "gu", "pa"}) {
+    for (const char* code : {"et", "lv", "lt", "pl", "uk", "hi", "mr", "gu", "pa", "ta", "kn"}) {
         Assets::SetSpeechLanguage(code);
         const AudioClip intro = Speech("grammar.intro");
         EXPECT_LE(intro.Length() / 0.8f + 0.2f, 5 - 2.5f) << code;

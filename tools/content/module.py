@@ -96,7 +96,8 @@ class Module:
         for file in sorted(self.path.glob("recordings/*/*")):
             self.project.recordings[file.parent.name, file.stem] = file
         self._read_lines(self.path / "speech", self.add_speech)
-        self._read_lines(self.path / "texts", self.add_text)
+        # A menu names its games in its own language, which need not be one that a game is played in.
+        self._read_lines(self.path / "texts", self.add_text, LANGUAGES)
 
     def run_hook(self, name):
         if hook := getattr(self._plugin, name, None):
@@ -105,11 +106,15 @@ class Module:
     def _name_of(self, file, folder):
         return str(file.relative_to(self.path / folder).with_suffix(""))
 
-    def _read_lines(self, folder, add):
+    def _read_lines(self, folder, add, optional=()):
+        """Reads the file of each of the module's languages, and those of `optional` that are there."""
         if not folder.is_dir():
             return
         files = {language: folder / f"{language}.txt" for language in self.languages}
         raise_if_any([f"{file}: missing" for file in files.values() if not file.exists()])
+        for language in optional:
+            if language not in files and (folder / f"{language}.txt").exists():
+                files[language] = folder / f"{language}.txt"
         pairs = {language: read_pairs(file) for language, file in files.items()}
         raise_if_any(list(find_gaps(folder, pairs)))
         for language, file in files.items():
