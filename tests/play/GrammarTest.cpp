@@ -134,14 +134,16 @@ TEST_P(GrammarTile, IsWalkedToTheEndByTouchAndFilesEachWrongForm) {
 INSTANTIATE_TEST_SUITE_P(Languages, GrammarTile,
                          testing::Values(Tongue{"Estonian", "et"}, Tongue{"Poland", "pl"},
                                          Tongue{"Ukraine", "uk"}, Tongue{"Latvia", "lv"},
-                                         Tongue{"Lithuania", "lt"}),
+                                         Tongue{"Lithuania", "lt"}, Tongue{"Sweden", "sv"},
+                                         Tongue{"Denmark", "da"}, Tongue{"English", "en"},
+                                         Tongue{"IndianEnglish", "en-IN"}),
                          [](const auto& info) { return std::string(info.param.edition); });
 
 // The greeting of every language ends before the first walk does, even spoken slowly, so round 1 has begun
 // when Kuvo arrives and says where he is going.
 TEST_F(Grammar, EveryGreetingEndsWithinTheFirstWalk) {
     Start("Estonian");
-    for (const char* code : {"et", "lv", "lt", "pl", "uk"}) {
+    for (const char* code : {"et", "lv", "lt", "pl", "uk", "sv", "da", "en", "en-IN"}) {
         Assets::SetSpeechLanguage(code);
         const AudioClip intro = Speech("grammar.intro");
         EXPECT_LE(intro.Length() / 0.8f + 0.2f, 5 - 2.5f) << code;
