@@ -150,16 +150,21 @@ INSTANTIATE_TEST_SUITE_P(Languages, GrammarTile,
                                          Tongue{"Ukraine", "uk"}, Tongue{"Latvia", "lv"},
                                          Tongue{"Lithuania", "lt"}, Tongue{"Hindi", "hi"},
                                          Tongue{"Hindi", "mr"}, Tongue{"Hindi", "gu"}, Tongue{"Hindi", "pa"},
-                                         Tongue{"Hindi", "ta"}, Tongue{"Hindi", "kn"}),
+                                         Tongue{"Hindi", "ta"}, Tongue{"Hindi", "kn"}, Tongue{"Sweden", "sv"},
+                                         Tongue{"Denmark", "da"}, Tongue{"English", "en"},
+                                         Tongue{"IndianEnglish", "en-IN"}),
                          [](const auto& info) {
-                             return info.param.edition + ("_" + std::string(info.param.code));
+                             std::string name = info.param.edition + ("_" + std::string(info.param.code));
+                             std::ranges::replace(name, '-', '_');
+                             return name;
                          });
 
 // The greeting of every language ends before the first walk does, even spoken slowly, so round 1 has begun
 // when Kuvo arrives and says where he is going.
 TEST_F(Grammar, EveryGreetingEndsWithinTheFirstWalk) {
     Start("Estonian");
-    for (const char* code : {"et", "lv", "lt", "pl", "uk", "hi", "mr", "gu", "pa", "ta", "kn"}) {
+    for (const char* code :
+         {"et", "lv", "lt", "pl", "uk", "hi", "mr", "gu", "pa", "ta", "kn", "sv", "da", "en", "en-IN"}) {
         Assets::SetSpeechLanguage(code);
         const AudioClip intro = Speech("grammar.intro");
         EXPECT_LE(intro.Length() / 0.8f + 0.2f, 5 - 2.5f) << code;

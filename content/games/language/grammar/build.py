@@ -18,8 +18,16 @@ def build(module):
     table = module.path / "places.toml"
     entries = tomllib.loads(table.read_text(encoding="utf-8"))
     pictures = entries.pop("pictures")
+    for language, lines in list(entries.items()):
+        if "like" in lines:  # the sentence and places of another language, as Indian English has English's
+            if lines["like"] not in entries or "like" in entries[lines["like"]]:
+                raise ContentError(f"{table}: '{language}' is like '{lines['like']}', which has no places")
+            entries[language] = entries[lines["like"]]
+    offered = {language for tile in module.read_json("tiles.json")["tiles"] for language in tile["languages"]}
     places = {}
     for language in module.languages:
+        if language not in entries and language not in offered:
+            continue  # The menu's language of an edition that offers the walk in another: the title is enough.
         if language not in entries:
             raise ContentError(f"{table}: no places in '{language}'")
         lines = dict(entries[language])
