@@ -7,6 +7,8 @@ namespace {
 constexpr float FAINTEST_VISIBLE = 1 / 255.0f;
 // An image this close to its own size is copied pixel for pixel, which is sharp and fast.
 constexpr float SNAP_PIXELS = 0.75f;
+// Less than this is no visible movement for a turned or stretched image, which is sampled between pixels.
+constexpr float STEADY_PIXELS = 0.5f;
 
 class Hasher {
 public:
@@ -27,6 +29,21 @@ private:
 
     std::uint64_t value = 1;
 };
+
+// How far the map moves a raster of that size from where the other put it, at the farthest corner.
+float Distance(const Affine& map, const Affine& other, Vec2 size) {
+    float farthest = 0;
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{size.x, 0}, Vec2{0, size.y}, size})
+        farthest = std::max(farthest, Length(map * corner - other * corner));
+    return farthest;
+}
+
+Affine Steadied(const Affine& map, std::optional<Affine>& steady, Vec2 size) {
+    const bool isSnapped = map.x == Vec2{1, 0} && map.y == Vec2{0, 1};  // Already on whole pixels.
+    if (!isSnapped && steady && Distance(map, *steady, size) < STEADY_PIXELS) return *steady;
+    steady = map;
+    return map;
+}
 
 Rect WholePixels(const Rect& rect) {
     return {{std::floor(rect.min.x), std::floor(rect.min.y)}, {std::ceil(rect.max.x), std::ceil(rect.max.y)}};
@@ -65,8 +82,10 @@ Affine Painter::ImageToScreen(const Raster& raster, Vec2 pixelSize, const Rect& 
     return map;
 }
 
-void Painter::Image(std::shared_ptr<Raster> raster, Vec2 pixelSize, const Rect& rect, float opacity) {
-    const Affine map = ImageToScreen(*raster, pixelSize, rect, toScreen);
+void Painter::Image(std::shared_ptr<Raster> raster, Vec2 pixelSize, const Rect& rect, float opacity,
+                    std::optional<Affine>* steady) {
+    Affine map = ImageToScreen(*raster, pixelSize, rect, toScreen);
+    if (steady) map = Steadied(map, *steady, Vec2(raster->Width(), raster->Height()));
     const Rect pixels{{0, 0}, Vec2(raster->Width(), raster->Height())};
     const std::uint64_t revision = raster->Revision();
     Add({ImageDraw{std::move(raster)}, map, alpha * opacity}, pixels, revision);

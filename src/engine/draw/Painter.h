@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/draw/DrawItem.h"
 
 // What a Drawable draws with, in its object's space.
@@ -11,7 +13,10 @@ public:
     void Box(BoxDraw box);
     void Path(PathDraw path);
     // Stretches an image of `pixelSize`, of which the raster is the inked part, over the rectangle.
-    void Image(std::shared_ptr<Raster> raster, Vec2 pixelSize, const Rect& rect, float opacity = 1);
+    // With `steady`, which the caller keeps from frame to frame, a turned or stretched image stays where it
+    // was drawn until it has moved by half a pixel, so that a slow sway is redrawn only when it shows.
+    void Image(std::shared_ptr<Raster> raster, Vec2 pixelSize, const Rect& rect, float opacity = 1,
+               std::optional<Affine>* steady = nullptr);
 
     static Affine ImageToScreen(const Raster& raster, Vec2 pixelSize, const Rect& rect,
                                 const Affine& toScreen);

@@ -13,6 +13,7 @@ public:
 
     std::shared_ptr<Raster> raster;
     Vec2 pixelSize{};
+    std::optional<Affine> steady;  // Where the raster was last put on the screen, for Painter::Image.
 
 private:
     RasterScale scale;

@@ -17,7 +17,7 @@ void Sprite::Draw(Painter& painter) {
     if (rect.IsEmpty() || color.a <= 0 || !painter.Shows(rect)) return shown.Release();
     shown.Prepare(painter, picture, rect.Size(), color);
     if (flipX) painter.toScreen = painter.toScreen * Affine::From({2 * rect.Center().x, 0}, 0, {-1, 1});
-    painter.Image(shown.raster, shown.pixelSize, rect, color.a);
+    painter.Image(shown.raster, shown.pixelSize, rect, color.a, &shown.steady);
 }
 
 void Sprite::Prefetch() const {
