@@ -56,7 +56,10 @@ void Prefetch(std::span<const Staged> covered) {
 }  // namespace
 
 std::vector<Staged> StageScenes() {
+    // A frame stages about as much as the last one did.
+    static std::size_t lastCount = 0;
     std::vector<Staged> stage;
+    stage.reserve(lastCount);
     for (const auto& scene : Scenes().All()) {
         const Affine camera = scene->camera.ToScreen();
         Visit(scene->root, {.toScreen = camera, .drawn = camera, .clip = {{{0, 0}, Scenes().screenSize}}},
@@ -64,11 +67,14 @@ std::vector<Staged> StageScenes() {
     }
     const auto place = [](const Staged& s) { return std::tuple(s.layer, s.order, -s.z); };
     if (!std::ranges::is_sorted(stage, {}, place)) std::ranges::stable_sort(stage, {}, place);
+    lastCount = stage.size();
     return stage;
 }
 
 std::vector<DrawItem> CollectDrawItems(bool fullQuality) {
+    static std::size_t lastCount = 0;  // And draws about as much.
     std::vector<DrawItem> items;
+    items.reserve(lastCount);
     const std::vector<Staged> stage = StageScenes();
     auto first = std::ranges::find_if(stage, CoversScreen);
     if (first == stage.end()) first = stage.begin();
@@ -83,5 +89,6 @@ std::vector<DrawItem> CollectDrawItems(bool fullQuality) {
             Guarded(staged.object->name, [&] { drawable->Draw(painter); });
         }
     }
+    lastCount = items.size();
     return items;
 }
