@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/draw/Compositor.h"
 #include "engine/draw/Mask.h"
+#include "engine/draw/RasterCache.h"
 #include "engine/draw/Screenshot.h"
 #include "engine/draw/Stage.h"
 #include "framework/kit/Kit.h"
@@ -68,6 +69,17 @@ TEST_F(OutputTest, APictureThatBreathesKeepsTheScaleItWasFirstRasterisedAt) {
     EXPECT_THAT(chosen, ElementsAre(500));
     for (int frame = 0; frame < 10; ++frame) scale.For(painter, 600);
     EXPECT_EQ(scale.For(painter, 600), 600) << "one that comes to rest is rasterised at its own scale";
+}
+
+// What was prefetched and then shown had stayed counted as waiting, so that a scene stopped
+// prefetching after its first 40 MB.
+TEST_F(OutputTest, PrefetchingGoesOnForPicturesThatHaveBeenShown) {
+    RasterCache cache;
+    const Picture picture("emoji/cow");
+    for (int size = 1000; size < 1015; ++size) {  // 4 MB each.
+        ASSERT_TRUE(cache.Prefetch(picture, size, size, Colors::WHITE)) << size;
+        EXPECT_TRUE(cache.Get(picture, size, size, Colors::WHITE, false));
+    }
 }
 
 TEST_F(OutputTest, TextShrinksToFitAndReportsWhatItCannotShow) {

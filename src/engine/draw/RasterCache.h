@@ -11,8 +11,9 @@
 class RasterCache {
 public:
     std::shared_ptr<Raster> Get(const Picture& picture, int width, int height, Color tint, bool grey);
-    // Starts rasterising, on a thread of its own, a picture that is about to be shown.
-    void Prefetch(const Picture& picture, int width, int height, Color tint);
+    // Starts rasterising, on a thread of its own, a picture that is about to be shown. False when as
+    // much as may wait there is waiting already.
+    bool Prefetch(const Picture& picture, int width, int height, Color tint, bool grey = false);
     void ReleaseUnused();
 
     // Rasterises without caching or trimming.
