@@ -79,6 +79,18 @@ std::shared_ptr<Raster> RasterCache::Get(const Picture& picture, int width, int 
     return entry.raster;
 }
 
+std::shared_ptr<Raster> RasterCache::GetReady(const Picture& picture, int width, int height, Color tint,
+                                              bool grey) {
+    const std::string key = KeyOf(picture, width, height, tint, grey);
+    const auto early = prefetched.find(key);
+    const bool isWaiting = early != prefetched.end() &&
+                           early->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    if (isWaiting) return nullptr;
+    if (entries.contains(key) || early != prefetched.end() || !Prefetch(picture, width, height, tint, grey))
+        return Get(picture, width, height, tint, grey);
+    return nullptr;
+}
+
 bool RasterCache::Prefetch(const Picture& picture, int width, int height, Color tint, bool grey) {
     const std::string key = KeyOf(picture, width, height, tint, grey);
     if (entries.contains(key) || prefetched.contains(key)) return true;
