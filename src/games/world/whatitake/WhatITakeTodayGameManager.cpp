@@ -8,6 +8,8 @@
 namespace {
 
 constexpr float BUTTONS_BEFORE_INTRO_ENDS = 3.8f;
+// Late enough that the shell has let go of what the menu left, which takes unshown pictures with it.
+constexpr float PREFETCH_DELAY = 1;
 constexpr float BUTTON_INTERVAL = 0.75f;
 
 }  // namespace
@@ -36,7 +38,8 @@ void WhatITakeTodayGameManager::InitializeGame() {
     ToggleCategorySelection(true);
 }
 
-const std::vector<WhatITakeTodayGameManager::ItemData>* WhatITakeTodayGameManager::ItemsOf(int category) const {
+const std::vector<WhatITakeTodayGameManager::ItemData>* WhatITakeTodayGameManager::ItemsOf(
+    int category) const {
     const std::array lists{&birthdayItems, &beachItems, &picnicItems, &shopItems};
     return category >= 0 && category < std::ssize(lists) ? lists[category] : nullptr;
 }
@@ -103,7 +106,8 @@ void WhatITakeTodayGameManager::EndSession() {
         if (item) item->SetInteractable(false);
     }
     gm->gameTimeDisplay->PauseTiming();
-    gm->ppdm->EndGameSessionRound(correctAnswerCountForRound, incorrectAnswerCountForRound, roundTotalClicksCount);
+    gm->ppdm->EndGameSessionRound(correctAnswerCountForRound, incorrectAnswerCountForRound,
+                                  roundTotalClicksCount);
     ActivateObject(gm->dimmer);
     if (starParticleSystem) starParticleSystem->ShowStars();
     MarkCategoryAsCompleted();
@@ -117,8 +121,9 @@ void WhatITakeTodayGameManager::EndSession() {
 void WhatITakeTodayGameManager::MarkCategoryAsCompleted() {
     if (!currentCategory.empty()) {
         completedCategories.insert(currentCategory);
-        const auto icon = std::ranges::find(categoryIcons, currentCategory,
-                                            [](const Ref<WhatITakeTodayCategoryIcon>& i) { return i->CategoryName; });
+        const auto icon =
+            std::ranges::find(categoryIcons, currentCategory,
+                              [](const Ref<WhatITakeTodayCategoryIcon>& i) { return i->CategoryName; });
         if (icon != categoryIcons.end()) (*icon)->MarkCompleted();
         currentCategory.clear();
     }
@@ -179,11 +184,21 @@ void WhatITakeTodayGameManager::ToggleCategorySelection(bool isActive) {
     if (isActive) {
         scrollBarContainer->SetActive(false);
         backgroundObject->picture = homeBackground;
+        StartRoutine(PrefetchOutings(PREFETCH_DELAY));
     }
 }
 
+// While the child chooses, the worker rasterises what a choice shows: on the main thread, it would take
+// more than a frame.
+Routine WhatITakeTodayGameManager::PrefetchOutings(float delay) {
+    co_await Seconds{delay};
+    for (const Picture& background : backgroundSprites) backgroundObject->Prefetch(background);
+    for (const Sprite* sprite : backpack->AllBelow<Sprite>()) sprite->Prefetch();
+}
+
 void WhatITakeTodayGameManager::UpdateBackground(int index) {
-    if (index >= 0 && index < std::ssize(backgroundSprites)) backgroundObject->picture = backgroundSprites[index];
+    if (index >= 0 && index < std::ssize(backgroundSprites))
+        backgroundObject->picture = backgroundSprites[index];
 }
 
 void WhatITakeTodayGameManager::SetFinishButtonTappable(bool tappable) {

@@ -19,7 +19,8 @@ public:
     Ref<WhatItakeTodayItemSpawner> itemSpawner;
     std::vector<ItemData> birthdayItems, beachItems, picnicItems, shopItems;
     std::array<Ref<WhatITakeTodayCategoryIcon>, 4> categoryIcons;
-    std::vector<Ref<Object>> categoryIconObjects;  // Named as their outings; as many as there are to complete.
+    std::vector<Ref<Object>>
+        categoryIconObjects;  // Named as their outings; as many as there are to complete.
     std::array<AudioClip, 4> categoryAudioClips;
     std::vector<Picture> backgroundSprites;
     Ref<Sprite> backgroundObject;
@@ -51,6 +52,7 @@ private:
 
     void InitializeGame();
     Routine SpawnAfterClip(const std::vector<ItemData>* items, float delay);
+    Routine PrefetchOutings(float delay);
     void ForceBackToCategorySelection();
     void ResetGameToInitialState();
     void MarkCategoryAsCompleted();
