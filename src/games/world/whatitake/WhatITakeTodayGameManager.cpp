@@ -8,8 +8,6 @@
 namespace {
 
 constexpr float BUTTONS_BEFORE_INTRO_ENDS = 3.8f;
-// Late enough that the shell has let go of what the menu left, which takes unshown pictures with it.
-constexpr float PREFETCH_DELAY = 1;
 constexpr float BUTTON_INTERVAL = 0.75f;
 
 }  // namespace
@@ -184,15 +182,16 @@ void WhatITakeTodayGameManager::ToggleCategorySelection(bool isActive) {
     if (isActive) {
         scrollBarContainer->SetActive(false);
         backgroundObject->picture = homeBackground;
-        StartRoutine(PrefetchOutings(PREFETCH_DELAY));
     }
 }
 
-// While the child chooses, the worker rasterises what a choice shows: on the main thread, it would take
-// more than a frame.
-Routine WhatITakeTodayGameManager::PrefetchOutings(float delay) {
-    co_await Seconds{delay};
-    for (const Picture& background : backgroundSprites) backgroundObject->Prefetch(background);
+// While an outing's card is pressed, the worker rasterises what choosing it shows: on the main thread,
+// that would take more than a frame. What is prefetched sooner, at the start, the shell lets go of.
+void WhatITakeTodayGameManager::PrefetchOuting(int index) const {
+    if (!canPlay || !currentCategory.empty() || index < 0 || index >= std::ssize(backgroundSprites) ||
+        completedCategories.contains(CATEGORY_NAMES.at(index)))
+        return;
+    backgroundObject->Prefetch(backgroundSprites[index]);
     for (const Sprite* sprite : backpack->AllBelow<Sprite>()) sprite->Prefetch();
 }
 

@@ -34,6 +34,7 @@ public:
     Picture homeBackground;  // Behind the outing screen.
 
     void OnCategorySelected(const std::string& category);
+    void PrefetchOuting(int index) const;
     void OnItemDroppedIntoBag(DraggableItem& item);
     void OnFinishButtonPressed();
     // The back button while an outing is under way.
@@ -52,7 +53,6 @@ private:
 
     void InitializeGame();
     Routine SpawnAfterClip(const std::vector<ItemData>* items, float delay);
-    Routine PrefetchOutings(float delay);
     void ForceBackToCategorySelection();
     void ResetGameToInitialState();
     void MarkCategoryAsCompleted();
