@@ -1,7 +1,11 @@
 // What the engine draws and sounds.
+#include <set>
+
+#include "engine/anim/Curve.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/draw/Compositor.h"
 #include "engine/draw/Mask.h"
+#include "engine/draw/RasterCache.h"
 #include "engine/draw/Screenshot.h"
 #include "engine/draw/Stage.h"
 #include "framework/kit/Kit.h"
@@ -55,6 +59,35 @@ TEST_F(OutputTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsRedrawingAll) {
         };
         EXPECT_TRUE(std::ranges::equal(kept->Pixels(), fresh->Pixels(), isClose))
             << "change " << &change - changes;
+    }
+}
+
+// An eased breath barely moves at its turns; taking that for holding still rasterised the picture twice
+// a breath.
+TEST_F(OutputTest, APictureThatBreathesKeepsTheScaleItWasFirstRasterisedAt) {
+    std::vector<DrawItem> items;
+    const Painter painter(items, {}, 1, false, {});
+    const Curve breath{1, 1.02f, 1};
+    constexpr int BREATH_FRAMES = 156;
+    RasterScale scale;
+    std::set<float> chosen;
+    for (int frame = 0; frame < 4 * BREATH_FRAMES; ++frame) {
+        const float t = static_cast<float>(frame % BREATH_FRAMES) / BREATH_FRAMES;
+        chosen.insert(scale.For(painter, 500 * breath.Evaluate(t)));
+    }
+    EXPECT_THAT(chosen, ElementsAre(500));
+    for (int frame = 0; frame < 10; ++frame) scale.For(painter, 600);
+    EXPECT_EQ(scale.For(painter, 600), 600) << "one that comes to rest is rasterised at its own scale";
+}
+
+// What was prefetched and then shown had stayed counted as waiting, so that a scene stopped
+// prefetching after its first 40 MB.
+TEST_F(OutputTest, PrefetchingGoesOnForPicturesThatHaveBeenShown) {
+    RasterCache cache;
+    const Picture picture("emoji/cow");
+    for (int size = 1000; size < 1015; ++size) {  // 4 MB each.
+        ASSERT_TRUE(cache.Prefetch(picture, size, size, Colors::WHITE)) << size;
+        EXPECT_TRUE(cache.Get(picture, size, size, Colors::WHITE, false));
     }
 }
 

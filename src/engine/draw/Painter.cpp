@@ -9,6 +9,9 @@ constexpr float FAINTEST_VISIBLE = 1 / 255.0f;
 constexpr float SNAP_PIXELS = 0.75f;
 // Less than this is no visible movement for a turned or stretched image, which is sampled between pixels.
 constexpr float STEADY_PIXELS = 0.5f;
+// An eased motion barely moves for a frame at each of its keys, and a breath turns there for ever: a
+// scale holds still only when it has not changed for this many frames.
+constexpr int STILL_FRAMES = 6;
 
 class Hasher {
 public:
@@ -104,7 +107,8 @@ void Painter::Add(DrawItem item, const Rect& localBounds, std::uint64_t contentH
 }
 
 float RasterScale::For(const Painter& painter, float shown) {
-    const bool holdsStill = std::abs(shown - lastShown) <= shown * 1e-5f;
+    stillFrames = std::abs(shown - lastShown) <= shown * 1e-5f ? stillFrames + 1 : 0;
+    const bool holdsStill = stillFrames >= STILL_FRAMES;
     if (holdsStill || chosen == 0 || painter.wantsFullQuality) {
         chosen = shown;
     } else if (shown > chosen * 1.3f || shown < chosen * 0.5f) {

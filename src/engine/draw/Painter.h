@@ -45,4 +45,5 @@ public:
 private:
     float chosen = 0;
     float lastShown = 0;
+    int stillFrames = 0;
 };

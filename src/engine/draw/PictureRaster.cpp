@@ -31,11 +31,19 @@ void PictureRaster::Prepare(const Painter& painter, const Picture& picture, Vec2
     const Vec2 wanted =
         WholePixels(size, scale.For(painter, std::max(size.x, size.y) * painter.PixelsPerUnit()));
     tint.a = 1;
-    if (raster && wanted == pixelSize && name == picture.Name() && shade == tint && grey == painter.grey)
-        return;
+    const bool isResized = raster && name == picture.Name() && shade == tint && grey == painter.grey;
+    if (isResized && wanted == pixelSize) return;
+    // What is shown already stays, stretched, while the worker rasterises its new size: holding still
+    // after a zoom would otherwise cost a frame. On a virtual clock the next frame may come at once.
+    const bool mayWait = isResized && !painter.wantsFullQuality && !Runtime::Current().clock.isVirtual;
+    RasterCache& cache = PerRun<RasterCache>();
+    std::shared_ptr<Raster> next =
+        mayWait ? cache.GetReady(picture, Round(wanted.x), Round(wanted.y), tint, painter.grey)
+                : cache.Get(picture, Round(wanted.x), Round(wanted.y), tint, painter.grey);
+    if (!next) return;
+    raster = std::move(next);
     pixelSize = wanted;
     name = picture.Name();
     shade = tint;
     grey = painter.grey;
-    raster = PerRun<RasterCache>().Get(picture, Round(wanted.x), Round(wanted.y), tint, grey);
 }

@@ -71,6 +71,7 @@ std::shared_ptr<Raster> RasterCache::Get(const Picture& picture, int width, int 
     if (!entries.contains(key)) {
         Shrink(SPARE_BYTES);
         auto early = prefetched.extract(key);
+        if (early) prefetchedBytes -= sizeof(Pixel) * width * height;
         entries[key].raster = early ? early.mapped().get() : Finished(picture, width, height, tint, grey);
     }
     Entry& entry = entries[key];
@@ -78,15 +79,29 @@ std::shared_ptr<Raster> RasterCache::Get(const Picture& picture, int width, int 
     return entry.raster;
 }
 
-void RasterCache::Prefetch(const Picture& picture, int width, int height, Color tint) {
-    const std::string key = KeyOf(picture, width, height, tint, false);
-    if (entries.contains(key) || prefetched.contains(key) || prefetchedBytes > PREFETCH_BYTES) return;
+std::shared_ptr<Raster> RasterCache::GetReady(const Picture& picture, int width, int height, Color tint,
+                                              bool grey) {
+    const std::string key = KeyOf(picture, width, height, tint, grey);
+    const auto early = prefetched.find(key);
+    const bool isWaiting = early != prefetched.end() &&
+                           early->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    if (isWaiting) return nullptr;
+    if (entries.contains(key) || early != prefetched.end() || !Prefetch(picture, width, height, tint, grey))
+        return Get(picture, width, height, tint, grey);
+    return nullptr;
+}
+
+bool RasterCache::Prefetch(const Picture& picture, int width, int height, Color tint, bool grey) {
+    const std::string key = KeyOf(picture, width, height, tint, grey);
+    if (entries.contains(key) || prefetched.contains(key)) return true;
+    if (prefetchedBytes > PREFETCH_BYTES) return false;
     Fonts::Install();
     prefetchedBytes += sizeof(Pixel) * width * height;
     const auto work = std::make_shared<std::packaged_task<std::shared_ptr<Raster>()>>(
-        [=] { return Finished(picture, width, height, tint, false); });
+        [=] { return Finished(picture, width, height, tint, grey); });
     prefetched[key] = work->get_future();
     worker.Post([work] { (*work)(); });
+    return true;
 }
 
 void RasterCache::ReleaseUnused() {

@@ -11,8 +11,12 @@
 class RasterCache {
 public:
     std::shared_ptr<Raster> Get(const Picture& picture, int width, int height, Color tint, bool grey);
-    // Starts rasterising, on a thread of its own, a picture that is about to be shown.
-    void Prefetch(const Picture& picture, int width, int height, Color tint);
+    // The raster when it is ready. Otherwise starts it on the worker and answers null, unless as much
+    // as may wait there is waiting already: then it is rasterised at once.
+    std::shared_ptr<Raster> GetReady(const Picture& picture, int width, int height, Color tint, bool grey);
+    // Starts rasterising, on a thread of its own, a picture that is about to be shown. False when as
+    // much as may wait there is waiting already.
+    bool Prefetch(const Picture& picture, int width, int height, Color tint, bool grey = false);
     void ReleaseUnused();
 
     // Rasterises without caching or trimming.

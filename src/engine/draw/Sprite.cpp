@@ -2,9 +2,9 @@
 
 #include "engine/scene/World.h"
 
-Rect Sprite::PictureRect() const {
+Rect Sprite::PictureRect(const Picture& shown) const {
     const Rect box = object().LocalRect();
-    const Vec2 pixels = picture.PixelSize();
+    const Vec2 pixels = shown.PixelSize();
     if (box.Size() == Vec2{} || pixels == Vec2{}) return Rect::Around(box.Center(), pixels / PIXELS_PER_UNIT);
     if (fit == Fit::Stretch) return box;
     const Vec2 ratio = box.Size() / pixels;
@@ -20,10 +20,10 @@ void Sprite::Draw(Painter& painter) {
     painter.Image(shown.raster, shown.pixelSize, rect, color.a, &shown.steady);
 }
 
-void Sprite::Prefetch() const {
+void Sprite::Prefetch(const Picture& next) const {
     const Affine toScreen = object().GetScene().camera.ToScreen() * object().ToWorld();
-    const Rect rect = PictureRect();
+    const Rect rect = PictureRect(next);
     if (rect.IsEmpty() || toScreen.IsFlat() || !(toScreen * rect).Touches({{0, 0}, Scenes().screenSize}))
         return;
-    PictureRaster::Prefetch(picture, rect.Size(), std::max(Length(toScreen.x), Length(toScreen.y)), color);
+    PictureRaster::Prefetch(next, rect.Size(), std::max(Length(toScreen.x), Length(toScreen.y)), color);
 }

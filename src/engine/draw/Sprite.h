@@ -19,12 +19,15 @@ public:
         : picture(std::move(picture)), color(color) {}
 
     // Where the picture lies, in the object's space.
-    Rect PictureRect() const;
+    Rect PictureRect() const { return PictureRect(picture); }
     void Draw(Painter& painter) override;
     // Gets the picture ready in the background, for a sprite that is about to be seen.
-    void Prefetch() const;
+    void Prefetch() const { Prefetch(picture); }
+    // The same for a picture that it is about to show instead.
+    void Prefetch(const Picture& next) const;
 
 private:
+    Rect PictureRect(const Picture& shown) const;
     void OnDisabled() override { shown.Release(); }
 
     PictureRaster shown;

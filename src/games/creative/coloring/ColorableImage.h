@@ -30,8 +30,7 @@ public:
 private:
     using Piece = ColoringImageData::ImageColorablePiece;
 
-    bool TryColoringTheImage(PixelPoint startPoint);
-    Piece* GetCorrespondingPiece(const std::vector<int>& region);
+    Task<> TryColoringTheImage(PixelPoint startPoint);
     Routine FillTextureWithAnimation(std::vector<int> region, Pixel color);
 
     ColoringImageData currentColoringImageData;

@@ -26,12 +26,11 @@ std::vector<int> GetPixelsFloodFill(PixelPoint start, const Texture& texture) {
     const Pixel target = texture.At(start.x, start.y);
     const int width = texture.Width(), count = width * texture.Height();
 
-    // A pixel that was reached is made transparent in this copy, so it never matches again.
-    std::vector<Pixel> unreached(texture.Pixels().begin(), texture.Pixels().end());
+    std::vector<bool> isReached(count);
     std::vector<int> region;  // Also the queue.
-    const auto reach = [&, pixels = unreached.data()](int index) {
-        if (pixels[index] != target) return;
-        pixels[index].a = 0;
+    const auto reach = [&, pixels = texture.Pixels().data()](int index) {
+        if (isReached[index] || pixels[index] != target) return;
+        isReached[index] = true;
         region.push_back(index);
     };
 

@@ -44,6 +44,7 @@ void StoryTellingCategorySelector::OnClick() {
     if (!takesTaps || isStoryCategoryLocked || IsAnyCategorySelected() || !gameManager) return;
     IsAnyCategorySelected() = true;
     MainSoundManager::Get().BtnClickSound();
+    gameManager->PrefetchStory(categoryName);
     // The manager runs the press, as opening the story hides this button.
     gameManager->StartRoutine(Press());
 }

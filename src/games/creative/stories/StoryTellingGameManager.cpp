@@ -84,6 +84,16 @@ std::vector<Ref<StoryTellingDrabbleItem>> StoryTellingGameManager::Pictures() co
     return pictures;
 }
 
+// While the letter's button is pressed, the worker rasterises what its story shows first: on the main
+// thread, that would take more than a frame.
+void StoryTellingGameManager::PrefetchStory(const std::string& category) const {
+    const LetterStoryData* story = FindStory(category);
+    if (!story) return;
+    backgroundSprite->Prefetch(story->storyBackground);
+    characterSprite->Prefetch(story->storyCharacterDefault);
+    for (const Sprite* sprite : gameContainer->AllBelow<Sprite>()) sprite->Prefetch();
+}
+
 void StoryTellingGameManager::OnCategorySelected(const std::string& category) {
     if (HasBeenLeft() || !currentCategory.empty()) return;
     sm->PlaySpeech(storyStartClip);

@@ -65,6 +65,7 @@ public:
     AudioClip callToActionClip;
 
     void OnCategorySelected(const std::string& category);
+    void PrefetchStory(const std::string& category) const;
     void OnItemDropped(StoryTellingDrabbleItem& draggableItem, Object& dropZone);
     bool CheckAllItemsPlaced(const StoryData& storyData) const;
     void OnNextPageButtonClicked();

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float HIDE_DELAY = 0.66f;
 constexpr float END_DELAY = 1.5f;
+constexpr float PREFETCH_LEAD = 1;  // Seconds before Kuvo appears.
 
 namespace Assets = Kuvo::Utils::IListExtensions;
 
@@ -57,7 +58,16 @@ void KuvopartsManager::GenerateRandomList() {
 
 void KuvopartsManager::StartGame() {
     BaseSessionedGameManager::StartGame();
-    if (sessionCounter == 0) DeactivateObject(gameContainer);  // Until the start clip has been spoken.
+    if (sessionCounter != 0) return;
+    DeactivateObject(gameContainer);  // Until the start clip has been spoken.
+    StartRoutine(PrefetchKuvo(sm->GetSpeechPlayTime(gameStartClip) - PREFETCH_LEAD));
+}
+
+// The big Kuvo's parts would take more than a frame to rasterise on the main thread when he appears.
+// Late enough that the shell has let go of what the menu left, which takes unshown pictures with it.
+Routine KuvopartsManager::PrefetchKuvo(float delay) {
+    co_await Seconds{delay};
+    for (const Sprite* sprite : gameContainer->AllBelow<Sprite>()) sprite->Prefetch();
 }
 
 void KuvopartsManager::StartNewSession() {

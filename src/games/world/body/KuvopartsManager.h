@@ -39,6 +39,7 @@ private:
     void Setup() override;
     void StartGame() override;
     void StartNewSession() override;
+    Routine PrefetchKuvo(float delay);
 
     void GenerateRandomList();
     void GenerateRandomBodyPart();

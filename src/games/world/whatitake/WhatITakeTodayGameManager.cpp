@@ -36,7 +36,8 @@ void WhatITakeTodayGameManager::InitializeGame() {
     ToggleCategorySelection(true);
 }
 
-const std::vector<WhatITakeTodayGameManager::ItemData>* WhatITakeTodayGameManager::ItemsOf(int category) const {
+const std::vector<WhatITakeTodayGameManager::ItemData>* WhatITakeTodayGameManager::ItemsOf(
+    int category) const {
     const std::array lists{&birthdayItems, &beachItems, &picnicItems, &shopItems};
     return category >= 0 && category < std::ssize(lists) ? lists[category] : nullptr;
 }
@@ -103,7 +104,8 @@ void WhatITakeTodayGameManager::EndSession() {
         if (item) item->SetInteractable(false);
     }
     gm->gameTimeDisplay->PauseTiming();
-    gm->ppdm->EndGameSessionRound(correctAnswerCountForRound, incorrectAnswerCountForRound, roundTotalClicksCount);
+    gm->ppdm->EndGameSessionRound(correctAnswerCountForRound, incorrectAnswerCountForRound,
+                                  roundTotalClicksCount);
     ActivateObject(gm->dimmer);
     if (starParticleSystem) starParticleSystem->ShowStars();
     MarkCategoryAsCompleted();
@@ -117,8 +119,9 @@ void WhatITakeTodayGameManager::EndSession() {
 void WhatITakeTodayGameManager::MarkCategoryAsCompleted() {
     if (!currentCategory.empty()) {
         completedCategories.insert(currentCategory);
-        const auto icon = std::ranges::find(categoryIcons, currentCategory,
-                                            [](const Ref<WhatITakeTodayCategoryIcon>& i) { return i->CategoryName; });
+        const auto icon =
+            std::ranges::find(categoryIcons, currentCategory,
+                              [](const Ref<WhatITakeTodayCategoryIcon>& i) { return i->CategoryName; });
         if (icon != categoryIcons.end()) (*icon)->MarkCompleted();
         currentCategory.clear();
     }
@@ -182,8 +185,19 @@ void WhatITakeTodayGameManager::ToggleCategorySelection(bool isActive) {
     }
 }
 
+// While an outing's card is pressed, the worker rasterises what choosing it shows: on the main thread,
+// that would take more than a frame. What is prefetched sooner, at the start, the shell lets go of.
+void WhatITakeTodayGameManager::PrefetchOuting(int index) const {
+    if (!canPlay || !currentCategory.empty() || index < 0 || index >= std::ssize(backgroundSprites) ||
+        completedCategories.contains(CATEGORY_NAMES.at(index)))
+        return;
+    backgroundObject->Prefetch(backgroundSprites[index]);
+    for (const Sprite* sprite : backpack->AllBelow<Sprite>()) sprite->Prefetch();
+}
+
 void WhatITakeTodayGameManager::UpdateBackground(int index) {
-    if (index >= 0 && index < std::ssize(backgroundSprites)) backgroundObject->picture = backgroundSprites[index];
+    if (index >= 0 && index < std::ssize(backgroundSprites))
+        backgroundObject->picture = backgroundSprites[index];
 }
 
 void WhatITakeTodayGameManager::SetFinishButtonTappable(bool tappable) {

@@ -19,7 +19,8 @@ public:
     Ref<WhatItakeTodayItemSpawner> itemSpawner;
     std::vector<ItemData> birthdayItems, beachItems, picnicItems, shopItems;
     std::array<Ref<WhatITakeTodayCategoryIcon>, 4> categoryIcons;
-    std::vector<Ref<Object>> categoryIconObjects;  // Named as their outings; as many as there are to complete.
+    std::vector<Ref<Object>>
+        categoryIconObjects;  // Named as their outings; as many as there are to complete.
     std::array<AudioClip, 4> categoryAudioClips;
     std::vector<Picture> backgroundSprites;
     Ref<Sprite> backgroundObject;
@@ -33,6 +34,7 @@ public:
     Picture homeBackground;  // Behind the outing screen.
 
     void OnCategorySelected(const std::string& category);
+    void PrefetchOuting(int index) const;
     void OnItemDroppedIntoBag(DraggableItem& item);
     void OnFinishButtonPressed();
     // The back button while an outing is under way.

@@ -78,6 +78,7 @@ void AddOutings(Manager& game, Object& parent) {
                        {.at = {OUTING_CARD.x / 2 - 6, OUTING_CARD.y / 2 - 6}, .size = {20, 20}, .active = false})
                 .object();
         card.onClick.Add(&icon, &WhatITakeTodayCategoryIcon::OnClick);
+        card.onDown.Add(&game, [&game, i] { game.PrefetchOuting(i); });
         game.categoryIcons[i] = &icon;
         game.categoryIconObjects.emplace_back(card.object());
     }
