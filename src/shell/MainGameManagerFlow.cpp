@@ -204,9 +204,10 @@ void MainGameManager::RevealMenu() {
 }
 
 Routine MainGameManager::UnloadPrevScene(Ref<Scene> scene, float delay) {
+    const float switched = Time::Now();  // What the new scene prefetches from here on is its own.
     if (delay > 0) co_await Seconds{delay};
     if (scene) Scenes().Unload(*scene);
     // Late enough that the new scene has taken hold of the pictures that it shows.
     co_await Seconds{RELEASE_DELAY};
-    Assets::ReleaseUnused();
+    Assets::ReleaseUnused(switched);
 }

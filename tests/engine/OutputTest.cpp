@@ -91,6 +91,23 @@ TEST_F(OutputTest, PrefetchingGoesOnForPicturesThatHaveBeenShown) {
     }
 }
 
+// The cache is emptied a little after a scene begins, and had dropped what that scene was prefetching.
+TEST_F(OutputTest, ReleasingKeepsWhatWasPrefetchedSinceTheSceneBegan) {
+    RasterCache cache;
+    const Picture picture("emoji/cow");
+    const auto fill = [&](int size) {  // Prefetches until as much as may wait is waiting.
+        while (cache.Prefetch(picture, size, size, Colors::WHITE)) ++size;
+    };
+    fill(1000);  // The scene that ends.
+    Step();
+    const float begun = Time::Now();
+    cache.ReleaseUnused(begun);
+    EXPECT_TRUE(cache.Prefetch(picture, 2000, 2000, Colors::WHITE)) << "the old scene's are let go";
+    fill(2001);
+    cache.ReleaseUnused(begun);
+    EXPECT_FALSE(cache.Prefetch(picture, 3000, 3000, Colors::WHITE)) << "the new scene's are kept";
+}
+
 TEST_F(OutputTest, TextShrinksToFitAndReportsWhatItCannotShow) {
     Text& text = Kit::Label(root, "Elephant", {.size = {30, 12}});
     EXPECT_GT(text.PreferredSize().x, 30);

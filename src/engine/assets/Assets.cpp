@@ -46,8 +46,8 @@ void MountSpeech(const std::string& key, ClipFile clip) {
     Index().MountSpeech(key, std::move(clip));
 }
 
-void ReleaseUnused() {
-    PerRun<RasterCache>().ReleaseUnused();
+void ReleaseUnused(float since) {
+    PerRun<RasterCache>().ReleaseUnused(since);
 }
 
 }  // namespace Assets

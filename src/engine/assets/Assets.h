@@ -30,7 +30,7 @@ struct ClipFile {
 // Makes a downloaded spoken clip known, until the language is set again.
 void MountSpeech(const std::string& key, ClipFile clip);
 
-// Frees the rasterised pictures that nothing shows.
-void ReleaseUnused();
+// Frees the rasterised pictures that nothing shows, and those prefetched before `since` (game time).
+void ReleaseUnused(float since);
 
 }  // namespace Assets

@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetIndex.h"
 #include "engine/assets/Texture.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/draw/Fonts.h"
 
@@ -71,8 +72,9 @@ std::shared_ptr<Raster> RasterCache::Get(const Picture& picture, int width, int 
     if (!entries.contains(key)) {
         Shrink(SPARE_BYTES);
         auto early = prefetched.extract(key);
-        if (early) prefetchedBytes -= sizeof(Pixel) * width * height;
-        entries[key].raster = early ? early.mapped().get() : Finished(picture, width, height, tint, grey);
+        if (early) prefetchedBytes -= early.mapped().bytes;
+        entries[key].raster =
+            early ? early.mapped().raster.get() : Finished(picture, width, height, tint, grey);
     }
     Entry& entry = entries[key];
     entry.lastUse = ++uses;
@@ -83,8 +85,9 @@ std::shared_ptr<Raster> RasterCache::GetReady(const Picture& picture, int width,
                                               bool grey) {
     const std::string key = KeyOf(picture, width, height, tint, grey);
     const auto early = prefetched.find(key);
-    const bool isWaiting = early != prefetched.end() &&
-                           early->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    const bool isWaiting =
+        early != prefetched.end() &&
+        early->second.raster.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
     if (isWaiting) return nullptr;
     if (entries.contains(key) || early != prefetched.end() || !Prefetch(picture, width, height, tint, grey))
         return Get(picture, width, height, tint, grey);
@@ -96,17 +99,21 @@ bool RasterCache::Prefetch(const Picture& picture, int width, int height, Color 
     if (entries.contains(key) || prefetched.contains(key)) return true;
     if (prefetchedBytes > PREFETCH_BYTES) return false;
     Fonts::Install();
-    prefetchedBytes += sizeof(Pixel) * width * height;
+    const std::size_t bytes = sizeof(Pixel) * width * height;
+    prefetchedBytes += bytes;
     const auto work = std::make_shared<std::packaged_task<std::shared_ptr<Raster>()>>(
         [=] { return Finished(picture, width, height, tint, grey); });
-    prefetched[key] = work->get_future();
+    prefetched[key] = {work->get_future(), bytes, Time::Now()};
     worker.Post([work] { (*work)(); });
     return true;
 }
 
-void RasterCache::ReleaseUnused() {
-    prefetched.clear();
-    prefetchedBytes = 0;
+void RasterCache::ReleaseUnused(float since) {
+    std::erase_if(prefetched, [&](const auto& early) {
+        const bool isStale = early.second.askedAt < since;
+        if (isStale) prefetchedBytes -= early.second.bytes;
+        return isStale;
+    });
     Shrink(0);
     // Pictures are large and freed in no order, so the allocator would sit on their pages.
     worker.Post([] { malloc_trim(0); });

@@ -17,7 +17,9 @@ public:
     // Starts rasterising, on a thread of its own, a picture that is about to be shown. False when as
     // much as may wait there is waiting already.
     bool Prefetch(const Picture& picture, int width, int height, Color tint, bool grey = false);
-    void ReleaseUnused();
+    // Frees what nothing shows, and what was prefetched before `since` (game time) and not yet shown:
+    // what a scene prefetched as it began stays for it.
+    void ReleaseUnused(float since);
 
     // Rasterises without caching or trimming.
     static std::shared_ptr<Raster> Render(const Picture& picture, int width, int height);
@@ -32,7 +34,13 @@ private:
 
     std::unordered_map<std::string, Entry> entries;
     std::uint64_t uses = 0;
-    std::unordered_map<std::string, std::future<std::shared_ptr<Raster>>> prefetched;
+    struct Prefetched {
+        std::future<std::shared_ptr<Raster>> raster;
+        std::size_t bytes = 0;
+        float askedAt = 0;
+    };
+
+    std::unordered_map<std::string, Prefetched> prefetched;
     std::size_t prefetchedBytes = 0;
     Worker worker;
 };
