@@ -30,7 +30,7 @@ struct ClipFile {
 // Makes a downloaded spoken clip known, until the language is set again.
 void MountSpeech(const std::string& key, ClipFile clip);
 
-// Frees the rasterised pictures that nothing shows.
+// Frees the rasterised pictures that nothing shows, and the fonts' caches.
 void ReleaseUnused();
 
 }  // namespace Assets
