@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/anim/Curve.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/draw/Compositor.h"
 #include "engine/draw/Mask.h"
@@ -155,6 +156,25 @@ TEST_F(OutputTest, IndianScriptsAreShapedIntoConjuncts) {
     const auto width = [&](const char* text) { return Kit::Label(root, text, {}).PreferredSize().x; };
     for (const auto& [joined, apart] : cases) EXPECT_LT(width(joined), 0.95f * width(apart)) << joined;
     Step();
+}
+
+// Back at the menu the fonts are let go of, while the texts that it shows keep their layouts.
+TEST_F(OutputTest, TextLooksTheSameOnceTheFontsAreLetGoOf) {
+    Text& kept = Kit::Label(root, "Kuvo க்ஷ", {.at = {0, 40}}, {.size = 30});
+    Text& remade = Kit::Label(root, "Moo", {.at = {0, -40}}, {.size = 30, .bold = false});
+    Kit::Image(root, Picture("emoji/cow"), {.at = {120, 0}, .size = {60, 60}});
+    Step();
+    const auto before = TakeScreenshot();
+    const Rect cell = kept.CharacterRect(5);
+
+    Assets::ReleaseUnused(Time::Now());
+    remade.text = "Baa";
+    Step();
+    remade.text = "Moo";
+    Step();
+    EXPECT_NEAR(kept.CharacterRect(5).min.x, cell.min.x, 0.01f);
+    EXPECT_NEAR(kept.CharacterRect(5).max.x, cell.max.x, 0.01f);
+    EXPECT_TRUE(std::ranges::equal(before->Pixels(), TakeScreenshot()->Pixels()));
 }
 
 TEST_F(OutputTest, ATextureKeepsItsPixelsThroughAPngWithRowZeroAtTheBottom) {

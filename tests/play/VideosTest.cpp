@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Texture.h"
 #include "engine/video/VideoFile.h"
 #include "framework/video/VideoPlayerManager.h"
 #include "platform/Files.h"
@@ -16,8 +17,8 @@ protected:
     AudioSource& Speaker() const { return Player().object().Get<AudioSource>(); }
 
     std::vector<Pixel> Frame() const {
-        const std::span<const Pixel> pixels = Player().object().Get<Sprite>().picture.GetTexture()->Pixels();
-        return {pixels.begin(), pixels.end()};
+        const auto shown = Texture::FromRaster(*Player().object().Get<Sprite>().picture.GetRaster());
+        return {shown->Pixels().begin(), shown->Pixels().end()};
     }
 
     void Choose(const std::string& video) {
@@ -96,7 +97,8 @@ TEST_F(Videos, ADamagedOrMissingVideoReturnsToTheGallery) {
          {std::string("#EXTM3U"), whole.substr(0, whole.size() / 8), garbled, std::string()}) {
         damaged.empty() ? void(std::filesystem::remove(cached)) : Files::WriteAtomically(cached, damaged);
         Choose("star");
-        Await("the gallery", [&] { return CanPress("star"); }, 10);
+        Await(
+            "the gallery", [&] { return CanPress("star"); }, 10);
     }
     EXPECT_TRUE(log.Holds("VideoPlayer: Cannot play"));
     LeaveGame();
@@ -111,11 +113,12 @@ TEST_F(Videos, AnEditorsFileOfAnotherShapeIsDecodedUprightAndOnTime) {
          "-f", "lavfi", "-i", "sine=r=48000:d=2", file})
         .ReadLine();
     VideoFile video(file);
-    const auto top = [&] { return video.Picture().At(10, video.Picture().Height() - 10); };
+    const auto at = [&](int x, int y) { return Texture::FromRaster(video.Picture())->At(x, y); };
+    const auto top = [&] { return at(10, video.Picture().Height() - 10); };
     EXPECT_NEAR(static_cast<double>(video.Sound()->values.size()) / video.Sound()->rate, 2, 0.05);
     video.AdvanceTo(0.95);
     EXPECT_GT(top().r, 240);
-    EXPECT_GT(video.Picture().At(10, 10).b, 240);
+    EXPECT_GT(at(10, 10).b, 240);
     video.AdvanceTo(1.01);
     EXPECT_GT(top().g, 240);
 }
@@ -137,7 +140,7 @@ TEST_F(Videos, TheVideoLibrariesGoWithTheLastFileAndComeBackForTheNext) {
         {
             VideoFile video(file);
             EXPECT_TRUE(isLoaded());
-            EXPECT_GT(video.Picture().At(1, 1).r, 240);
+            EXPECT_GT(Texture::FromRaster(video.Picture())->At(1, 1).r, 240);
         }
 #if !__has_feature(address_sanitizer)  // Kept there for the leak checker.
         EXPECT_FALSE(isLoaded());

@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetIndex.h"
 #include "engine/core/Runtime.h"
+#include "engine/draw/Fonts.h"
 #include "engine/draw/RasterCache.h"
 
 namespace Assets {
@@ -47,6 +48,7 @@ void MountSpeech(const std::string& key, ClipFile clip) {
 }
 
 void ReleaseUnused(float since) {
+    Fonts::ReleaseUnused();
     PerRun<RasterCache>().ReleaseUnused(since);
 }
 

@@ -30,7 +30,8 @@ struct ClipFile {
 // Makes a downloaded spoken clip known, until the language is set again.
 void MountSpeech(const std::string& key, ClipFile clip);
 
-// Frees the rasterised pictures that nothing shows, and those prefetched before `since` (game time).
+// Frees the rasterised pictures that nothing shows, those prefetched before `since` (game time), and the
+// fonts' caches.
 void ReleaseUnused(float since);
 
 }  // namespace Assets

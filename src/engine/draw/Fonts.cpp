@@ -2,13 +2,19 @@
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+
+#include <thread>
 
 #include "engine/assets/Assets.h"
 
 namespace Fonts {
 namespace {
 
+std::thread::id contextThread;
+
 PangoContext* MakeContext() {
+    contextThread = std::this_thread::get_id();
     FcConfig* config = FcConfigCreate();
     std::error_code noFolder;
     for (const auto& font : std::filesystem::directory_iterator(Assets::Folder() / "fonts", noFolder)) {
@@ -38,6 +44,15 @@ void Install() {
 PangoContext* Context() {
     static PangoContext* const context = MakeContext();
     return context;
+}
+
+void ReleaseUnused() {
+    // Each thread has a font map of its own, made at its first text, but Context() shares the one of the
+    // thread that made it.
+    PangoFontMap* const own = pango_cairo_font_map_get_default();
+    const bool isShared =
+        own == pango_context_get_font_map(Context()) && std::this_thread::get_id() != contextThread;
+    if (PANGO_IS_FC_FONT_MAP(own) && !isShared) pango_fc_font_map_cache_clear(PANGO_FC_FONT_MAP(own));
 }
 
 }  // namespace Fonts

@@ -10,5 +10,9 @@ constexpr const char* DEFAULT_FAMILY = "Andika";
 // Does its work once a process.
 void Install();
 _PangoContext* Context();
+// Lets go of the fonts that the calling thread has opened, with the shapes of their glyphs: they pile up
+// with every face, size and script drawn, and open again when next needed. Text lays out on the main
+// thread, and pictures with text in them on the thread that rasterises them: each calls this for itself.
+void ReleaseUnused();
 
 }  // namespace Fonts

@@ -16,14 +16,14 @@ Vec2 WholePixels(Vec2 shape, float longestSide) {
 }  // namespace
 
 void PictureRaster::Prefetch(const Picture& picture, Vec2 size, float pixelsPerUnit, Color tint) {
-    if (picture.GetTexture()) return;
+    if (picture.GetTexture() || picture.GetRaster()) return;
     const Vec2 pixels = WholePixels(size, std::max(size.x, size.y) * pixelsPerUnit);
     PerRun<RasterCache>().Prefetch(picture, Round(pixels.x), Round(pixels.y), tint);
 }
 
 void PictureRaster::Prepare(const Painter& painter, const Picture& picture, Vec2 size, Color tint) {
-    if (picture.GetTexture()) {
-        raster = picture.GetTexture()->ToRaster();
+    if (picture.GetTexture() || picture.GetRaster()) {
+        raster = picture.GetRaster() ? picture.GetRaster() : picture.GetTexture()->ToRaster();
         pixelSize = picture.PixelSize();
         name.clear();
         return;

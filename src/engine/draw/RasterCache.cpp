@@ -116,7 +116,10 @@ void RasterCache::ReleaseUnused(float since) {
     });
     Shrink(0);
     // Pictures are large and freed in no order, so the allocator would sit on their pages.
-    worker.Post([] { malloc_trim(0); });
+    worker.Post([] {
+        Fonts::ReleaseUnused();  // Those of the text in pictures.
+        malloc_trim(0);
+    });
 }
 
 void RasterCache::Shrink(std::size_t spareBytes) {

@@ -146,8 +146,8 @@ VideoFile::VideoFile(const std::filesystem::path& file)
     const AVFrame& first = *pictures->frame;
     const Vec2 size(first.width, first.height);
     const Vec2 shown = size * std::min({1.0f, LARGEST_PICTURE.x / size.x, LARGEST_PICTURE.y / size.y});
-    picture = std::make_unique<Texture>(std::max(1, Round(shown.x / ROW_ALIGNMENT)) * ROW_ALIGNMENT,
-                                        std::max(1, Round(shown.y)));
+    picture = std::make_unique<Raster>(std::max(1, Round(shown.x / ROW_ALIGNMENT)) * ROW_ALIGNMENT,
+                                       std::max(1, Round(shown.y)));
     TakePicture();
 }
 
@@ -195,14 +195,14 @@ void VideoFile::TakePicture() {
     if (shape != std::exchange(convertedShape, shape)) {
         converter.reset(
             sws.sws_getContext(frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
-                               picture->Width(), picture->Height(), AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr,
+                               picture->Width(), picture->Height(), AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr,
                                nullptr, nullptr),
             sws.sws_freeContext);
     }
     Require(converter != nullptr, "the file's pictures cannot be shown");
-    // A texture's rows run upwards.
-    std::uint8_t* const topRow[4] = {&picture->At(0, picture->Height() - 1).r};
-    const int stride[4] = {-picture->Width() * static_cast<int>(sizeof(Pixel))};
-    sws.sws_scale(converter.get(), frame.data, frame.linesize, 0, frame.height, topRow, stride);
+    // Opaque, so its words of native-endian ARGB are already premultiplied, as a raster's are.
+    std::uint8_t* const rows[4] = {reinterpret_cast<std::uint8_t*>(picture->Row(0).data())};
+    const int stride[4] = {picture->Width() * static_cast<int>(sizeof(std::uint32_t))};
+    sws.sws_scale(converter.get(), frame.data, frame.linesize, 0, frame.height, rows, stride);
     hasNext = pictures->Next();
 }

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/assets/AudioClip.h"
-#include "engine/assets/Texture.h"
+#include "engine/draw/Raster.h"
 
 // Decodes one MP4 file from start to end. Its calls are slow: make them on the worker thread. They throw
 // std::runtime_error for a file that is missing, damaged or of a kind that cannot be played.
@@ -19,7 +19,8 @@ public:
 
     // Null for a silent film.
     const std::shared_ptr<const Samples>& Sound() const { return sound; }
-    const Texture& Picture() const { return *picture; }
+    // Ready to composite, so that a frame costs the main thread no more than a copy.
+    const Raster& Picture() const { return *picture; }
 
     // Brings the picture up to that many seconds from the start. Time only goes forwards.
     Advance AdvanceTo(double seconds);
@@ -32,7 +33,7 @@ private:
 
     std::unique_ptr<Stream> pictures;  // First, so that the sound is read while it holds the libraries.
     std::shared_ptr<const Samples> sound;
-    std::unique_ptr<Texture> picture;
+    std::unique_ptr<Raster> picture;
     std::shared_ptr<struct SwsContext> converter;
     std::array<int, 3> convertedShape{};  // The width, height and format that the converter takes.
     bool hasNext = false;                 // The stream holds a picture that is not yet due.

@@ -6,6 +6,16 @@
 #include "engine/scene/Object.h"
 #include "engine/video/VideoFile.h"
 
+namespace {
+
+// The decoder's picture is its own, for the worker to paint the next one into while this one is shown.
+void Show(const Raster& decoded, Raster& shown) {
+    for (int y = 0; y < shown.Height(); ++y) std::ranges::copy(decoded.Row(y), shown.Row(y).begin());
+    shown.MarkChanged();
+}
+
+}  // namespace
+
 void VideoPlayer::Play(std::filesystem::path file) {
     Stop();
     running = StartRoutine(Run(std::move(file)));
@@ -46,7 +56,8 @@ Routine VideoPlayer::Run(std::filesystem::path file) {
 
 Routine VideoPlayer::ShowAll(std::filesystem::path file) {
     const auto video = co_await InBackground([file] { return std::make_shared<VideoFile>(file); });
-    const std::shared_ptr<Texture> shown = video->Picture().Copy();
+    const auto shown = std::make_shared<Raster>(video->Picture().Width(), video->Picture().Height());
+    Show(video->Picture(), *shown);
     object().Get<Sprite>().picture = Picture(shown, "video");
 
     co_await Until{[this] { return !paused; }};
@@ -61,8 +72,7 @@ Routine VideoPlayer::ShowAll(std::filesystem::path file) {
         co_await NextFrame{};
         advance = co_await decoding;
         if (advance != VideoFile::Advance::NewPicture) continue;
-        std::ranges::copy(video->Picture().Pixels(), shown->Pixels().begin());
-        shown->Apply();
+        Show(video->Picture(), *shown);
     }
     co_await Until{[this] { return !paused && !Speaker().IsPlaying(); }};
 }
