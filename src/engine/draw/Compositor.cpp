@@ -11,6 +11,8 @@ namespace {
 
 // Redrawing this many pixels more is about as costly as visiting one more rectangle.
 constexpr float RECTANGLE_COST = 3000;
+// Frames that a turned picture must have been shown unchanged before it is turned once into a copy.
+constexpr int STILL_FRAMES = 3;
 
 float Area(const Rect& rect) {
     return rect.Size().x * rect.Size().y;
@@ -42,13 +44,13 @@ std::vector<Rect> Compositor::Update(cairo_surface_t* target, Vec2 size, const s
     const Raster::Canvas canvas(cairo_create(target), cairo_destroy);
     for (const Rect& area : damage) Redraw(canvas.get(), area, items);
     shown.clear();
-    shownLooks.clear();
-    std::unordered_set<std::uint64_t> turned;
+    std::unordered_map<std::uint64_t, int> turned;
     for (const DrawItem& item : items) {
         shown.push_back({item.look, item.bounds});
-        if (IsTurnedPicture(item)) turned.insert(item.look);
+        if (IsTurnedPicture(item)) turned[item.look] = turnedFrames[item.look] + 1;
     }
-    std::erase_if(turnedCopies, [&turned](const auto& copy) { return !turned.contains(copy.first); });
+    turnedFrames = std::move(turned);
+    std::erase_if(turnedCopies, [this](const auto& copy) { return !turnedFrames.contains(copy.first); });
     return damage;
 }
 
@@ -69,10 +71,10 @@ void Compositor::Redraw(cairo_t* canvas, const Rect& area, const std::vector<Dra
 const DrawItem& Compositor::Painted(const DrawItem& item) {
     if (!IsTurnedPicture(item)) return item;
     if (const auto copy = turnedCopies.find(item.look); copy != turnedCopies.end()) return copy->second;
-    if (shownLooks.empty()) {
-        for (const Footprint& footprint : shown) shownLooks.insert(footprint.look);
-    }
-    if (!shownLooks.contains(item.look)) return item;  // It moves.
+    // A sway pauses for a frame or two at each turn, and a copy then would be made in vain.
+    if (const auto still = turnedFrames.find(item.look);
+        still == turnedFrames.end() || still->second < STILL_FRAMES)
+        return item;
 
     const Vec2 size = item.bounds.Size();
     auto upright = std::make_shared<Raster>(Round(size.x), Round(size.y));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/draw/DrawItem.h"
 
@@ -27,6 +26,6 @@ private:
     std::vector<Footprint> shown;
     // Turned pictures that hold still, turned once into upright copies, by their looks.
     std::unordered_map<std::uint64_t, DrawItem> turnedCopies;
-    std::unordered_set<std::uint64_t> shownLooks;  // Filled when a turned picture asks for it.
+    std::unordered_map<std::uint64_t, int> turnedFrames;  // How many frames each has been shown unchanged.
     bool isValid = false;
 };
