@@ -1,6 +1,7 @@
 #include "games/world/common/LeafKinds.h"
 
 #include "localization/I18n.h"
+#include "localization/LocaleHelper.h"
 
 std::vector<Picture> LeafKind::Pictures() const {
     const std::string name = std::string("leaves/") + id;
@@ -21,4 +22,8 @@ std::string LeafKind::Name() const {
 
 AudioClip LeafKind::Spoken() const {
     return Speech(NameKey());
+}
+
+std::vector<std::string> LeafPackLabels(int difficulty) {
+    return {"LeafGame", LocaleHelper::difficultyCodeMappings.at(std::clamp(difficulty, 0, 3))};
 }

@@ -2,8 +2,7 @@
 
 #include "framework/BackButton.h"
 #include "framework/feedback/GameTimeDisplay.h"
-#include "framework/utils/IListExtensions.h"
-#include "localization/LocaleHelper.h"
+#include "games/world/common/LeafKinds.h"
 #include "localization/scripts/LanguageReplacer.h"
 
 using Kuvo::DragAndDrop;
@@ -19,19 +18,12 @@ constexpr float NEXT_ROUND_DELAY = 1;
 }  // namespace
 
 std::vector<std::string> LeafManager::GetAssetLabels() const {
-    return {"LeafGame", LocaleHelper::difficultyCodeMappings.at(std::clamp(gm->difficulty, 0, 3))};
+    return LeafPackLabels(gm->difficulty);
 }
 
-// Every leaf's name and the game's own clips must be in the pack, once each. The clips are looked up by
-// their own names: the pack is shared with the egg-and-leaf game, whose intro would match "intro" as well.
 void LeafManager::OnAssetsLoaded(const std::vector<AudioClip>& assets) {
-    using namespace Kuvo::Utils::IListExtensions;
     BaseSessionedGameManager::OnAssetsLoaded(assets);
-    const auto byName = ToNameDictionary(assets);
-    for (LeafSet& set : leafSets) set.leafAudio = Named(byName, set.leafAudioName);
-    gameStartClip = Named(byName, gameStartClip.Name());
-    callToAction = Named(byName, callToAction.Name());
-    if (sessionStartClip) sessionStartClip = Named(byName, sessionStartClip.Name());
+    TakeLeafClips(*this, assets, leafSets);
 }
 
 void LeafManager::Setup() {
