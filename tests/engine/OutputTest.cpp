@@ -120,6 +120,28 @@ TEST_F(OutputTest, TextShrinksToFitAndReportsWhatItCannotShow) {
     EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr("overflows"), HasSubstr("missing glyph")));
 }
 
+// A colour that markup gives to part of a text is drawn; the rest keeps the style's colour.
+TEST_F(OutputTest, MarkupColoursThePartsOfATextItNames) {
+    const Color blue = Color::Hex(0x3D9BFF), red = Color::Hex(0xFF0000);
+    Text& text = Kit::Label(root, "W<span foreground=\"#FF0000\">W</span>", {.size = {200, 60}},
+                            {.size = 40, .color = blue, .markup = true});
+    Step();
+    const auto screen = TakeScreenshot();
+    const auto count = [&](Color wanted, bool left) {
+        int found = 0;
+        for (int y = 0; y < screen->Height(); ++y) {
+            for (int x = 0; x < screen->Width(); ++x) {
+                if ((x < screen->Width() / 2) == left && screen->At(x, y) == Pixel::From(wanted)) ++found;
+            }
+        }
+        return found;
+    };
+    EXPECT_GT(count(blue, true), 100);
+    EXPECT_GT(count(red, false), 100) << "the span is drawn in its own colour";
+    EXPECT_EQ(count(red, true) + count(blue, false), 0);
+    EXPECT_THAT(text.SpanColors(), ElementsAre(red));
+}
+
 // Things set into a text, such as a picture in a gap, find their place from its character cells.
 TEST_F(OutputTest, CharacterCellsFollowTheLinesAtAnySpacingAndAGlueRunStaysOnOneLine) {
     Text& text = Kit::Label(root, "ab\ncd", {}, {.size = 10});

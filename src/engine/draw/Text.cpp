@@ -78,6 +78,11 @@ Rect Text::CharacterRect(int byteIndex) {
     return ToObjectSpace(layout->CharacterRect(byteIndex));
 }
 
+std::vector<Color> Text::SpanColors() {
+    Refresh();
+    return layout->SpanColors();
+}
+
 void Text::Draw(Painter& painter) {
     Refresh();
     Rect area = layout->Ink().Grown(style.outline + style.lip + 0.5f);
@@ -106,7 +111,7 @@ void Text::Rasterise(const Rect& area, bool grey) {
     if (style.lip > 0) PaintLayer(canvas.get(), *layout, rim.Darker(LIP_DARKENING), style.outline);
     cairo_translate(canvas.get(), 0, -style.lip);
     if (style.outline > 0) PaintLayer(canvas.get(), *layout, style.outlineColor, style.outline);
-    PaintLayer(canvas.get(), *layout, style.color, 0);
+    layout->Fill(canvas.get(), style.color.WithAlpha(1));
     raster->Tint(Colors::WHITE, grey);
     rasterIsGrey = grey;
 }

@@ -42,6 +42,8 @@ public:
     // These two are in the object's space.
     Rect BlockRect();
     Rect CharacterRect(int byteIndex);
+    // The colours that markup gives parts of the text, beside the style's own.
+    std::vector<Color> SpanColors();
 
     void Draw(Painter& painter) override;
 

@@ -2,7 +2,9 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "engine/draw/Fonts.h"
 
@@ -34,6 +36,20 @@ void Configure(PangoLayout* layout, const TextLayout::Spec& spec) {
         const float width = std::min(spec.wrapWidth / spec.fontSize * SHAPING_PIXELS, 1e6f);
         pango_layout_set_width(layout, Round(width * PANGO_SCALE) + 1);
     }
+}
+
+// The colour that markup gives a run, if any.
+std::optional<Color> ForegroundOf(const PangoLayoutRun& run, float alpha) {
+    std::optional<Color> color;
+    for (GSList* item = run.item->analysis.extra_attrs; item; item = item->next) {
+        const auto* attribute = static_cast<const PangoAttribute*>(item->data);
+        if (attribute->klass->type == PANGO_ATTR_FOREGROUND) {
+            const PangoColor& value = reinterpret_cast<const PangoAttrColor*>(attribute)->color;
+            constexpr float FULL = 65535;
+            color = Color{value.red / FULL, value.green / FULL, value.blue / FULL, alpha};
+        }
+    }
+    return color;
 }
 
 }  // namespace
@@ -89,4 +105,41 @@ void TextLayout::AddPath(cairo_t* canvas) const {
         pango_cairo_layout_line_path(canvas, line);
         cairo_restore(canvas);
     }
+}
+
+// Visits each run of glyphs with the canvas's current point at its origin, in the layout's scale.
+template <class Visit>
+void TextLayout::ForEachRun(Visit visit) const {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        PangoLayoutLine* line = pango_layout_get_line_readonly(layout.get(), static_cast<int>(i));
+        int x = 0;
+        for (GSList* item = line->runs; item; item = item->next) {
+            auto* run = static_cast<PangoLayoutRun*>(item->data);
+            visit(*run, lines[i].baselineStart, x);
+            x += pango_glyph_string_get_width(run->glyphs);
+        }
+    }
+}
+
+void TextLayout::Fill(cairo_t* canvas, Color plain) const {
+    ForEachRun([&](PangoLayoutRun& run, Vec2 baselineStart, int x) {
+        const Color color = ForegroundOf(run, plain.a).value_or(plain);
+        cairo_save(canvas);
+        cairo_set_source_rgba(canvas, color.r, color.g, color.b, color.a);
+        cairo_move_to(canvas, baselineStart.x, baselineStart.y);
+        cairo_scale(canvas, unitsPerPixel, unitsPerPixel);
+        cairo_rel_move_to(canvas, static_cast<double>(x) / PANGO_SCALE, 0);
+        pango_cairo_glyph_string_path(canvas, run.item->analysis.font, run.glyphs);
+        cairo_fill(canvas);
+        cairo_restore(canvas);
+    });
+}
+
+std::vector<Color> TextLayout::SpanColors() const {
+    std::vector<Color> colors;
+    ForEachRun([&](const PangoLayoutRun& run, Vec2, int) {
+        const auto color = ForegroundOf(run, 1);
+        if (color && std::ranges::find(colors, *color) == colors.end()) colors.push_back(*color);
+    });
+    return colors;
 }

@@ -36,8 +36,16 @@ public:
     // Adds the glyphs' outlines to the current path. Filled as outlines, glyphs leave no images behind in
     // the font library's caches, which keep every size of every font that was shown.
     void AddPath(_cairo* canvas) const;
+    // Fills the glyphs as AddPath outlines them, each run in the colour its markup gives it, else in
+    // `plain`.
+    void Fill(_cairo* canvas, Color plain) const;
+    // The colours that markup gives parts of the text, in the order they first appear.
+    std::vector<Color> SpanColors() const;
 
 private:
+    template <class Visit>
+    void ForEachRun(Visit visit) const;
+
     struct LinePlace {
         Vec2 baselineStart;
         float width;
