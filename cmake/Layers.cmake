@@ -15,6 +15,10 @@ if(KUVO_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
+if(KUVO_SANITIZE_THREADS)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
 
 add_custom_target(check-layers ALL COMMAND ${PROJECT_SOURCE_DIR}/tools/check-layers)
 

@@ -1,10 +1,13 @@
 // What the engine draws and sounds.
+#include <atomic>
 #include <set>
+#include <thread>
 
 #include "engine/anim/Curve.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/draw/Compositor.h"
+#include "engine/draw/Fonts.h"
 #include "engine/draw/Mask.h"
 #include "engine/draw/RasterCache.h"
 #include "engine/draw/Screenshot.h"
@@ -197,6 +200,40 @@ TEST_F(OutputTest, TextLooksTheSameOnceTheFontsAreLetGoOf) {
     EXPECT_NEAR(kept.CharacterRect(5).min.x, cell.min.x, 0.01f);
     EXPECT_NEAR(kept.CharacterRect(5).max.x, cell.max.x, 0.01f);
     EXPECT_TRUE(std::ranges::equal(before->Pixels(), TakeScreenshot()->Pixels()));
+}
+
+// Text is shaped on the thread that rasterises pictures and on others, while the main thread shapes its
+// own and lets go of its fonts as scenes end: no thread's fonts are pulled from under another's feet.
+TEST_F(OutputTest, FontsAreLetGoOfWhileOtherThreadsLayOutText) {
+    const std::vector<std::string> texts = {"Kuvo",   "क्षत्रिय", "ಕನ್ನಡ",    "தமிழ்",
+                                            "ગુજરાતી", "ਪੰਜਾਬੀ",  "Україна", "Łódź"};
+    std::atomic<bool> done = false;
+    std::vector<std::jthread> others;
+    for (int thread = 0; thread < 2; ++thread) {
+        others.emplace_back([&, thread] {
+            for (int i = 0; !done; ++i) {
+                const TextLayout layout(
+                    {.text = texts[(i + thread) % texts.size()], .fontSize = 9.0f + i % 7});
+                if (i % 5 == 0) Fonts::ReleaseUnused();
+            }
+        });
+    }
+    RasterCache pictures;
+    const int rounds = std::getenv("KUVO_FONT_ROUNDS") ? std::atoi(std::getenv("KUVO_FONT_ROUNDS")) : 60;
+    for (int round = 0; round < rounds; ++round) {
+        for (const char* name : {"money/tile", "chests/tile", "plates/tile", "numbershand/tile"}) {
+            pictures.Prefetch(Picture(name), 64 + round, 64 + round, Colors::WHITE);
+        }
+        for (const std::string& text : texts) {
+            const TextLayout layout(
+                {.text = text + std::to_string(round), .fontSize = 9, .bold = round % 2 == 0});
+        }
+        Fonts::ReleaseUnused();
+        pictures.ReleaseUnused(Time::Now());
+    }
+    done = true;
+    Step();
+    EXPECT_THAT(log.TakeProblems(), testing::IsEmpty());
 }
 
 TEST_F(OutputTest, ATextureKeepsItsPixelsThroughAPngWithRowZeroAtTheBottom) {

@@ -2,19 +2,18 @@
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
-#include <pango/pangofc-fontmap.h>
 
-#include <thread>
+#include <mutex>
 
 #include "engine/assets/Assets.h"
 
 namespace Fonts {
 namespace {
 
-std::thread::id contextThread;
+std::once_flag installed;
+thread_local int releases = 0;
 
-PangoContext* MakeContext() {
-    contextThread = std::this_thread::get_id();
+void UseOwnFonts() {
     FcConfig* config = FcConfigCreate();
     std::error_code noFolder;
     for (const auto& font : std::filesystem::directory_iterator(Assets::Folder() / "fonts", noFolder)) {
@@ -22,7 +21,9 @@ PangoContext* MakeContext() {
     }
     FcConfigSetCurrent(config);
     FcConfigDestroy(config);
+}
 
+PangoContext* MakeContext() {
     // Unhinted, so that one layout holds at every scale.
     PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
     cairo_font_options_t* options = cairo_font_options_create();
@@ -35,24 +36,42 @@ PangoContext* MakeContext() {
     return context;
 }
 
+// The text library's objects may be used by one thread at a time, and its default font map is one per
+// thread: each thread that lays out text, or draws pictures with text in them, has a context of its own
+// over its own font map, and nothing of either ever reaches another thread.
+struct ThreadFonts {
+    std::unique_ptr<PangoContext, void (*)(void*)> context{nullptr, g_object_unref};
+
+    PangoContext* Get() {
+        if (!context) context.reset(MakeContext());
+        return context.get();
+    }
+};
+
+thread_local ThreadFonts own;
+
 }  // namespace
 
 void Install() {
-    Context();
+    std::call_once(installed, UseOwnFonts);
 }
 
 PangoContext* Context() {
-    static PangoContext* const context = MakeContext();
-    return context;
+    Install();
+    return own.Get();
 }
 
 void ReleaseUnused() {
-    // Each thread has a font map of its own, made at its first text, but Context() shares the one of the
-    // thread that made it.
-    PangoFontMap* const own = pango_cairo_font_map_get_default();
-    const bool isShared =
-        own == pango_context_get_font_map(Context()) && std::this_thread::get_id() != contextThread;
-    if (PANGO_IS_FC_FONT_MAP(own) && !isShared) pango_fc_font_map_cache_clear(PANGO_FC_FONT_MAP(own));
+    // Clearing a font map's caches in place pulls them from under the text library's own threads, which
+    // may still be matching fonts for it. Instead the thread lets go of its map, which is freed once the
+    // last layout, font and match that hold it are done, and opens a fresh one at its next text.
+    own.context.reset();
+    pango_cairo_font_map_set_default(nullptr);
+    ++releases;
+}
+
+int Releases() {
+    return releases;
 }
 
 }  // namespace Fonts

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include "engine/core/Log.h"
+#include "engine/draw/Fonts.h"
 
 namespace {
 
@@ -39,11 +40,14 @@ Vec2 Text::PreferredSize(float maxWidth) const {
 
 void Text::Refresh() {
     const Vec2 box = object().RectSize();
-    if (layout && text == laidOutText && style == laidOutStyle && box == laidOutBox) return;
+    const bool looksTheSame = layout && text == laidOutText && style == laidOutStyle && box == laidOutBox;
+    // A layout holds the fonts it was shaped with; laid out again, it lets them go. It looks the same.
+    if (looksTheSame && laidOutFonts == Fonts::Releases()) return;
     laidOutText = text;
     laidOutStyle = style;
     laidOutBox = box;
-    raster = nullptr;
+    laidOutFonts = Fonts::Releases();
+    if (!looksTheSame) raster = nullptr;
     Fit(box);
 }
 

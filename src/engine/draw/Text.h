@@ -61,6 +61,7 @@ private:
     std::string laidOutText;
     TextStyle laidOutStyle;
     Vec2 laidOutBox{};
+    int laidOutFonts = 0;
 
     std::shared_ptr<Raster> raster;
     RasterScale scale;
