@@ -2,6 +2,9 @@
 
 #include <malloc.h>
 
+#include <climits>
+#include <cmath>
+
 #include "engine/input/Collider.h"
 
 namespace {
@@ -17,6 +20,7 @@ constexpr int OWN_PAGES_FROM_BYTES = 256 << 10;
 Engine::Engine(const Options& options) : runtime(options.seed), assets(options.contentFolder) {
     mallopt(M_MMAP_THRESHOLD, OWN_PAGES_FROM_BYTES);
     runtime.clock.isVirtual = options.virtualClock;
+    tellsUnrest = std::getenv("KUVO_TELL_UNREST") != nullptr;
     world.screenSize = options.screenSize;
     current = this;
 }
@@ -35,8 +39,9 @@ Engine& Engine::Current() {
 std::filesystem::path Engine::FindContentFolder() {
     const std::filesystem::path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     // Beside the program, beside its build folder, or where the package puts it.
-    for (const std::filesystem::path& folder : {programFolder / "content", programFolder.parent_path() / "content",
-                                                programFolder.parent_path() / "share/kuvo/content"}) {
+    for (const std::filesystem::path& folder :
+         {programFolder / "content", programFolder.parent_path() / "content",
+          programFolder.parent_path() / "share/kuvo/content"}) {
         if (std::filesystem::exists(folder)) return folder;
     }
     return programFolder.parent_path() / "content";
@@ -48,6 +53,14 @@ void Engine::Step() {
         return;
     }
     runtime.BeginFrame();
+    if ((rested = CanRest())) {
+        for (unsimulatedTime += runtime.clock.delta; unsimulatedTime >= FIXED_STEP;
+             unsimulatedTime -= FIXED_STEP) {
+        }
+        audio.Advance(static_cast<float>(Clock::FRAME));
+        return;
+    }
+    if (tellsUnrest && runtime.clock.frame % Clock::FRAMES_PER_SECOND == 0) Log::Info("awake:{}", Unrest());
     world.AdvanceLoads();
     world.RunFirstFrames();
     for (unsimulatedTime += runtime.clock.delta; unsimulatedTime >= FIXED_STEP;
@@ -63,6 +76,28 @@ void Engine::Step() {
     world.RunLateUpdates();
     world.DestroyDoomed();
     audio.Advance(static_cast<float>(Clock::FRAME));
+}
+
+bool Engine::CanRest() const {
+    const auto due = runtime.scheduler.NextDueFrame(runtime.clock);
+    return (!due || *due > runtime.clock.frame) && input.IsIdle() && !fixedStep.HasListeners() &&
+           !Collider::AnyContact() && world.IsAtRest();
+}
+
+std::int64_t Engine::FramesOfRest() const {
+    if (!rested) return 0;
+    const auto due = runtime.scheduler.NextDueFrame(runtime.clock);
+    return due ? std::max<std::int64_t>(0, *due - runtime.clock.frame - 1) : INT_MAX;
+}
+
+std::string Engine::Unrest() const {
+    std::string reasons = world.Unrest();
+    const auto due = runtime.scheduler.NextDueFrame(runtime.clock);
+    if (due && *due <= runtime.clock.frame + 1) reasons += " a routine or task is due;";
+    if (!input.IsIdle()) reasons += " input;";
+    if (fixedStep.HasListeners()) reasons += " physics;";
+    if (Collider::AnyContact()) reasons += " triggers;";
+    return reasons;
 }
 
 void Engine::SetPaused(bool pause) {

@@ -27,8 +27,19 @@ public:
     static std::filesystem::path FindContentFolder();
 
     // Runs one frame: loads, fixed steps, input, updates, coroutines, animators, triggers, late updates,
-    // destruction. While paused, only the calendar moves on.
+    // destruction. While paused, only the calendar moves on. A frame in which nothing could change only
+    // moves the clocks on, as a whole one would have done: the engine rests.
     void Step();
+    // Whether the last frame rested, and how many frames on from now will rest for sure if nothing outside
+    // the engine stirs: none while anything is due, and INT_MAX when nothing waits at all.
+    bool Rested() const { return rested; }
+    std::int64_t FramesOfRest() const;
+    // Why the coming frame cannot rest, for a developer who wonders; empty when it can.
+    std::string Unrest() const;
+
+    // Tells the engine that code outside its frames, such as a window's events or a test, may have changed
+    // the scenes: the next frame does not rest.
+    void Stir() { input.Stir(); }
 
     void SetPaused(bool pause);
     bool IsPaused() const { return paused; }
@@ -44,6 +55,10 @@ public:
     Event<> fixedStep;  // After the components' FixedUpdate; for physics.
 
 private:
+    bool CanRest() const;
+
     double unsimulatedTime = 0;
     bool paused = false;
+    bool rested = false;
+    bool tellsUnrest = false;  // Logs, once a second, what keeps the engine awake.
 };

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/draw/RasterCache.h"
 #include "engine/draw/Stage.h"
 
 namespace {
@@ -15,7 +16,8 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr auto FRAME = std::chrono::nanoseconds(1'000'000'000 / Clock::FRAMES_PER_SECOND);
 // After a longer stall the game falls behind instead of racing to catch up.
 constexpr int MAX_STEPS_PER_DRAW = 6;
-constexpr int PAUSED_WAIT_MILLISECONDS = 250;
+// A resting engine still looks at the clock this often, and steps no more frames than this at a time.
+constexpr std::int64_t MAX_REST_FRAMES = 10 * Clock::FRAMES_PER_SECOND;
 constexpr int AUDIO_BUFFER_FRAMES = 1024;
 constexpr int MOUSE_FINGER = 0;
 constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
@@ -74,27 +76,53 @@ void Window::OpenAudio() {
     engine.audio.DisconnectOutput();
 }
 
+// Steps the frames that are due by the clock, as many resting ones as the time holds but only a few whole
+// ones, draws only after a frame that did not rest, and then sleeps until the next frame is due, or
+// while the engine rests until its next timer or until something stirs it.
 void Window::Run() {
     engine.Step();
     Draw();
     Log::Info("The first picture is on the screen");
     OpenAudio();  // After the first picture: a sound server can take its time.
+    SetMainThreadWaker(PushWakeEvent);
     auto nextStep = SteadyClock::now();
     while (!isClosing) {
-        WaitForEvents(engine.IsPaused() ? PAUSED_WAIT_MILLISECONDS : 0);
-        const auto now = SteadyClock::now();
-        nextStep = std::max(nextStep, now - MAX_STEPS_PER_DRAW * FRAME);
-        if (engine.IsPaused()) continue;
-        for (; nextStep <= now; nextStep += FRAME) engine.Step();
-        Draw();
-        std::this_thread::sleep_until(nextStep);
+        if (engine.IsPaused()) {
+            WaitForEvents(std::nullopt);
+            nextStep = SteadyClock::now();
+            continue;
+        }
+        bool changed = false;
+        for (int whole = 0, all = 0;
+             nextStep <= SteadyClock::now() && whole < MAX_STEPS_PER_DRAW && all < MAX_REST_FRAMES;
+             nextStep += FRAME, ++all) {
+            engine.Step();
+            if (!engine.Rested()) ++whole, changed = true;
+        }
+        nextStep = std::max(nextStep, SteadyClock::now() - FRAME);
+        const bool awaited = PerRun<RasterCache>().TakeAwaited();
+        if (changed || awaited || compositor.IsInvalid()) Draw();
+        const std::int64_t rest = awaited ? 0 : engine.FramesOfRest();
+        const auto wakeAt = nextStep + FRAME * std::min<std::int64_t>(rest, MAX_REST_FRAMES);
+        WaitForEvents(std::max(std::chrono::nanoseconds(0), wakeAt - SteadyClock::now()));
     }
+    SetMainThreadWaker(nullptr);
 }
 
-void Window::WaitForEvents(int milliseconds) {
+void Window::PushWakeEvent() {
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
+}
+
+void Window::WaitForEvents(std::optional<std::chrono::nanoseconds> patience) {
     SDL_Event event;
-    for (int got = SDL_WaitEventTimeout(&event, milliseconds); got; got = SDL_PollEvent(&event))
+    const int milliseconds =
+        patience ? static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(*patience).count()) : -1;
+    for (int got = SDL_WaitEventTimeout(&event, milliseconds); got; got = SDL_PollEvent(&event)) {
+        engine.input.Stir();
         Handle(event);
+    }
 }
 
 void Window::Handle(const SDL_Event& event) {

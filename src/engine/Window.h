@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/draw/Compositor.h"
@@ -25,7 +27,9 @@ public:
 
 private:
     void OpenAudio();
-    void WaitForEvents(int milliseconds);
+    // Handles the events that come within that time, or forever until one comes.
+    void WaitForEvents(std::optional<std::chrono::nanoseconds> patience);
+    static void PushWakeEvent();
     void Handle(const SDL_Event& event);
     void HandleWindowChange(int change);
     void HandleFinger(const SDL_Event& event);

@@ -10,6 +10,7 @@
 class EngineTest : public testing::Test {
 protected:
     void Step(int frames = 1) {
+        engine.Stir();
         while (frames-- > 0) engine.Step();
     }
     void Wait(float seconds) { Step(Round(seconds * Clock::FRAMES_PER_SECOND)); }

@@ -20,20 +20,28 @@ Driver::Driver(const AppOptions& options) : app(options) {
     Step();
 }
 
+// Whoever drives may have changed the app between frames, so the first frame after them never rests.
 void Driver::Step() {
+    app.engine.Stir();
+    Advance();
+}
+
+void Driver::Advance() {
     if (frameRunner) return frameRunner();
     app.engine.Step();
 }
 
 void Driver::Wait(float seconds) {
-    for (int frames = FramesIn(seconds); frames > 0; --frames) Step();
+    app.engine.Stir();
+    for (int frames = FramesIn(seconds); frames > 0; --frames) Advance();
 }
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, float limit) {
     constexpr int FRAMES_BETWEEN_LOOKS = 6;
+    app.engine.Stir();
     for (int frames = FramesIn(limit); frames > 0; --frames) {
         if (frames % FRAMES_BETWEEN_LOOKS == 0 && condition()) return true;
-        Step();
+        Advance();
     }
     return condition();
 }

@@ -57,6 +57,8 @@ public:
 
 private:
     void Step();
+    // Runs one frame as it comes, at rest if nothing is due.
+    void Advance();
     void NoteProblem(Log::Level level, std::string_view line);
 
     std::vector<Heard> heard;

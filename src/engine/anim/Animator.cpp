@@ -68,6 +68,17 @@ bool Animator::TakeTransition(const AnimationState& from) {
     return false;
 }
 
+bool Animator::OffersTransition(const AnimationState& from) const {
+    return std::ranges::any_of(from.transitions, [&](const AnimationState::Transition& way) {
+        return GetInteger(way.parameter) == way.value && (way.isTrigger || !IsIn(way.next));
+    });
+}
+
+bool Animator::IsAtRest() const {
+    if (!current) return states.empty();
+    return (resting || speed <= 0) && !OffersTransition(anyState) && !OffersTransition(*current);
+}
+
 void Animator::Animate() {
     OnEnabled();
     if (!current) return;

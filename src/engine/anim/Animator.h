@@ -40,6 +40,8 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
     void Animate() override;
+    bool IsAtRest() const override;
+    bool OffersTransition(const AnimationState& from) const;
 
     AnimationState& Named(std::string_view name);
     void Enter(AnimationState& state, float startTime);

@@ -48,6 +48,14 @@ Playback AudioSource::Settings(bool looping) const {
     return {mute ? 0 : volume, std::abs(pitch), tempo, looping, paused, effect};
 }
 
+bool AudioSource::IsAtRest() const {
+    const auto settled = [&](const auto& voice, bool looping) {
+        return voice && !voice->IsOver() && voice->playback == Settings(looping);
+    };
+    return (!main || main->IsOver() || settled(main, loop)) &&
+           std::ranges::all_of(shots, [&](const auto& shot) { return settled(shot, false); });
+}
+
 void AudioSource::Sync() {
     std::erase_if(shots, [](const auto& shot) { return shot->IsOver(); });
     if (main && !main->IsOver()) main->playback = Settings(loop);

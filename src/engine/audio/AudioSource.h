@@ -29,6 +29,7 @@ public:
 
 private:
     void LateUpdate() override { Sync(); }
+    bool IsAtRest() const override;
     void OnDisabled() override;
     void OnDestroyed() override { Stop(); }
 

@@ -14,6 +14,8 @@ struct Playback {
     bool loop = false;
     bool paused = false;
     std::shared_ptr<AudioEffect> effect = {};
+
+    bool operator==(const Playback&) const = default;
 };
 
 // One clip being played. Its clock follows the frames, whether or not anything is heard.

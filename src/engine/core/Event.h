@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -16,7 +17,7 @@ class Event {
 public:
     // `method` takes the event's arguments, or none.
     template <class Owner, class Method>
-        requires std::is_member_function_pointer_v<Method>
+    requires std::is_member_function_pointer_v<Method>
     void Add(Owner* owner, Method method) {
         Append(owner->GetLifetime(), KeyOf(method), [owner, method](Args... args) {
             if constexpr (std::is_invocable_v<Method, Owner*, Args...>) {
@@ -53,6 +54,11 @@ public:
 
     void Clear() {
         RemoveIf([](const Listener&) { return true; });
+    }
+
+    bool HasListeners() const {
+        return std::ranges::any_of(listeners,
+                                   [](const auto& l) { return !l->removed && !l->owner.HasEnded(); });
     }
 
     void Raise(Args... args) const {

@@ -9,11 +9,15 @@
 
 #include "engine/core/Ref.h"
 
-// What a suspended coroutine waits for; all three must hold.
+struct Job;
+
+// What a suspended coroutine waits for; all must hold. A condition is asked every frame; a job awaited
+// ends in a frame of the main thread, or on another thread that then wakes the main one.
 struct Wake {
     double time = 0;
     std::int64_t frame = 0;
     std::function<bool()> condition = {};
+    std::shared_ptr<const Job> awaited = {};
 };
 
 // The state behind one routine or task, shared by its frame, its handles and the scheduler.

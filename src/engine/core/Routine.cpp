@@ -35,6 +35,6 @@ bool Routine::RunInside(const JobPromise& caller, std::coroutine_handle<> caller
     job->parent = caller.job;
     std::exchange(frame, {}).resume();
     if (job->IsOver()) return false;
-    caller.Park(callerFrame, {.condition = [step = job] { return step->IsOver(); }});
+    caller.Park(callerFrame, {.awaited = job});
     return true;
 }

@@ -54,6 +54,20 @@ void* Runtime::FindState(std::type_index type) const {
     return nullptr;
 }
 
+namespace {
+
+std::atomic<void (*)()> mainThreadWaker = nullptr;
+
+}  // namespace
+
+void WakeMainThread() {
+    if (const auto wake = mainThreadWaker.load()) wake();
+}
+
+void SetMainThreadWaker(void (*wake)()) {
+    mainThreadWaker = wake;
+}
+
 void PostToWorker(std::function<void()> work) {
     Runtime::Current().worker->Post(std::move(work));
 }

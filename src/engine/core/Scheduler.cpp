@@ -36,9 +36,41 @@ bool Scheduler::RunOnePass(const Clock& clock) {
     return settled > 0;
 }
 
+std::optional<std::int64_t> Scheduler::NextDueFrame(const Clock& clock) const {
+    std::optional<std::int64_t> next;
+    for (const Parked& entry : parked) {
+        std::int64_t due = std::max(entry.wake.frame, clock.frame);
+        if (entry.job->IsCancelled() || entry.wake.condition) {
+            due = clock.frame;
+        } else if (entry.wake.awaited && !entry.wake.awaited->IsOver()) {
+            continue;
+        } else if (clock.time + TIME_TOLERANCE < entry.wake.time) {
+            // The frame whose time reaches the wake's, counted as Tick counts time.
+            const double perFrame = Clock::FRAME * clock.scale;
+            if (perFrame <= 0) continue;
+            std::int64_t frame = clock.frame;
+            double time = clock.time;
+            const auto jump = static_cast<std::int64_t>((entry.wake.time - time) / perFrame) - 2;
+            if (jump > 0) {
+                frame += jump;
+                time += static_cast<double>(jump) * perFrame;
+            }
+            while (time + TIME_TOLERANCE < entry.wake.time) {
+                ++frame;
+                time += perFrame;
+            }
+            // A frame early, so that no rounding of the clock's sum can make it late.
+            due = std::max(due, frame - 1);
+        }
+        next = next ? std::min(*next, due) : due;
+    }
+    return next;
+}
+
 bool Scheduler::IsDue(const Parked& entry, const Clock& clock) {
     if (clock.frame < entry.wake.frame || clock.time + TIME_TOLERANCE < entry.wake.time) return false;
     try {
+        if (entry.wake.awaited && !entry.wake.awaited->IsOver()) return false;
         return !entry.wake.condition || entry.wake.condition();
     } catch (...) {
         Log::Exception("a wait condition", std::current_exception());

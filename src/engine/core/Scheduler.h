@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -14,6 +15,9 @@ public:
 
     // Repeats until nothing more is due, so a chain of awaits unwinds within one frame.
     void RunDue(const Clock& clock);
+    // The frame from which something may be due, on a clock that keeps its scale: this frame for a wait
+    // on a condition, which is asked every frame. None when nothing waits.
+    std::optional<std::int64_t> NextDueFrame(const Clock& clock) const;
     void AbandonAll();
 
 private:

@@ -6,6 +6,11 @@
 
 #include "engine/core/Job.h"
 
+// Ends a rest of the main thread's loop; any thread may call it.
+void WakeMainThread();
+// The loop's way to be woken, or null; set before any other thread runs.
+void SetMainThreadWaker(void (*wake)());
+
 template <class T>
 struct TaskJob : Job {
     std::optional<std::conditional_t<std::is_void_v<T>, std::monostate, T>> value;
@@ -53,7 +58,7 @@ public:
     bool await_ready() const { return IsDone(); }
     template <class Promise>
     void await_suspend(std::coroutine_handle<Promise> frame) const {
-        frame.promise().Park(frame, {.condition = [awaited = job] { return awaited->IsOver(); }});
+        frame.promise().Park(frame, {.awaited = job});
     }
     T await_resume() const { return TakeResult(); }
 
@@ -72,11 +77,13 @@ public:
     void Fulfil(Value&&... value) const {
         job->value.emplace(std::forward<Value>(value)...);
         job->state = Job::State::Finished;
+        WakeMainThread();
     }
 
     void Fail(std::exception_ptr error) const {
         job->error = std::move(error);
         job->state = Job::State::Finished;
+        WakeMainThread();
     }
 
 private:

@@ -12,6 +12,7 @@ public:
 
     // Makes the next Update redraw everything, as after the target's pixels were lost.
     void Invalidate() { isValid = false; }
+    bool IsInvalid() const { return !isValid; }
 
 private:
     struct Footprint {

@@ -7,6 +7,7 @@
 #include "engine/assets/Texture.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Task.h"
 #include "engine/draw/Fonts.h"
 
 namespace {
@@ -88,9 +89,13 @@ std::shared_ptr<Raster> RasterCache::GetReady(const Picture& picture, int width,
     const bool isWaiting =
         early != prefetched.end() &&
         early->second.raster.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-    if (isWaiting) return nullptr;
+    if (isWaiting) {
+        early->second.isAwaited = true;
+        return nullptr;
+    }
     if (entries.contains(key) || early != prefetched.end() || !Prefetch(picture, width, height, tint, grey))
         return Get(picture, width, height, tint, grey);
+    prefetched[key].isAwaited = true;
     return nullptr;
 }
 
@@ -104,8 +109,21 @@ bool RasterCache::Prefetch(const Picture& picture, int width, int height, Color 
     const auto work = std::make_shared<std::packaged_task<std::shared_ptr<Raster>()>>(
         [=] { return Finished(picture, width, height, tint, grey); });
     prefetched[key] = {work->get_future(), bytes, Time::Now()};
-    worker.Post([work] { (*work)(); });
+    worker.Post([work] {
+        (*work)();
+        WakeMainThread();
+    });
     return true;
+}
+
+bool RasterCache::TakeAwaited() {
+    bool awaited = false;
+    for (auto& [key, early] : prefetched) {
+        if (!early.isAwaited) continue;
+        awaited = true;
+        early.isAwaited = early.raster.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    }
+    return awaited;
 }
 
 void RasterCache::ReleaseUnused(float since) {

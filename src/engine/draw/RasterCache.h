@@ -20,6 +20,9 @@ public:
     // Frees what nothing shows, and what was prefetched before `since` (game time) and not yet shown:
     // what a scene prefetched as it began stays for it.
     void ReleaseUnused(float since);
+    // Whether a picture that was asked for while it was not ready is still being rasterised, or has
+    // come since the last call: then a frame should be drawn to show it.
+    bool TakeAwaited();
 
     // Rasterises without caching or trimming.
     static std::shared_ptr<Raster> Render(const Picture& picture, int width, int height);
@@ -38,6 +41,7 @@ private:
         std::future<std::shared_ptr<Raster>> raster;
         std::size_t bytes = 0;
         float askedAt = 0;
+        bool isAwaited = false;
     };
 
     std::unordered_map<std::string, Prefetched> prefetched;

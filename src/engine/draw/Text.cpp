@@ -38,6 +38,11 @@ Vec2 Text::PreferredSize(float maxWidth) const {
     return TextLayout(SpecFor(style.size, maxWidth)).Size();
 }
 
+bool Text::IsAtRest() const {
+    return layout && text == laidOutText && style == laidOutStyle && object().RectSize() == laidOutBox &&
+           laidOutFonts == Fonts::Releases();
+}
+
 void Text::Refresh() {
     const Vec2 box = object().RectSize();
     const bool looksTheSame = layout && text == laidOutText && style == laidOutStyle && box == laidOutBox;

@@ -49,6 +49,7 @@ public:
 
 private:
     void LateUpdate() override { Refresh(); }
+    bool IsAtRest() const override;
     void OnDisabled() override { raster = nullptr; }
 
     TextLayout::Spec SpecFor(float fontSize, float wrapWidth) const;

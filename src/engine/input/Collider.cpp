@@ -119,6 +119,10 @@ void Collider::OnDisabled() {
     std::erase(PerRun<Colliders>().enabled, this);
 }
 
+bool Collider::AnyContact() {
+    return !PerRun<Colliders>().contacts.empty();
+}
+
 void Collider::UpdateTriggers() {
     Colliders& all = PerRun<Colliders>();
     const std::vector<Contact> now = FindContacts(all.enabled);

@@ -32,6 +32,8 @@ public:
 
     // Raises the trigger callbacks for what changed since the last frame.
     static void UpdateTriggers();
+    // Whether any trigger touches another: then every frame reports that it stays.
+    static bool AnyContact();
 
 private:
     void OnEnabled() override;

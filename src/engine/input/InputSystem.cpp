@@ -16,7 +16,7 @@ Touch* InputSystem::FindTouch(int finger) {
 }
 
 void InputSystem::Process() {
-    wasPressed = wasReleased = false;
+    wasPressed = wasReleased = stirred = false;
     std::erase_if(touches, [](const Touch& touch) { return touch.HasEnded(); });
 
     // What each finger does in this frame: it lands, or else it moves and then perhaps lifts.
@@ -76,6 +76,7 @@ void InputSystem::CancelTouches() {
 }
 
 void InputSystem::Scroll(Vec2 at, Vec2 notches) {
+    stirred = true;
     const std::vector<Hit> hits = HitsAt(at);
     if (hits.empty()) return;
     const Vec2 world = hits.front().object->GetScene().camera.ToWorld(at);
@@ -96,10 +97,12 @@ void InputSystem::SetFocus(Object* object) {
 }
 
 void InputSystem::Type(std::string_view text) {
+    stirred = true;
     Dispatch(Focus(), &KeyboardHandler::OnText, text);
 }
 
 void InputSystem::Press(Key key) {
+    stirred = true;
     keyPressed.Raise(key);
     Dispatch(Focus(), &KeyboardHandler::OnKey, key);
 }

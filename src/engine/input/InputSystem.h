@@ -42,6 +42,8 @@ public:
 
     // For the window and the test driver; positions are window pixels.
     void QueueDown(int finger, Vec2 at) { queue.push_back({Report::Down, finger, at}); }
+    // Something outside a frame may have changed the scene: the next frame looks at everything.
+    void Stir() { stirred = true; }
     void QueueMove(int finger, Vec2 at) { queue.push_back({Report::Move, finger, at}); }
     void QueueUp(int finger) { queue.push_back({Report::Up, finger, {}}); }
     void Scroll(Vec2 at, Vec2 notches);
@@ -49,6 +51,8 @@ public:
     void Press(Key key);
 
     void Process();
+    // True when no finger is down and nothing was reported since the last frame.
+    bool IsIdle() const { return queue.empty() && touches.empty() && !stirred && !wasPressed && !wasReleased; }
     // Lifts every finger without a click, as when the app loses the window.
     void CancelTouches();
 
@@ -71,6 +75,7 @@ private:
     bool wasPressed = false;
     bool wasReleased = false;
     bool isHeld = false;
+    bool stirred = false;
 };
 
 InputSystem& Input();

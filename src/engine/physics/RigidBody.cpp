@@ -85,12 +85,11 @@ struct Twin {
 // The run's one physics world, made when the first body appears.
 class Simulation : public Tracked {
 public:
-    Simulation() {
-        world.SetAllowSleeping(false);
-        Engine::Current().fixedStep.Add(this, &Simulation::Step);
-    }
+    Simulation() { world.SetAllowSleeping(false); }
 
+    // Steps only while it has bodies, so that an engine with none may rest.
     void Add(RigidBody& source) {
+        if (twins.empty()) Engine::Current().fixedStep.Add(this, &Simulation::Step);
         b2BodyDef definition;
         definition.fixedRotation = true;
         twins.push_back({&source, world.CreateBody(&definition)});
@@ -100,6 +99,7 @@ public:
         const auto twin = std::ranges::find(twins, &source, &Twin::source);
         world.DestroyBody(twin->body);
         twins.erase(twin);
+        if (twins.empty()) Engine::Current().fixedStep.Remove(this, &Simulation::Step);
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 
+#include <typeinfo>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -71,11 +72,12 @@ void World::RunFirstFrames() {
     }
 }
 
-void World::Run(Callback callback) {
+void World::Run(Callback callback, std::uint8_t plain) {
     RunFirstFrames();
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* component = components[i].Get();
         if (!component || !component->running || !component->hadFirstFrame) continue;
+        if (component->plainCallbacks & plain) continue;
         try {
             (component->*callback)();
         } catch (...) {
@@ -83,6 +85,28 @@ void World::Run(Callback callback) {
         }
         WakeNewComponents();
     }
+}
+
+bool World::IsAtRest() const {
+    if (firstFramesDue || !newComponents.empty() || !doomedComponents.empty() || !doomedObjects.empty())
+        return false;
+    const auto settled = [](const auto& scene) { return scene->built && (scene->held || scene->IsLoaded()); };
+    if (!std::ranges::all_of(scenes, settled)) return false;
+    return std::ranges::none_of(components, [](const Ref<Component>& component) {
+        return component && component->running && component->HasFrameCallbacks() && !component->IsAtRest();
+    });
+}
+
+std::string World::Unrest() const {
+    std::string reasons;
+    if (firstFramesDue || !newComponents.empty()) reasons += " starting components;";
+    if (!doomedComponents.empty() || !doomedObjects.empty()) reasons += " destroying;";
+    for (const Ref<Component>& component : components) {
+        const Component* awake = component.Get();
+        if (awake && awake->running && awake->HasFrameCallbacks() && !awake->IsAtRest())
+            reasons += fmt::format(" {} ({});", awake->owner->name, typeid(*awake).name());
+    }
+    return reasons;
 }
 
 void World::NotifyPause(bool paused) {

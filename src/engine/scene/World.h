@@ -51,11 +51,16 @@ private:
     void AdvanceLoads();
     void WakeNewComponents();
     void RunFirstFrames();
-    void RunFixedUpdates() { Run(&Component::FixedUpdate); }
-    void RunUpdates() { Run(&Component::Update); }
-    void RunAnimators() { Run(&Component::Animate); }
-    void RunLateUpdates() { Run(&Component::LateUpdate); }
-    void Run(Callback callback);
+    void RunFixedUpdates() { Run(&Component::FixedUpdate, Component::PLAIN_FIXED_UPDATE); }
+    void RunUpdates() { Run(&Component::Update, Component::PLAIN_UPDATE); }
+    void RunAnimators() { Run(&Component::Animate, Component::PLAIN_ANIMATE); }
+    void RunLateUpdates() { Run(&Component::LateUpdate, Component::PLAIN_LATE_UPDATE); }
+    void Run(Callback callback, std::uint8_t plain);
+    // True when a frame would only move the clock on: no scene to build or show, no component to create,
+    // start or destroy, and every running component with per-frame callbacks at rest.
+    bool IsAtRest() const;
+    // What keeps the world from resting, for a developer who wonders.
+    std::string Unrest() const;
     void NotifyPause(bool paused);
     void DestroyDoomed();
     void Quit();

@@ -8,6 +8,10 @@ std::vector<Layout::Cell> Layout::Measure() const {
     return cells;
 }
 
+bool Layout::IsAtRest() const {
+    return arrangedSize == object().RectSize() && arranged == Measure();
+}
+
 void Layout::LateUpdate() {
     if (arrangedSize != object().RectSize() || arranged != Measure()) Arrange();
 }

@@ -32,6 +32,7 @@ private:
     };
 
     void LateUpdate() override;
+    bool IsAtRest() const override;
     std::vector<Cell> Measure() const;
 
     std::vector<Cell> arranged;
