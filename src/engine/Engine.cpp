@@ -53,14 +53,18 @@ void Engine::Step() {
         return;
     }
     runtime.BeginFrame();
+    if (tellsUnrest && runtime.clock.frame % Clock::FRAMES_PER_SECOND == 0) {
+        Log::Info("rested {} of the last {} frames;{}", std::exchange(restedFrames, 0), Clock::FRAMES_PER_SECOND,
+                  Unrest());
+    }
     if ((rested = CanRest())) {
+        ++restedFrames;
         for (unsimulatedTime += runtime.clock.delta; unsimulatedTime >= FIXED_STEP;
              unsimulatedTime -= FIXED_STEP) {
         }
         audio.Advance(static_cast<float>(Clock::FRAME));
         return;
     }
-    if (tellsUnrest && runtime.clock.frame % Clock::FRAMES_PER_SECOND == 0) Log::Info("awake:{}", Unrest());
     world.AdvanceLoads();
     world.RunFirstFrames();
     for (unsimulatedTime += runtime.clock.delta; unsimulatedTime >= FIXED_STEP;
@@ -79,21 +83,29 @@ void Engine::Step() {
 }
 
 bool Engine::CanRest() const {
-    const auto due = runtime.scheduler.NextDueFrame(runtime.clock);
-    return (!due || *due > runtime.clock.frame) && input.IsIdle() && !fixedStep.HasListeners() &&
+    return !runtime.scheduler.IsAnyDue(runtime.clock) && input.IsIdle() && !fixedStep.HasListeners() &&
            !Collider::AnyContact() && world.IsAtRest();
 }
 
 std::int64_t Engine::FramesOfRest() const {
     if (!rested) return 0;
-    const auto due = runtime.scheduler.NextDueFrame(runtime.clock);
-    return due ? std::max<std::int64_t>(0, *due - runtime.clock.frame - 1) : INT_MAX;
+    std::int64_t frames = INT_MAX;
+    if (const auto due = runtime.scheduler.NextDueFrame(runtime.clock))
+        frames = *due - runtime.clock.frame - 1;
+    const double perFrame = Clock::FRAME * runtime.clock.scale;
+    if (const float wake = world.NextWake(); std::isfinite(wake) && perFrame > 0) {
+        // A frame early, as for the routines.
+        const double frameOfWake = std::floor((wake - runtime.clock.time) / perFrame) - 1;
+        frames = std::min<std::int64_t>(frames, static_cast<std::int64_t>(std::max(0.0, frameOfWake)));
+    }
+    return std::max<std::int64_t>(0, frames);
 }
 
 std::string Engine::Unrest() const {
     std::string reasons = world.Unrest();
-    const auto due = runtime.scheduler.NextDueFrame(runtime.clock);
-    if (due && *due <= runtime.clock.frame + 1) reasons += " a routine or task is due;";
+    if (runtime.scheduler.IsAnyDue(runtime.clock))
+        reasons += fmt::format(" a routine or task is due ({} wait on conditions);",
+                               runtime.scheduler.ConditionWaits());
     if (!input.IsIdle()) reasons += " input;";
     if (fixedStep.HasListeners()) reasons += " physics;";
     if (Collider::AnyContact()) reasons += " triggers;";

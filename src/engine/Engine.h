@@ -61,4 +61,5 @@ private:
     bool paused = false;
     bool rested = false;
     bool tellsUnrest = false;  // Logs, once a second, what keeps the engine awake.
+    int restedFrames = 0;
 };

@@ -17,7 +17,7 @@ constexpr auto FRAME = std::chrono::nanoseconds(1'000'000'000 / Clock::FRAMES_PE
 // After a longer stall the game falls behind instead of racing to catch up.
 constexpr int MAX_STEPS_PER_DRAW = 6;
 // A resting engine still looks at the clock this often, and steps no more frames than this at a time.
-constexpr std::int64_t MAX_REST_FRAMES = 10 * Clock::FRAMES_PER_SECOND;
+constexpr std::int64_t MAX_REST_FRAMES = Clock::FRAMES_PER_SECOND;
 constexpr int AUDIO_BUFFER_FRAMES = 1024;
 constexpr int MOUSE_FINGER = 0;
 constexpr std::pair<SDL_Keycode, Key> KEYS[] = {

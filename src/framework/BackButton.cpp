@@ -53,6 +53,11 @@ void BackButton::Update() {
     countdownBar->fill = 1 - blockTimeLeft / BLOCK_TIME;
 }
 
+bool BackButton::IsAtRest() const {
+    return !isPressedDown &&
+           !(blockEnabled && blockShowAndStayTimesLeft > 0 && blockShowAndStaySecondsLeft > 0);
+}
+
 void BackButton::CompleteHold() {
     isPressedDown = false;
     ShowCountdown(false);

@@ -30,6 +30,7 @@ private:
     void OnFirstFrame() override;
     void OnDisabled() override;
     void Update() override;
+    bool IsAtRest() const override;
 
     void CompleteHold();
     void ShowCountdown(bool show);

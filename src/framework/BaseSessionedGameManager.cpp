@@ -17,6 +17,15 @@ void PlayState(Ref<Object> element, std::string_view state) {
 
 void BaseSessionedGameManager::Update() {
     if (Input().WasPressed()) ++roundTotalClicksCount;
+    UpdateGame();
+}
+
+void BaseSessionedGameManager::UpdateGame() {
+    ownUpdates = false;
+}
+
+bool BaseSessionedGameManager::IsAtRest() const {
+    return !ownUpdates && !Input().WasPressed();
 }
 
 void BaseSessionedGameManager::OnDestroyed() {

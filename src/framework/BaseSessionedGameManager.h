@@ -55,7 +55,10 @@ public:
 protected:
     void OnCreated() override;
     void OnFirstFrame() override;
-    void Update() override;
+    void Update() final;
+    bool IsAtRest() const override;
+    // What a game does every frame, if anything.
+    virtual void UpdateGame();
     void OnDestroyed() override;
 
     virtual bool ShouldLoadAssets() const;
@@ -120,6 +123,7 @@ protected:
     int incorrectAnswerCountForRound = 0;
     int correctAnswerCountForRound = 1;  // A game whose rounds hold several answers sets it.
     int roundTotalClicksCount = 0;
+    bool ownUpdates = true;  // Until UpdateGame shows that the game leaves it as it is.
     std::vector<std::string> incorrectAnswerList;
 
 private:

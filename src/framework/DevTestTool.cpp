@@ -20,6 +20,10 @@ void DevTestTool::Update() {
     if (Scenes().Active().name == GameHost::MENU_SCENE) roundCounterObject->SetActive(false);
 }
 
+bool DevTestTool::IsAtRest() const {
+    return Scenes().Active().name != GameHost::MENU_SCENE || !roundCounterObject->IsActive();
+}
+
 void DevTestTool::TogglePanel() {
     const bool isInGame = FindGame() != nullptr;
     for (const Ref<Button>& button : inGameBtns) {

@@ -23,5 +23,6 @@ public:
 
 private:
     void Update() override;
+    bool IsAtRest() const override;
     static BaseSessionedGameManager* FindGame();
 };

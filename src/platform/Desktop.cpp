@@ -39,6 +39,11 @@ void Desktop::ReceiveLink(std::string url) {
     links.push_back(std::move(url));
 }
 
+bool Desktop::HasLink() {
+    const std::scoped_lock lock(linksMutex);
+    return !links.empty();
+}
+
 std::optional<std::string> Desktop::TakeLink() {
     const std::scoped_lock lock(linksMutex);
     if (links.empty()) return std::nullopt;

@@ -64,6 +64,8 @@ public:
     void ReceiveLink(std::string url);
     // The oldest link not yet taken.
     virtual std::optional<std::string> TakeLink();
+    // Whether a link waits to be taken.
+    virtual bool HasLink();
 
 private:
     std::mutex linksMutex;

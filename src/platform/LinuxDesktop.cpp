@@ -5,6 +5,7 @@
 #include <gio/gio.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <poll.h>
 #include <sys/stat.h>
 
 #include <climits>
@@ -86,6 +87,11 @@ bool LinuxDesktop::ForwardLink(const fs::path& dataFolder, const std::string& ur
     const FileDescriptor pipe(open((dataFolder / LINK_PIPE).c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
     const std::string line = url + '\n';
     return pipe.IsOpen() && line.size() <= PIPE_BUF && write(pipe.number, line.data(), line.size()) > 0;
+}
+
+bool LinuxDesktop::HasLink() {
+    pollfd waiting{.fd = linkPipe.number, .events = POLLIN};
+    return (linkPipe.IsOpen() && poll(&waiting, 1, 0) > 0) || Desktop::HasLink();
 }
 
 std::optional<std::string> LinuxDesktop::TakeLink() {

@@ -30,6 +30,7 @@ public:
     std::filesystem::path PicturesFolder() const override;
     void RegisterLinkScheme(const std::string& scheme) override;
     std::optional<std::string> TakeLink() override;
+    bool HasLink() override;
 
 private:
     void Close(int id);

@@ -65,6 +65,12 @@ bool PlayerProfileManager::HasAccounts() const {
     return gm->appSettings->profileLocaleSettings.hasAWSAuthenticationEnabled;
 }
 
+bool PlayerProfileManager::IsAtRest() const {
+    if (loader->IsActive() != (cloudCalls.use_count() > 1 && IsViewOpen())) return false;
+    const Scene* menu = Scenes().Find(GameHost::MENU_SCENE);
+    return !IsViewOpen() || ((!menu || menu->root.alpha == 0) && gm->frontCanvas->alpha == 0);
+}
+
 void PlayerProfileManager::LateUpdate() {
     if (IsViewOpen()) ToggleOtherCanvases(false);  // The menu may have been loaded under the view.
     // With no view open a call runs unseen: it must not stop a child at play.

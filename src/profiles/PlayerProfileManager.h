@@ -95,6 +95,7 @@ private:
 
     void OnCreated() override;
     void LateUpdate() override;
+    bool IsAtRest() const override;
     // True when the list had to be rebuilt from the statistics files.
     bool LoadContext();
     static ProfileList StoredList();

@@ -39,6 +39,7 @@ private:
     void LateUpdate() override {
         object().position.x = MoveTowards(object().position.x, Place(), SPEED * Time::Delta());
     }
+    bool IsAtRest() const override { return object().position.x == Place(); }
 
     Ref<Object> backButton;
 };

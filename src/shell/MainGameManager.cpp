@@ -59,6 +59,10 @@ void MainGameManager::Update() {
     }
 }
 
+bool MainGameManager::IsAtRest() const {
+    return !inputBlocked && !(loadingScene && sceneLoaded && readyToActivateLoadedScene);
+}
+
 void MainGameManager::OnAppQuit() {
     Log::Info("Application ending after {:.1f} seconds", Time::Now());
 }

@@ -106,6 +106,7 @@ private:
 
     void OnFirstFrame() override;
     void Update() override;
+    bool IsAtRest() const override;
     void OnAppQuit() override;
 
     void SetCurrentLanguageSettings();

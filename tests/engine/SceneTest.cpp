@@ -116,6 +116,49 @@ TEST_F(SceneTest, AnExceptionInOneCallbackIsLoggedAndTheOthersStillRun) {
     EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr("exception in a")));
 }
 
+// Holds routines and nothing else, so that a scene of it alone can rest.
+class Quiet final : public Component {};
+
+TEST_F(SceneTest, AStillSceneRestsYetWakesOnTheFrameOfItsRoutineAndForATouch) {
+    auto& quiet = root.AddChild("quiet").Add<Quiet>();
+    // Each half second from now, once with a component that is never at rest and once without.
+    auto framesToWake = [&] {
+        std::int64_t woke = -1;
+        const std::int64_t from = Time::Frame();
+        quiet.After(0.5f, [&] { woke = Time::Frame(); });
+        int rested = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            engine.Step();
+            rested += engine.Rested() ? 1 : 0;
+        }
+        return std::pair{woke - from, rested};
+    };
+    Object& busy = root.AddChild("busy");
+    busy.Add<Witness>(notes);
+    Step();
+    const auto [awake, restedAwake] = framesToWake();
+    busy.Destroy();
+    Step();
+    const auto [resting, restedResting] = framesToWake();
+    EXPECT_EQ(restedAwake, 0);
+    EXPECT_EQ(resting, awake);
+    EXPECT_GE(restedResting, 37);
+
+    quiet.After(2, [] {});
+    engine.Step();
+    ASSERT_TRUE(engine.Rested());
+    EXPECT_NEAR(engine.FramesOfRest(), 2 * Clock::FRAMES_PER_SECOND - 2, 1);
+    Input().QueueDown(0, Pixel({0, 0}));
+    engine.Step();
+    EXPECT_FALSE(engine.Rested());
+    Input().QueueUp(0);
+    engine.Step();
+    engine.Step();
+    EXPECT_FALSE(engine.Rested()) << "the frame after a lift still hears the release";
+    engine.Step();
+    EXPECT_TRUE(engine.Rested());
+}
+
 TEST_F(SceneTest, TheCameraKeepsTheSafeAreaInSightAndAnchorsFollowTheScreen) {
     Object& corner = root.AddChild("corner", {.at = {-10, -10}, .anchor = Anchor::TOP_RIGHT});
     for (const auto& [screen, halfHeight] : {std::pair{Vec2{1280, 720}, 100.0f},

@@ -23,6 +23,10 @@ void ProcessDeepLinkManager::Update() {
     while (const auto link = Platform::Current().desktop->TakeLink()) OnDeepLinkActivated(*link);
 }
 
+bool ProcessDeepLinkManager::IsAtRest() const {
+    return !Platform::Current().desktop->HasLink();
+}
+
 void ProcessDeepLinkManager::OnDeepLinkActivated(const std::string& url) {
     LogLink("deep link url updated", url);
     ProcessDeepLink(url);

@@ -13,6 +13,7 @@ public:
 private:
     void OnFirstFrame() override;
     void Update() override;
+    bool IsAtRest() const override;
     void OnDeepLinkActivated(const std::string& url);
     Task<> ProcessDeepLink(std::string deepLinkUrl);
 };

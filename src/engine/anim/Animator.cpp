@@ -53,6 +53,7 @@ void Animator::Enter(AnimationState& state, float startTime) {
     nextEvent = std::ranges::lower_bound(state.events, time, {}, &AnimationState::TimedEvent::time) -
                 state.events.begin();
     resting = false;
+    poseTime = Time::Now();
     ++entries;
     state.Begin();
     if (IsActiveAndEnabled()) state.Apply(state.length > 0 ? time / state.length : 1);
@@ -74,9 +75,21 @@ bool Animator::OffersTransition(const AnimationState& from) const {
     });
 }
 
+// A loop with no events that nobody can see has nothing to do until it is seen again.
 bool Animator::IsAtRest() const {
     if (!current) return states.empty();
-    return (resting || speed <= 0) && !OffersTransition(anyState) && !OffersTransition(*current);
+    if (OffersTransition(anyState) || OffersTransition(*current)) return false;
+    const bool isUnseenLoop = current->loops && current->events.empty() && !object().IsSeen();
+    return resting || speed <= 0 || isUnseenLoop ||
+           (IsPaced() && Time::Now() + TIME_TOLERANCE < RestsUntil());
+}
+
+bool Animator::IsPaced() const {
+    return poseStep > 0 && current && current->loops && current->events.empty();
+}
+
+float Animator::RestsUntil() const {
+    return IsPaced() && !resting ? Time::NextPose(poseTime, poseStep) : Component::RestsUntil();
 }
 
 void Animator::Animate() {
@@ -84,6 +97,10 @@ void Animator::Animate() {
     if (!current) return;
     if (!TakeTransition(anyState)) TakeTransition(*current);
     float left = Time::Delta() * std::max(0.0f, speed);
+    if (IsPaced()) {
+        if (Time::Now() + TIME_TOLERANCE < RestsUntil()) return;
+        left = (Time::Now() - std::exchange(poseTime, Time::Now())) * std::max(0.0f, speed);
+    }
     for (int step = 0; step < MAX_STEPS_PER_FRAME && left >= 0 && current && !resting; ++step) {
         left = Advance(left);
     }

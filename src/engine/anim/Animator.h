@@ -14,6 +14,9 @@
 class Animator final : public Component {
 public:
     float speed = 1;
+    // Seconds between the poses that a looping state with no events takes, such as a cloud's drift by a
+    // pixel; 0 takes one every frame. The frames between poses rest.
+    float poseStep = 0;
 
     AnimationState& AddState(std::string name, float seconds = 0);
     // Ways out added here lead from every state.
@@ -41,6 +44,8 @@ private:
     void OnDisabled() override;
     void Animate() override;
     bool IsAtRest() const override;
+    float RestsUntil() const override;
+    bool IsPaced() const;
     bool OffersTransition(const AnimationState& from) const;
 
     AnimationState& Named(std::string_view name);
@@ -53,6 +58,7 @@ private:
     std::map<std::string, int> parameters;
     AnimationState* current = nullptr;
     float time = 0;
+    float poseTime = 0;  // The game time of the last pose of a paced state.
     std::size_t nextEvent = 0;
     int entries = 0;  // Counts state changes, to notice one made by an event.
     bool resting = false;

@@ -1,5 +1,7 @@
 #include "engine/core/Clock.h"
 
+#include <cmath>
+
 #include "engine/core/Runtime.h"
 
 void Clock::Tick() {
@@ -32,6 +34,11 @@ float Scale() {
 
 void SetScale(float scale) {
     Runtime::Current().clock.scale = scale;
+}
+
+float NextPose(float after, float step) {
+    constexpr float TOLERANCE = 1e-3f;
+    return (std::floor(after / step + TOLERANCE) + 1) * step;
 }
 
 std::chrono::system_clock::time_point Calendar() {

@@ -29,5 +29,8 @@ std::int64_t Frame();
 float Scale();
 void SetScale(float scale);
 std::chrono::system_clock::time_point Calendar();
+// The game time after `after` at which an ambient motion paced at `step` seconds takes its next pose. All
+// paces share one grid, so that their poses fall in the same frames and the frames between them rest.
+float NextPose(float after, float step);
 
 }  // namespace Time

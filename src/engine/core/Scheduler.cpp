@@ -67,6 +67,18 @@ std::optional<std::int64_t> Scheduler::NextDueFrame(const Clock& clock) const {
     return next;
 }
 
+bool Scheduler::IsAnyDue(const Clock& clock) const {
+    return std::ranges::any_of(parked, [&clock](const Parked& entry) {
+        if (entry.job->IsCancelled() || entry.wake.condition) return true;
+        if (entry.wake.awaited && !entry.wake.awaited->IsOver()) return false;
+        return clock.frame >= entry.wake.frame && clock.time + TIME_TOLERANCE >= entry.wake.time;
+    });
+}
+
+std::size_t Scheduler::ConditionWaits() const {
+    return std::ranges::count_if(parked, [](const Parked& entry) { return entry.wake.condition != nullptr; });
+}
+
 bool Scheduler::IsDue(const Parked& entry, const Clock& clock) {
     if (clock.frame < entry.wake.frame || clock.time + TIME_TOLERANCE < entry.wake.time) return false;
     try {

@@ -18,6 +18,10 @@ public:
     // The frame from which something may be due, on a clock that keeps its scale: this frame for a wait
     // on a condition, which is asked every frame. None when nothing waits.
     std::optional<std::int64_t> NextDueFrame(const Clock& clock) const;
+    // Whether a pass this frame would resume anything; a wait on a condition always counts.
+    bool IsAnyDue(const Clock& clock) const;
+    // How many coroutines wait on a condition, for a developer who wonders what is due every frame.
+    std::size_t ConditionWaits() const;
     void AbandonAll();
 
 private:

@@ -41,6 +41,7 @@ private:
     };
 
     void LateUpdate() override;
+    bool IsAtRest() const override { return !playing && particles.empty(); }
     void OnDisabled() override;
     void Emit();
 

@@ -29,6 +29,7 @@ private:
     };
 
     void LateUpdate() override;
+    bool IsAtRest() const override { return !emitting && marks.empty(); }
 
     std::deque<Mark> marks;
 };

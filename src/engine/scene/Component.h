@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -35,6 +36,8 @@ public:
     // overrides this as well to rest; whatever gives it work again must come through input, a routine
     // or a call from a component that does not rest.
     virtual bool IsAtRest() const { return false; }
+    // The game time at which a component at rest has something to do again by itself.
+    virtual float RestsUntil() const { return std::numeric_limits<float>::infinity(); }
     // Whether the engine calls any per-frame callback of this component. Known after its first frame.
     bool HasFrameCallbacks() const { return plainCallbacks != ALL_PLAIN; }
 

@@ -139,3 +139,10 @@ Affine Object::ToWorld() const {
 void Object::SetWorldPosition(Vec2 world) {
     position = (parent ? parent->ToWorld().Inverse() * world : world) - AnchorPoint();
 }
+
+bool Object::IsSeen() const {
+    for (const Object* object = this; object; object = object->Parent()) {
+        if (object->alpha <= 0) return false;
+    }
+    return true;
+}

@@ -56,6 +56,8 @@ public:
     int order = 0;  // Added to the parent's.
     float z = 0;    // Added to the parent's; lower is nearer.
     float alpha = 1;
+    // Whether it and every parent have some alpha: what is wholly transparent moves no pixel.
+    bool IsSeen() const;
     bool grey = false;
     bool takesPointer = true;
 

@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 
+#include <limits>
 #include <typeinfo>
 #include <utility>
 
@@ -95,6 +96,16 @@ bool World::IsAtRest() const {
     return std::ranges::none_of(components, [](const Ref<Component>& component) {
         return component && component->running && component->HasFrameCallbacks() && !component->IsAtRest();
     });
+}
+
+float World::NextWake() const {
+    float next = std::numeric_limits<float>::infinity();
+    for (const Ref<Component>& component : components) {
+        const Component* resting = component.Get();
+        if (resting && resting->running && resting->HasFrameCallbacks())
+            next = std::min(next, resting->RestsUntil());
+    }
+    return next;
 }
 
 std::string World::Unrest() const {

@@ -59,6 +59,8 @@ private:
     // True when a frame would only move the clock on: no scene to build or show, no component to create,
     // start or destroy, and every running component with per-frame callbacks at rest.
     bool IsAtRest() const;
+    // The earliest game time at which a resting component has something to do by itself.
+    float NextWake() const;
     // What keeps the world from resting, for a developer who wonders.
     std::string Unrest() const;
     void NotifyPause(bool paused);

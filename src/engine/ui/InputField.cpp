@@ -96,6 +96,11 @@ void InputField::FocusNextField() {
     (next == fields.end() ? fields.front() : *next)->OnPointerDown({});
 }
 
+bool InputField::IsAtRest() const {
+    return !HasFocus() && label->isUserInput && label->text == (isSecret ? Concealed(value) : value) &&
+           (!placeholder || placeholder->IsActive() == value.empty()) && (!caret || !caret->IsActive());
+}
+
 void InputField::LateUpdate() {
     label->isUserInput = true;
     label->text = isSecret ? Concealed(value) : value;

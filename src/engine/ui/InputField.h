@@ -31,6 +31,7 @@ public:
 
 private:
     void LateUpdate() override;
+    bool IsAtRest() const override;
     std::size_t Neighbour(int direction) const;
     void Replace(std::size_t from, std::size_t to, std::string_view text);
     void FocusNextField();

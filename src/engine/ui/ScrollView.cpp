@@ -58,6 +58,11 @@ void ScrollView::OnScroll(const PointerEvent& event) {
     onDragBegan.Raise();
 }
 
+bool ScrollView::IsAtRest() const {
+    return !content || (!finger && draggedThisFrame == 0 && velocity == 0 &&
+                        Offset() == std::clamp(Offset(), 0.0f, MaxOffset()));
+}
+
 void ScrollView::LateUpdate() {
     const float delta = Time::Delta();
     if (!content || delta <= 0) return;

@@ -34,6 +34,7 @@ public:
 
 protected:
     void LateUpdate() override;
+    bool IsAtRest() const override;
     void OnDisabled() override;
 
 private:

@@ -22,6 +22,7 @@ public:
 
 private:
     void Update() override;
+    bool IsAtRest() const override { return !hasStarted || paused; }
     void OnDisabled() override { Stop(); }
     Routine Run(std::filesystem::path file);
     Routine ShowAll(std::filesystem::path file);

@@ -14,9 +14,11 @@ constexpr float FIELD_INSET = 6;
 // Enlarges a backdrop on screens beyond the shapes that it was drawn for.
 class CoversScreen final : public Component {
     void OnEnabled() override { LateUpdate(); }
-    void LateUpdate() override {
+    void LateUpdate() override { object().size = Covering(); }
+    bool IsAtRest() const override { return object().size == Covering(); }
+    Vec2 Covering() const {
         const Vec2 needed = object().GetScene().camera.ViewSize() / BACKDROP_SIZE;
-        object().size = BACKDROP_SIZE * std::max({1.0f, needed.x, needed.y});
+        return BACKDROP_SIZE * std::max({1.0f, needed.x, needed.y});
     }
 };
 

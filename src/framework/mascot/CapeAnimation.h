@@ -15,12 +15,17 @@ public:
 private:
     void OnFirstFrame() override { StartRoutine(Sway(object().position)); }
 
+    // The same poses in every lap, each turned once and held for a step.
+    static constexpr int POSES_A_SECOND = 15;
+
     Routine Sway(Vec2 initialAnchoredPosition) {
-        for (float elapsed = 0;; elapsed = std::fmod(elapsed + Time::Delta(), animationDuration)) {
-            const float value = capeCurve.Evaluate(elapsed / animationDuration);
+        const int poses = std::max(1, static_cast<int>(animationDuration * POSES_A_SECOND));
+        for (int pose = 0;; pose = (pose + 1) % poses) {
+            const float value = capeCurve.Evaluate(static_cast<float>(pose) / static_cast<float>(poses));
             object().position = initialAnchoredPosition + movementRange * value;
             object().rotation = rotationRange * value;
-            co_await NextFrame{};
+            const float step = animationDuration / static_cast<float>(poses);
+            co_await Seconds{Time::NextPose(Time::Now(), step) - Time::Now()};
         }
     }
 };

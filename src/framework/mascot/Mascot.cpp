@@ -6,11 +6,14 @@
 namespace {
 
 constexpr float FOLLOW_RATE = 14;
+// Breathing and a lean look as smooth at this many poses a second, and each pose is drawn once.
+constexpr float IDLE_POSE_STEP = 1.0f / 15;
+constexpr float TIME_TOLERANCE = 1e-4f;
 constexpr float SETTLED_DEGREES = 0.05f;
 
 // Lands exactly, so that a limb at rest is drawn sharp and not redrawn.
-void Follow(float& value, float target) {
-    value = Lerp(value, target, Clamp01(FOLLOW_RATE * Time::Delta()));
+void Follow(float& value, float target, float seconds) {
+    value = Lerp(value, target, Clamp01(FOLLOW_RATE * seconds));
     if (std::abs(value - target) < SETTLED_DEGREES) value = target;
 }
 
@@ -65,21 +68,37 @@ Mascot::Joints Mascot::Target(bool talks) const {
     return {};
 }
 
+bool Mascot::Talks() const {
+    return speaking || (followsSpeech && MainSoundManager::Get().speechAudioSource->IsPlaying());
+}
+
+// Unseen, or between two poses of his idle motion.
+bool Mascot::IsAtRest() const {
+    return !object().IsSeen() || (!Talks() && lastPose >= 0 && Time::Now() + TIME_TOLERANCE < RestsUntil());
+}
+
+float Mascot::RestsUntil() const {
+    return object().IsSeen() && lastPose >= 0 ? Time::NextPose(lastPose, IDLE_POSE_STEP) : Component::RestsUntil();
+}
+
 void Mascot::Update() {
-    time += Time::Delta();
-    const bool talks = speaking || (followsSpeech && MainSoundManager::Get().speechAudioSource->IsPlaying());
+    const bool talks = Talks();
+    if (!talks && lastPose >= 0 && Time::Now() + TIME_TOLERANCE < RestsUntil()) return;
+    const float seconds = lastPose >= 0 ? Time::Now() - lastPose : Time::Delta();
+    lastPose = Time::Now();
+    time += seconds;
     const Joints target = Target(talks);
-    Follow(rig.head->rotation, target.head);
+    Follow(rig.head->rotation, target.head, seconds);
     if (posesLimbs) {
-        Follow(rig.figure->position.y, target.lift * object().size.y);
-        Follow(rig.figure->rotation, target.lean);
-        Follow(rig.tail->rotation, target.tail);
-        Follow(rig.leftArm->rotation, target.leftArm);
-        Follow(rig.rightArm->rotation, target.rightArm);
-        Follow(rig.leftLeg->rotation, target.leftLeg);
-        Follow(rig.rightLeg->rotation, target.rightLeg);
+        Follow(rig.figure->position.y, target.lift * object().size.y, seconds);
+        Follow(rig.figure->rotation, target.lean, seconds);
+        Follow(rig.tail->rotation, target.tail, seconds);
+        Follow(rig.leftArm->rotation, target.leftArm, seconds);
+        Follow(rig.rightArm->rotation, target.rightArm, seconds);
+        Follow(rig.leftLeg->rotation, target.leftLeg, seconds);
+        Follow(rig.rightLeg->rotation, target.rightLeg, seconds);
     }
-    Follow(rig.shadow->alpha, pose == Pose::Fly ? 0 : 1);
+    Follow(rig.shadow->alpha, pose == Pose::Fly ? 0 : 1, seconds);
     rig.thumb->SetActive(pose == Pose::ThumbsUp);
     rig.openHand->SetActive(pose != Pose::ThumbsUp);
     MoveMouth(talks);

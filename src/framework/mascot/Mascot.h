@@ -32,9 +32,13 @@ private:
     };
 
     void Update() override;
+    bool IsAtRest() const override;
+    float RestsUntil() const override;
+    bool Talks() const;
     Joints Target(bool talks) const;
     void MoveMouth(bool talks);
 
     float time = 0;
+    float lastPose = -1;  // The game time of the last pose; paced while he does not talk.
     RoutineHandle performance;
 };

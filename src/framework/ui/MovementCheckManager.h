@@ -18,6 +18,11 @@ private:
 
     void OnEnabled() override;
     void Update() override;
+    bool IsAtRest() const override {
+        return settleTimeLeft == 0 && std::ranges::all_of(previousLocations, [this](Vec2 seen) {
+                   return seen == objectTransfom->WorldPosition();
+               });
+    }
 
     Ref<Object> objectTransfom;
     std::array<Vec2, noMovementFrames> previousLocations{};

@@ -1,10 +1,19 @@
 #include "framework/utils/MainThreadQueue.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Task.h"
 
 void MainThreadQueue::AddJob(std::function<void()> newJob) {
+    {
+        const std::scoped_lock lock(mutex);
+        if (newJob) jobs.push_back(std::move(newJob));
+    }
+    WakeMainThread();
+}
+
+bool MainThreadQueue::IsAtRest() const {
     const std::scoped_lock lock(mutex);
-    if (newJob) jobs.push_back(std::move(newJob));
+    return jobs.empty();
 }
 
 std::function<void()> MainThreadQueue::TakeOldest() {

@@ -18,7 +18,8 @@ private:
     void OnDestroyed() override { wkr = nullptr; }
     void Update() override;
     std::function<void()> TakeOldest();
+    bool IsAtRest() const override;
 
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::deque<std::function<void()>> jobs;
 };

@@ -21,9 +21,14 @@ constexpr Color CARD_COLORS[] = {Palette::LETTERS, Palette::NUMBERS, Palette::LO
 class CentersRow final : public Component {
     void LateUpdate() override {
         auto& layout = object().Get<Layout>();
-        const float cards = object().ChildCount() * (CARD_SIZE.x + layout.style.gap.x) - layout.style.gap.x;
-        const float padding = std::max(ROW_MARGIN, (object().Parent()->RectSize().x - cards) / 2);
+        const float padding = Padding();
         if (std::exchange(layout.style.padding.x, padding) != padding) layout.Arrange();
+    }
+    bool IsAtRest() const override { return object().Get<Layout>().style.padding.x == Padding(); }
+    float Padding() const {
+        const float gap = object().Get<Layout>().style.gap.x;
+        const float cards = object().ChildCount() * (CARD_SIZE.x + gap) - gap;
+        return std::max(ROW_MARGIN, (object().Parent()->RectSize().x - cards) / 2);
     }
 };
 

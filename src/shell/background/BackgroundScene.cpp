@@ -13,6 +13,8 @@ constexpr int MEADOW_ORDER = 10;
 constexpr float FADE_TIME = 0.45f;
 constexpr float CLOUD_REACH = 270;
 constexpr float CLOUD_CROSSING_TIME = 260;
+// About a pixel of drift at 1280x720.
+constexpr float CLOUD_POSE_STEP = 2.0f / 15;
 
 // The trigger "trigger" fades the object out and hides it; showing it brings it back whole.
 Animator& AddLeaving(Object& object) {
@@ -52,8 +54,9 @@ Object& AddClouds(Object& root) {
         Object& puff = Kit::Image(layer, Picture("meadow/cloud"), {.at = {0, cloud.y}, .size = Vec2{cloud.x}},
                                   Palette::WHITE.WithAlpha(0.88f))
                            .object();
-        puff.Add<Animator>()
-            .AddState("cloud_fly", CLOUD_CROSSING_TIME)
+        auto& drift = puff.Add<Animator>();
+        drift.poseStep = CLOUD_POSE_STEP;
+        drift.AddState("cloud_fly", CLOUD_CROSSING_TIME)
             .Animate(Prop::X(puff), {-CLOUD_REACH, CLOUD_REACH}, Ease::Linear)
             .Loop();
     }

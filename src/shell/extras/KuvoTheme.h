@@ -18,6 +18,7 @@ private:
     void OnFirstFrame() override;
     void OnDisabled() override { StopKuvoTheme(); }
     void Update() override;
+    bool IsAtRest() const override { return !isOn; }
 
     void SetPlayKuvoTheme(bool play);
     void LoadAssets();

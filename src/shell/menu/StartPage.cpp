@@ -7,6 +7,9 @@
 
 namespace {
 
+// The play button's beckoning is smooth enough at this many poses a second.
+constexpr float BECKON_POSE_STEP = 1.0f / 15;
+
 constexpr float GREETING_TIME = 2.2f;
 
 void AddLogo(Object& page) {
@@ -33,8 +36,9 @@ void AddLogo(Object& page) {
 
 void AddPlayButton(Object& page, MenuManager& menu) {
     Object& holder = page.AddChild("play holder", {.at = {72, -32}});
-    holder.Add<Animator>()
-        .AddState("beckon", 3)
+    auto& beckon = holder.Add<Animator>();
+    beckon.poseStep = BECKON_POSE_STEP;
+    beckon.AddState("beckon", 3)
         .Animate(Prop::Scale(holder),
                  Curve::Keyed({{0.6f, 1}, {0.7f, 1.08f}, {0.8f, 1}, {0.9f, 1.05f}, {1, 1}}))
         .Loop();

@@ -6,6 +6,10 @@ constexpr float SHARE_OF_SCREEN_HEIGHT = 0.15f;
 
 }  // namespace
 
+bool Swiper::IsAtRest() const {
+    return Input().Touches().empty();
+}
+
 void Swiper::Update() {
     const std::vector<Touch>& touches = Input().Touches();
     if (touches.size() != 1 || !touches[0].HasEnded() || touches[0].IsDragging()) return;

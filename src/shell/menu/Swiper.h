@@ -9,6 +9,7 @@ public:
 
 private:
     void Update() override;
+    bool IsAtRest() const override;
 
     Ref<MenuManager> mm;
 };

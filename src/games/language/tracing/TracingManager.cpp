@@ -34,7 +34,7 @@ void TracingManager::ShowStars() {
     starParticleSystem->ShowStars();
 }
 
-void TracingManager::Update() {
+void TracingManager::UpdateGame() {
     if (!isTracing) return;
     const float moved = Distance(std::exchange(lastMousePosition, Input().Pixel()), Input().Pixel());
     audioSource->pitch = Lerp(pitchMin, pitchMax, moved / PIXELS_A_FRAME_AT_MAX_PITCH);

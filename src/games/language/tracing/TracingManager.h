@@ -25,7 +25,7 @@ protected:
     void ShowStars();
 
 private:
-    void Update() override;
+    void UpdateGame() override;
     void OnTraceStarted();
     void OnTraceEnded();
     void OnTraceFailed();

@@ -123,8 +123,7 @@ void NumbersManager::OnKuvoClick() {
 }
 
 // Kuvo's mouth opens and closes while speech plays, and rests a little before the clip ends.
-void NumbersManager::Update() {
-    BaseSessionedGameManager::Update();
+void NumbersManager::UpdateGame() {
     const AudioSource& speech = *sm->speechAudioSource;
     if (!speech.IsPlaying()) {
         kuvoIdleSpriteEnabled = true;

@@ -56,7 +56,7 @@ public:
 private:
     void OnAssetsLoaded(const std::vector<AudioClip>& assets) override;
     void Setup() override;
-    void Update() override;
+    void UpdateGame() override;
 
     int ButtonCount() const { return static_cast<int>(buttons.size()); }
     bool IsSpeaking() const;
