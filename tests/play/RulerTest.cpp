@@ -236,6 +236,43 @@ TEST_F(Rulers, OneFingerDragsAndTwoTurnAboutTheFingerThatStays) {
     EXPECT_TRUE(Game().answerButtons[0]->interactable);
 }
 
+// Turned upright and pushed up, or far to the side, the ruler stays whole in sight: under the progress
+// bar and left of the numbers.
+TEST_F(Rulers, StaysUnderTheProgressBarAndClearOfTheNumbers) {
+    Open("ruler");
+    AwaitRound(1);
+    const Vec2 pivot = OnRuler(-3), start = OnRuler(3);
+    driver->Down(pivot, 0);
+    driver->Down(start, 1);
+    const Vec2 arm = start - pivot;
+    for (int step = 1; step <= 15; ++step) {
+        const float a = -Radians(6.0f * static_cast<float>(step));
+        driver->Move(pivot + Vec2{arm.x * std::cos(a) - arm.y * std::sin(a),
+                                  arm.x * std::sin(a) + arm.y * std::cos(a)},
+                     1);
+    }
+    driver->Up(1);
+    driver->Up(0);
+    ASSERT_NEAR(std::abs(AngleDifference(Ruler().object().rotation, 0)), 90, 1);
+
+    const std::vector<Seen> pictures = Sight::Take().pictures;
+    const auto bar =
+        std::ranges::find_if(pictures, [](const Seen& seen) { return seen.name.starts_with("progress"); });
+    ASSERT_NE(bar, pictures.end());
+    const float barBottom = bar->rect.max.y;
+    const float numbersLeft = Target("answer 0").rect.min.x;
+    const auto bounds = [&] {
+        const Rect world = Ruler().object().WorldBounds();
+        const Vec2 a = Pixel(world.min), b = Pixel(world.max);
+        return Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    };
+    driver->Drag(OnRuler(0), OnRuler(0) + Vec2{0, -500});
+    EXPECT_GE(bounds().min.y, barBottom);
+    driver->Drag(OnRuler(0), OnRuler(0) + Vec2{600, 0});
+    EXPECT_LE(bounds().max.x, numbersLeft);
+    EXPECT_GE(bounds().min.y, barBottom);
+}
+
 TEST_F(Rulers, ShakesWhenLeftAloneAndCreepsBackOntoTheTable) {
     Open("ruler");
     AwaitRound(1);
