@@ -78,6 +78,20 @@ INSTANTIATE_TEST_SUITE_P(
                     std::pair{"Sweden", "numbers_hand_ten"}, std::pair{"Poland", "numbers_hand"},
                     std::pair{"Hindi", "numbers_hand"}, std::pair{"Hindi", "numbers_hand_ten"}));
 
+// The hand shows each number as it is tapped, not a moment later.
+TEST_F(CountingHand, TheHandChangesWithTheTap) {
+    Open("numbers_hand");
+    AwaitPlay();
+    for (const int number : {3, 1, 4, 2, 4, 1}) {
+        AwaitSilence();
+        Tap(fmt::format("number {}", number));
+        Wait(1.0f / 30);
+        EXPECT_EQ(Game().hand->currentNumber, number);
+        for (int count = 1; count <= std::ssize(Game().hand->fingers); ++count)
+            EXPECT_EQ(Game().hand->fingers[count - 1]->IsActiveInTree(), count == number) << count;
+    }
+}
+
 TEST_F(CountingHand, OneNumberSpeaksItselfAndTheHandByTurns) {
     Open("numbers_hand");
     AwaitPlay();
