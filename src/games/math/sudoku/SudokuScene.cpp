@@ -1,9 +1,7 @@
 #include "games/math/sudoku/SudokuScene.h"
 
-#include <algorithm>
-#include <array>
-
 #include "framework/GameScene.h"
+#include "games/math/common/SchoolDigits.h"
 #include "games/math/sudoku/SudokuManager.h"
 #include "localization/I18n.h"
 
@@ -65,20 +63,6 @@ float BoardSide(const Tuning& tuning) {
            static_cast<float>(tuning.box - 1) * tuning.boxGap;
 }
 
-// Tamil schools teach the digits 0 to 9; the Tamil numerals belong to old writing.
-constexpr std::array SCHOOLS_WRITE_0_TO_9{"ta"};
-
-std::vector<std::string> Digits() {
-    const AppLocaleLanguageSettings& language = *GameHost::Current()->appSettings->currentLanguageSettings;
-    const bool ownDigits =
-        std::ranges::find(SCHOOLS_WRITE_0_TO_9, language.code) == SCHOOLS_WRITE_0_TO_9.end();
-    std::vector<std::string> digits;
-    for (int n = 0; n <= 9; ++n)
-        digits.push_back(ownDigits && std::ssize(language.numbers) > n ? language.numbers[n]
-                                                                       : std::to_string(n));
-    return digits;
-}
-
 void AddBoxTiles(Object& frame, const Tuning& tuning) {
     const float span =
         static_cast<float>(tuning.box) * tuning.cell + static_cast<float>(tuning.box - 1) * tuning.gap;
@@ -114,7 +98,7 @@ GridSquare& AddSquare(SudokuManager& game, Object& parent, const Tuning& tuning,
     if (hasPictures) square.spriteTemplates = Pictures();
     square.correctClip = Sound("ui/correct");
     square.incorrectClip = Sound("ui/wrong");
-    square.digits = Digits();
+    square.digits = SchoolDigits();
     square.sudokuManager = game;
     button.pressSound = {};  // The square sounds its own click.
     button.onClick.Add(&square, &GridSquare::OnClicked);
@@ -125,7 +109,7 @@ void AddChoices(SudokuManager& game, Vec2 at, const Tuning& tuning, bool hasPict
     const int count = tuning.box * tuning.box;
     Object& choices = Kit::Grid(*game.gameContainer, "choices", {.at = at},
                                 {.columns = tuning.choiceColumns, .gap = Vec2{CHOICE_GAP}});
-    const std::vector<std::string> digits = Digits();
+    const std::vector<std::string> digits = SchoolDigits();
     for (int value = 1; value <= count; ++value) {
         Button& button =
             Kit::Card(choices, fmt::format("answer {}", value), {.size = Vec2{tuning.choice}}, CHOICE_COLOR);
