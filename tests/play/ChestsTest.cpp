@@ -20,12 +20,22 @@ struct Chests : PlayTest {
     // The number in the wheel's box, as the child reads it.
     int Shown() const { return Wheel().activeNumber ? std::stoi(Wheel().activeNumber->text) : -1; }
 
+    // The number that a child reads in the live wheel's box.
+    int SeenInBox() const {
+        const Vec2 box = PixelOf(*Wheel().activeBox);
+        for (const Seen& seen : Sight::Take().texts) {
+            if (seen.rect.Contains(box) && seen.object->tag == TreasureScroller::CLICKABLE)
+                return std::stoi(seen.name);
+        }
+        return -1;
+    }
+
     // Taps the live wheel's arrows until it shows `number`.
     void TurnTo(int number) {
         const int round = Game().sessionCounter;
         for (int taps = 0; Shown() != number; ++taps) {
             ASSERT_LT(taps, 30) << "the wheel never came to " << number;
-            Tap(fmt::format("wheel {} {}", round, Shown() < number ? "down" : "up"));
+            Tap(fmt::format("wheel {} {}", round, Shown() < number ? "up" : "down"));
         }
     }
 
@@ -75,8 +85,7 @@ struct Chests : PlayTest {
         ASSERT_TRUE(play);
         ASSERT_THAT(play->rounds, SizeIs(5));
         EXPECT_EQ(play->rounds[0].incorrectAnswersCount, 1);
-        for (int round = 1; round < 5; ++round)
-            EXPECT_EQ(play->rounds[round].incorrectAnswersCount, 0);
+        for (int round = 1; round < 5; ++round) EXPECT_EQ(play->rounds[round].incorrectAnswersCount, 0);
         EXPECT_THAT(play->incorrectAnswerList, ElementsAre(wrongAnswer));
     }
 };
@@ -170,6 +179,46 @@ TEST_F(Chests, AnAnswerDuringTheQuestionOpensTheRoundFirst) {
     const auto play = LeaveWithOneFinishedPlay();
     ASSERT_TRUE(play);
     EXPECT_THAT(play->rounds, SizeIs(5));
+}
+
+// A wheel flicked and let go glides on for a while, and settles on a whole number. Wherever it comes to
+// rest, the number that the child sees in its box is the one judged: one that rests on the answer opens
+// the round every time.
+TEST_F(Chests, AFlickedWheelIsJudgedWhereItComesToRest) {
+    Open("chests_subtraction");
+    int glidedLong = 0;
+    for (int round = 1; round <= 5; ++round) {
+        AwaitRound(round);
+        const int asked = Asked();
+        // Flicks from nought, each a little stronger, until one comes to rest on the answer.
+        for (int flick = 0;; ++flick) {
+            ASSERT_LT(flick, 80) << "no flick ended on " << asked;
+            TurnTo(0);
+            const ScrollView& scroll = *Wheel().scrollRect;
+            const Vec2 from = PixelOf(scroll.object());
+            driver->Down(from);
+            for (int frame = 1; frame <= 5; ++frame)
+                driver->Move(from - Vec2{0, static_cast<float>((3 + flick) * frame)});
+            driver->Up();
+            float glide = 0;
+            for (int still = 0; still < 10; glide += 1.0f / 60) {
+                const float offset = scroll.Offset();
+                Wait(1.0f / 60);
+                still = scroll.Offset() == offset ? still + 1 : 0;
+            }
+            const float perNumber = scroll.MaxOffset() / static_cast<float>(Wheel().numbers.size() - 1);
+            const float between = std::remainder(scroll.Offset(), perNumber);
+            EXPECT_NEAR(between, 0, 0.05f) << "at rest the box holds one whole number, not half of two";
+            if (SeenInBox() < asked) continue;
+            ASSERT_EQ(SeenInBox(), asked) << "the flicks grow by less than a number";
+            if (glide > TreasureScroller::CHECK_DELAY) ++glidedLong;
+            break;
+        }
+        Await(
+            fmt::format("round {} to take the {} at rest", round, asked), [&] { return !Wheel().isActive; },
+            TreasureScroller::CHECK_DELAY + 0.2f);
+    }
+    EXPECT_GT(glidedLong, 0) << "no flick glided for longer than the wait before a check";
 }
 
 // Each show ends the game, on its own timeline.

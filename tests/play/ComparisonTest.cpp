@@ -84,6 +84,32 @@ TEST_F(Comparing, TheSignsOpenOnlyOnceBothSidesAreCounted) {
     });
 }
 
+// A group of one or two is drawn large, and the other group of its round at the very same size, so that
+// the pictures' size never tells which side holds more.
+TEST_F(Comparing, BothGroupsOfARoundAreDrawnAtOneSize) {
+    Open("comparison");
+    int mixedRounds = 0;
+    for (int round = 1; round <= 5; ++round) {
+        AwaitRound(round);
+        std::vector<float> sides[2];
+        for (const Seen& picture : Sight::Take().pictures) {
+            for (int i = 0; i < 2; ++i) {
+                const auto& side = i == 0 ? Game().left : Game().right;
+                if (picture.object->FindAbove<Animator>() == side.objects->Find<Animator>())
+                    sides[i].push_back(std::max(picture.rect.Size().x, picture.rect.Size().y));
+            }
+        }
+        ASSERT_FALSE(sides[0].empty() || sides[1].empty());
+        const auto [low, high] = std::ranges::minmax(sides[0]);
+        EXPECT_NEAR(low, high, 1) << "round " << round;
+        for (const float size : sides[1]) EXPECT_NEAR(size, sides[0].front(), 1) << "round " << round;
+        if (std::min(sides[0].size(), sides[1].size()) <= 2 && sides[0].size() != sides[1].size())
+            ++mixedRounds;
+        Tap(RightSign());
+    }
+    EXPECT_GT(mixedRounds, 0) << "no round set a small group against a larger one";
+}
+
 // The left dial of the counting game. The right one stays at nought, so the round never ends.
 struct DialPlay : Comparing {
     void SetUp() override {

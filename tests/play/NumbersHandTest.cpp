@@ -78,6 +78,30 @@ INSTANTIATE_TEST_SUITE_P(
                     std::pair{"Sweden", "numbers_hand_ten"}, std::pair{"Poland", "numbers_hand"},
                     std::pair{"Hindi", "numbers_hand"}, std::pair{"Hindi", "numbers_hand_ten"}));
 
+// Tamil schools teach the digits 0 to 9, and so the numbers are written so in Tamil, up to ten alike.
+TEST_F(CountingHand, WritesTamilNumbersAsItsSchoolsDo) {
+    StartWithChild("Hindi", "ta");
+    OpenByTaps("numbers_hand_ten");
+    AwaitPlay();
+    for (int number = Game().NumbersRange.From; number < Game().NumbersRange.To; ++number)
+        EXPECT_TRUE(ShowsText(std::to_string(number))) << number;
+    EXPECT_FALSE(ShowsText("௬"));
+}
+
+// The hand shows each number as it is tapped, not a moment later.
+TEST_F(CountingHand, TheHandChangesWithTheTap) {
+    Open("numbers_hand");
+    AwaitPlay();
+    for (const int number : {3, 1, 4, 2, 4, 1}) {
+        AwaitSilence();
+        Tap(fmt::format("number {}", number));
+        Wait(1.0f / 30);
+        EXPECT_EQ(Game().hand->currentNumber, number);
+        for (int count = 1; count <= std::ssize(Game().hand->fingers); ++count)
+            EXPECT_EQ(Game().hand->fingers[count - 1]->IsActiveInTree(), count == number) << count;
+    }
+}
+
 TEST_F(CountingHand, OneNumberSpeaksItselfAndTheHandByTurns) {
     Open("numbers_hand");
     AwaitPlay();

@@ -88,6 +88,9 @@ TEST_P(PuzzleTile, IsSolvedByTapsWithEveryPictureOnceAndNamed) {
         Await("the name",
               [&] { return ShowsText(word->Name()) || ShowsText(Unicode::ToUpper(word->Name())); });
         EXPECT_TRUE(HasHeard(word->Spoken().Name()));
+        const Rect name = Game().objectNameContainer->WorldBounds();
+        for (const auto& tile : Game().currentRoundImage)
+            EXPECT_FALSE(name.Touches(tile->object().WorldBounds())) << "the name covers the picture";
         AwaitProgress(round, ROUNDS);
     }
     AwaitEndScreen();

@@ -45,6 +45,19 @@ struct Rulers : PlayTest {
         return thing.RectSize().x * Length(thing.ToWorld().x) / Unit();
     }
 
+    // Swings the second finger, pressed at `end`, about the first, pressed at `pivot`, by `degrees`
+    // counter-clockwise in the world, in `steps` moves.
+    void SwingSecondFinger(Vec2 pivot, Vec2 end, float degrees, int steps) const {
+        const Vec2 arm = end - pivot;
+        for (int step = 1; step <= steps; ++step) {
+            // Screen y grows downwards, so a counter-clockwise turn in the world is clockwise here.
+            const float a = -Radians(degrees * static_cast<float>(step) / static_cast<float>(steps));
+            driver->Move(pivot + Vec2{arm.x * std::cos(a) - arm.y * std::sin(a),
+                                      arm.x * std::sin(a) + arm.y * std::cos(a)},
+                         1);
+        }
+    }
+
     // Holds the ruler with one finger and turns it with a second one, in small steps, until it lies
     // along the thing (either way round).
     void TurnRulerAlongThing() {
@@ -57,16 +70,7 @@ struct Rulers : PlayTest {
             const Vec2 pivot = OnRuler(-3), start = OnRuler(3);
             driver->Down(pivot, 0);
             driver->Down(start, 1);
-            const float turn = off();
-            const Vec2 arm = start - pivot;
-            constexpr int STEPS = 12;
-            for (int step = 1; step <= STEPS; ++step) {
-                // Screen y grows downwards, so a counter-clockwise turn in the world is clockwise here.
-                const float a = -Radians(turn * static_cast<float>(step) / STEPS);
-                const Vec2 turned{arm.x * std::cos(a) - arm.y * std::sin(a),
-                                  arm.x * std::sin(a) + arm.y * std::cos(a)};
-                driver->Move(pivot + turned, 1);
-            }
+            SwingSecondFinger(pivot, start, off(), 12);
             driver->Up(1);
             driver->Up(0);
         }
@@ -213,13 +217,7 @@ TEST_F(Rulers, OneFingerDragsAndTwoTurnAboutTheFingerThatStays) {
     driver->Down(end, 1);
     driver->Down(OnRuler(0), 2);  // A third finger is not counted.
     EXPECT_EQ(Ruler().TouchCount(), 2);
-    const Vec2 arm = end - pivot;
-    for (int step = 1; step <= 10; ++step) {
-        const float a = -Radians(3.0f * static_cast<float>(step));
-        driver->Move(pivot + Vec2{arm.x * std::cos(a) - arm.y * std::sin(a),
-                                  arm.x * std::sin(a) + arm.y * std::cos(a)},
-                     1);
-    }
+    SwingSecondFinger(pivot, end, 30, 10);
     EXPECT_NEAR(ruler.rotation, 30, 0.5f);
     // Turned about the held finger, and slid along its length with the mover: the held point stays on
     // the ruler's middle line.
@@ -234,6 +232,37 @@ TEST_F(Rulers, OneFingerDragsAndTwoTurnAboutTheFingerThatStays) {
     // The numbers are open once the ruler was touched in the round.
     EXPECT_TRUE(Game().HasMovedRuler());
     EXPECT_TRUE(Game().answerButtons[0]->interactable);
+}
+
+// Turned upright and pushed up, or far to the side, the ruler stays whole in sight: under the progress
+// bar and left of the numbers.
+TEST_F(Rulers, StaysUnderTheProgressBarAndClearOfTheNumbers) {
+    Open("ruler");
+    AwaitRound(1);
+    const Vec2 pivot = OnRuler(-3), start = OnRuler(3);
+    driver->Down(pivot, 0);
+    driver->Down(start, 1);
+    SwingSecondFinger(pivot, start, 90, 15);
+    driver->Up(1);
+    driver->Up(0);
+    ASSERT_NEAR(std::abs(AngleDifference(Ruler().object().rotation, 0)), 90, 1);
+
+    const std::vector<Seen> pictures = Sight::Take().pictures;
+    const auto bar =
+        std::ranges::find_if(pictures, [](const Seen& seen) { return seen.name.starts_with("progress"); });
+    ASSERT_NE(bar, pictures.end());
+    const float barBottom = bar->rect.max.y;
+    const float numbersLeft = Target("answer 0").rect.min.x;
+    const auto bounds = [&] {
+        const Rect world = Ruler().object().WorldBounds();
+        const Vec2 a = Pixel(world.min), b = Pixel(world.max);
+        return Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    };
+    driver->Drag(OnRuler(0), OnRuler(0) + Vec2{0, -500});
+    EXPECT_GE(bounds().min.y, barBottom);
+    driver->Drag(OnRuler(0), OnRuler(0) + Vec2{600, 0});
+    EXPECT_LE(bounds().max.x, numbersLeft);
+    EXPECT_GE(bounds().min.y, barBottom);
 }
 
 TEST_F(Rulers, ShakesWhenLeftAloneAndCreepsBackOntoTheTable) {

@@ -110,6 +110,14 @@ TEST_F(Sorting, AFieldTakesWhatIsLetGoOverItAndTheBorderSendsAThingHome) {
 
     // Across field one to field two: only field two takes it.
     const std::string kind = things[0]->tag;
+    const Picture picture = things[0]->Get<SortingObjectBehaviour>().ObjImage->Get<Sprite>().picture;
+    const auto hinted = [&](int field) {
+        std::vector<std::string> seen;
+        for (const Ref<Sprite>& hint : Field(field).hints)
+            seen.push_back(hint->object().IsActiveInTree() ? hint->picture.Name() : "");
+        return seen;
+    };
+    EXPECT_THAT(hinted(1), testing::Each(""));
     driver->Down(Target(things[0]->name).Center());
     for (const Vec2 at : {one, one + Vec2{0, 40}, two}) {
         driver->Move(at);
@@ -120,6 +128,9 @@ TEST_F(Sorting, AFieldTakesWhatIsLetGoOverItAndTheBorderSendsAThingHome) {
     EXPECT_THAT(Field(0).objects, IsEmpty());
     ASSERT_THAT(Field(1).objects, SizeIs(1));
     EXPECT_EQ(Field(1).object().tag, kind);
+    EXPECT_THAT(hinted(1), testing::ElementsAre("", picture.Name(), picture.Name()))
+        << "the places still empty show faintly what the field takes";
+    EXPECT_THAT(hinted(0), testing::Each(""));
 
     // One of the same kind is refused even by the empty field, since the other field holds its kind.
     const auto same = std::ranges::find_if(things, [&](const Ref<Object>& t) { return t && t->tag == kind; });
@@ -135,6 +146,7 @@ TEST_F(Sorting, AFieldTakesWhatIsLetGoOverItAndTheBorderSendsAThingHome) {
     driver->Drag(Target(twin).Center(), two);
     Wait(0.7f);
     EXPECT_THAT(Field(1).objects, SizeIs(2));
+    EXPECT_THAT(hinted(1), testing::ElementsAre("", "", picture.Name()));
 
     // Let go at the screen's edge, a thing flies back to its tile; let go on the board, it stays there.
     const auto other =

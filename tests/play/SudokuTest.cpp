@@ -124,6 +124,32 @@ TEST_F(Sudoku, WritesTheDigitsAsTheLanguageDoes) {
     EXPECT_EQ(Grid().gridSquares.at(given)->numberText->text, "१");
 }
 
+// In the Indian edition the tip is written in the language played, not in the menu's, and a Tamil board
+// has the digits that Tamil schools teach.
+struct SudokuTongue : Sudoku, testing::WithParamInterface<const char*> {};
+
+TEST_P(SudokuTongue, WritesTheTipInTheLanguagePlayed) {
+    const std::string code = GetParam();
+    StartWithChild("Hindi", code);
+    OpenByTaps("sudoku");
+    Await("the board", [&] { return !Grid().gridSquares.empty() && Game().canPlay; });
+    const std::string tip = I18n::GetContentText("sudoku.tip");
+    EXPECT_NE(tip, I18n::GetText("sudoku.tip")) << "the menu's Hindi";
+    EXPECT_TRUE(ShowsText(tip));
+    if (code == "ta") {
+        for (const char* digit : {"1", "2", "3", "4"}) EXPECT_TRUE(ShowsText(digit)) << digit;
+        EXPECT_FALSE(ShowsText("௧"));
+    }
+    EXPECT_THAT(log.TakeProblems(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SudokuTongue, testing::Values("ta", "mr", "pa", "gu", "kn", "en-IN"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
+
 // The tooltip goes with the first tap on a square, and its button brings it back.
 TEST_F(Sudoku, TheTooltipHidesOnTheFirstSquareAndTogglesOnItsButton) {
     Open("sudoku");

@@ -1,5 +1,7 @@
 #include "games/logic/colourselector/ColourSelectorScene.h"
 
+#include <map>
+
 #include "framework/GameScene.h"
 #include "games/logic/colourselector/ColorSelectorGameManager.h"
 #include "games/logic/colourselector/ItemClickDelegator.h"
@@ -13,6 +15,9 @@ struct ColourSet {
     Color color;
     std::vector<std::string> things;  // Ids in the word table.
 };
+
+// The word table's own pictures of these are of another colour than their box.
+const std::map<std::string, std::string> OWN_PICTURES = {{"umbrella", "colourselector/umbrella"}};
 
 const std::vector<ColourSet> COLOURS = {
     {"orange", Color::Hex(0xFF9424), {"carrot", "orange", "fox", "tiger", "pumpkin"}},
@@ -46,7 +51,9 @@ Object& AddBox(ColorSelectorGameManager& game, const ColourSet& colour,
     }
     for (const std::string& id : colour.things) {
         const Word& word = words.at(id);
-        filler.itemsTemplates.push_back({id, word.picture, "word." + id, word.Spoken()});
+        const auto own = OWN_PICTURES.find(id);
+        const Picture picture = own == OWN_PICTURES.end() ? word.picture : Picture(own->second);
+        filler.itemsTemplates.push_back({id, picture, "word." + id, word.Spoken()});
     }
     filler.create = [&game](Object& place, const ItemTemplate& item) { MakeThing(game, place, item); };
     return box;

@@ -6,6 +6,9 @@
 
 namespace {
 
+// A pale sky rather than white, so that a white thing such as the sheep stands out on its card.
+constexpr Color CARD_COLOR = Color::Hex(0xE3EEFB);
+
 constexpr int ROUNDS = 6;
 constexpr float START_DELAY = 3.6f;
 static_assert(START_DELAY >= SortingManager::LEAST_START_DELAY);
@@ -77,7 +80,7 @@ void AddBoard(SortingManager& game) {
         Object& body = slot.AddChild(fmt::format("tile {}", i), FILL);
         auto& tile = body.Add<SortingTile>();
         Object& card = body.AddChild("card", {.stretch = {1, 1}, .active = false});
-        card.Add<Shape>(Palette::WHITE, Kit::CORNER_RADIUS, Kit::LIP);
+        card.Add<Shape>(CARD_COLOR, Kit::CORNER_RADIUS, Kit::LIP);
         AddStars(body, {}, 0.5f);
         AnimateTile(tile, card);
         round.tiles[i] = tile;

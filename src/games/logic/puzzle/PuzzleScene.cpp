@@ -20,8 +20,11 @@ constexpr float SLIDE_FROM = 340;  // Where the next picture waits, right of the
 constexpr float SLIDE_TIME = 0.8f;
 constexpr float CHEER_TIME = 0.8f;
 constexpr float CHEER_STAGGER = 0.06f;
-constexpr Vec2 NAME_SIZE{124, 32};
-constexpr float NAME_TEXT = 18;
+// The name stands left of the finished picture, above the mascot and under the back button, so that it
+// covers none of the picture.
+constexpr Vec2 NAME_AT{-114, 18};
+constexpr Vec2 NAME_SIZE{104, 44};
+constexpr float NAME_TEXT = 17;
 constexpr float POP_TIME = 0.35f;
 
 // A tile: the object the game turns, its face that eases each turn in and cheers, and its picture.
@@ -78,17 +81,13 @@ Animator& AddSlidingBoard(Object& parent, const std::string& name, int side, Puz
 }
 
 void AddName(PuzzleManager& game, Object& parent) {
-    Object& holder =
-        parent.AddChild("name", {.at = {BOARD_AT.x, BOARD_AT.y - BOARD / 2 + NAME_SIZE.y / 2 + 4},
-                                 .size = NAME_SIZE,
-                                 .order = 5,
-                                 .active = false});
+    Object& holder = parent.AddChild("name", {.at = NAME_AT, .size = NAME_SIZE, .order = 5, .active = false});
     Object& panel = Kit::Panel(holder, "panel", FILL, Palette::WHITE);
     auto& pop = holder.Add<Animator>();
     pop.AddState("pop", POP_TIME).Animate(Prop::Scale(panel), {0.4f, 1.1f, 1}, Ease::Out).Then("shown");
     pop.AddState("shown");
     game.objectName = Kit::Label(panel, "", {.size = {-10, -4}, .stretch = {1, 1}},
-                                 {.size = NAME_TEXT, .color = Palette::LOGIC.Darker(0.3f), .wrap = false});
+                                 {.size = NAME_TEXT, .color = Palette::LOGIC.Darker(0.3f)});
     game.objectName->object().Add<LanguageReplacer>();
     game.objectNameImageContainer = Kit::Image(panel, {}, {.active = false});
     game.objectNameContainer = holder;

@@ -55,6 +55,8 @@ void SortingCategoryField::Place(Object& dropped) {
     placed.Get<Collider>().SetEnabled(false);
     dropped.Destroy();
     AddObject(placed);
+    if (objects.size() == 1) kindPicture = behaviour.ObjImage->Get<Sprite>().picture;
+    ShowHints();
 
     SortingManagerKana& game = *SortingManagerKana::gameManager;
     game.Replace(dropped, placed);
@@ -68,6 +70,16 @@ void SortingCategoryField::AddObject(Object& placed) {
 void SortingCategoryField::ResetState() {
     objects.clear();
     object().tag = EMPTY_TAG;
+    kindPicture = {};
+    ShowHints();
+}
+
+void SortingCategoryField::ShowHints() {
+    for (std::size_t i = 0; i < hints.size(); ++i) {
+        if (!hints[i]) continue;
+        hints[i]->picture = kindPicture;
+        hints[i]->object().SetActive(kindPicture && i >= objects.size());
+    }
 }
 
 void SortingCategoryField::ShowStars() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Game.h"
+#include "engine/draw/Sprite.h"
 #include "engine/input/Collider.h"
 #include "framework/feedback/StarsCelebration.h"
 
@@ -20,6 +21,9 @@ public:
     Ref<Collider> area;
     std::array<Ref<Object>, PLACES> positions;  // Each with an animator: "ObjectJump", "Bounce".
     std::array<Ref<StarsCelebration>, PLACES> stars;
+    // A faint picture in each place, unseen until the field has its kind, then that of its first thing in
+    // every place still empty: the field shows what it takes.
+    std::array<Ref<Sprite>, PLACES> hints;
     std::vector<Ref<Object>> objects;  // In the order placed.
 
     bool IsFull() const { return std::ssize(objects) == PLACES; }
@@ -33,9 +37,15 @@ public:
 private:
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnFirstFrame() override { object().tag = EMPTY_TAG; }
+    void OnFirstFrame() override {
+        object().tag = EMPTY_TAG;
+        ShowHints();
+    }
 
     bool IsOver(Object& dropped) const;
     void Place(Object& dropped);
+    void ShowHints();
     void SendBack(Object& refused);
+
+    Picture kindPicture;  // The first thing's, once the field has its kind.
 };

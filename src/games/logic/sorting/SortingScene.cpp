@@ -21,9 +21,23 @@ constexpr Vec2 PLACE_SIZE{42, 42};
 constexpr float PLACE_STEP = 47;
 constexpr std::array FIELD_COLORS{Color::Hex(0xB79BFF), Color::Hex(0xFFB86B)};
 constexpr Vec2 SPAWN_POINT{BOARD_X, 150};  // Above the top of the screen.
+constexpr Color SOCKET_COLOR = Palette::WHITE.WithAlpha(0.5f);
+constexpr Color SOCKET_EDGE = Palette::WHITE.WithAlpha(0.9f);
+constexpr float SOCKET_BORDER = 1.2f;
+constexpr float HINT_ALPHA = 0.3f;  // A field's faint picture of the kind that it takes.
 
 constexpr float BORDER_THICKNESS = 14;
 constexpr Vec2 BORDER_REACH{186, 106};  // A thing held at the edge of a 16:9 screen reaches it.
+
+// A place for a thing, on the board or in a field: a pale hollow, which reads as empty when nothing
+// lies in it.
+Object& AddSocket(Object& parent, const std::string& name, Vec2 at, Vec2 size) {
+    Object& socket = parent.AddChild(name, {.at = at, .size = size});
+    Shape& hollow = socket.Add<Shape>(SOCKET_COLOR, Kit::CORNER_RADIUS);
+    hollow.border = SOCKET_BORDER;
+    hollow.borderColor = SOCKET_EDGE;
+    return socket;
+}
 
 void AddBounce(Object& holder) {
     Animator& animator = holder.Add<Animator>();
@@ -44,10 +58,7 @@ void AddBoard(SortingManagerKana& game) {
         for (int column = 0; column < 3; ++column) {
             const Vec2 at{TILE_STEP_X * static_cast<float>(column - 1),
                           TILE_STEP_Y * (0.5f - static_cast<float>(row))};
-            Object& tile = Kit::Box(board, fmt::format("tile {}", round.tiles.size()),
-                                    {.at = at, .size = TILE_SIZE}, Palette::WHITE, Kit::CORNER_RADIUS)
-                               .object();
-            tile.Get<Shape>().lip = Kit::LIP;
+            Object& tile = AddSocket(board, fmt::format("tile {}", round.tiles.size()), at, TILE_SIZE);
             AddBounce(tile);
             round.tiles.emplace_back(tile);
         }
@@ -63,10 +74,11 @@ SortingCategoryField& AddField(SortingManagerKana& game, int index) {
     auto& sorting = field.Add<SortingCategoryField>();
     sorting.area = field.Add<Collider>();
     for (int i = 0; i < SortingCategoryField::PLACES; ++i) {
-        Object& place =
-            field.AddChild(fmt::format("place {}", i),
-                           {.at = {0, PLACE_STEP * static_cast<float>(1 - i)}, .size = PLACE_SIZE});
-        place.Add<Shape>(Palette::WHITE.WithAlpha(0.45f), Kit::CORNER_RADIUS);
+        Object& place = AddSocket(field, fmt::format("place {}", i),
+                                  {0, PLACE_STEP * static_cast<float>(1 - i)}, PLACE_SIZE);
+        Object& hint = place.AddChild("hint", {.size = THING.size, .active = false});
+        hint.alpha = HINT_ALPHA;
+        sorting.hints[i] = hint.Add<Sprite>();
         AddBounce(place);
         sorting.positions[i] = place;
         sorting.stars[i] = AddStars(place, {}, 0.4f);

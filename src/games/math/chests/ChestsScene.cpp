@@ -21,8 +21,17 @@ constexpr float LID_OVERLAP = 8;
 // A wheel: one number in its box, half of each neighbour showing.
 constexpr float NUMBER_HEIGHT = 20;
 constexpr float WINDOW_HEIGHT = 44;
-constexpr float WHEEL_WIDTH = 23;
-constexpr float WHEEL_GAP = 4;
+// A drum holds its greatest number whole, two digits as well as one, with the drums still apart.
+struct DrumSize {
+    float width;
+    float gap;
+};
+constexpr DrumSize ONE_DIGIT{.width = 23, .gap = 4};
+constexpr DrumSize TWO_DIGITS{.width = 25, .gap = 2.5f};
+
+DrumSize DrumFor(int top) {
+    return top >= 10 ? TWO_DIGITS : ONE_DIGIT;
+}
 constexpr float WHEELS_Y = 6;  // From the body's middle.
 constexpr Vec2 ARROW_SIZE{23, 15};
 constexpr float ARROW_GAP = 4;
@@ -175,24 +184,26 @@ void AddSumQuestion(TreasureCountingAdditionNumbersManager& game, Object& board)
 
 // --- The lock ---
 
-Object& AddArrow(TreasureScroller& wheel, Object& parent, const std::string& name, float y, bool isUp) {
+// The numbers run down the drum from nought, so the arrow that points up rolls the drum up, to the
+// greater numbers: it moves the scroll bar down. The one that points down goes back towards nought.
+Object& AddArrow(TreasureScroller& wheel, Object& parent, const std::string& name, float y, bool pointsUp) {
     Object& arrow = parent.AddChild(name, {.at = {0, y}, .size = ARROW_SIZE, .active = false});
-    arrow.AddChild("look", FILL).Add<Sprite>(Picture(isUp ? "chests/arrow-up" : "chests/arrow-down"));
+    arrow.AddChild("look", FILL).Add<Sprite>(Picture(pointsUp ? "chests/arrow-up" : "chests/arrow-down"));
     auto& button = arrow.Add<Button>();
     button.padding = 5;
-    if (isUp) {
-        button.onClick.Add(&wheel, &TreasureScroller::OnUpArrow);
-    } else {
+    if (pointsUp) {
         button.onClick.Add(&wheel, &TreasureScroller::OnDownArrow);
+    } else {
+        button.onClick.Add(&wheel, &TreasureScroller::OnUpArrow);
     }
     return arrow;
 }
 
-Text& AddWheelNumber(Object& list, int value) {
+Text& AddWheelNumber(Object& list, int value, float width) {
     Object& item =
         list.AddChild(fmt::format("{}", value),
                       {.at = {0, -(WINDOW_HEIGHT - NUMBER_HEIGHT) / 2 - NUMBER_HEIGHT * (value + 0.5f)},
-                       .size = {WHEEL_WIDTH, NUMBER_HEIGHT},
+                       .size = {width, NUMBER_HEIGHT},
                        .anchor = Anchor::TOP});
     item.tag = TreasureScroller::CLICKABLE;
     item.Add<HitArea>();
@@ -209,9 +220,10 @@ Text& AddWheelNumber(Object& list, int value) {
 }
 
 TreasureScroller& AddWheel(Object& lock, int index, int top) {
-    const float x = (static_cast<float>(index) - (WHEELS - 1) / 2.0f) * (WHEEL_WIDTH + WHEEL_GAP);
+    const DrumSize drum = DrumFor(top);
+    const float x = (static_cast<float>(index) - (WHEELS - 1) / 2.0f) * (drum.width + drum.gap);
     Object& body = lock.AddChild(fmt::format("wheel {}", index + 1),
-                                 {.at = {x, WHEELS_Y}, .size = {WHEEL_WIDTH, WINDOW_HEIGHT}});
+                                 {.at = {x, WHEELS_Y}, .size = {drum.width, WINDOW_HEIGHT}});
     auto& wheel = body.Add<TreasureScroller>();
     wheel.ACTIVE_COLOR = WHEEL_INK;
     wheel.DEFAULT_COLOR = WHEEL_DIM;
@@ -220,30 +232,33 @@ TreasureScroller& AddWheel(Object& lock, int index, int top) {
 
     Object& glow = body.AddChild(
         "glow",
-        {.size = {WHEEL_WIDTH + 12, WINDOW_HEIGHT + 2 * ARROW_SIZE.y + 14}, .order = -2, .active = false});
+        {.size = {drum.width + 12, WINDOW_HEIGHT + 2 * ARROW_SIZE.y + 14}, .order = -2, .active = false});
     glow.Add<Shape>(Palette::SUN.WithAlpha(0.8f), 9);
     auto& pulse = glow.Add<Animator>();
     pulse.AddState("pulse", 1.2f).Animate(Prop::Alpha(glow), {1, 0.55f, 1}).Loop();
     wheel.clickOverlay = glow;
 
-    Kit::Image(body, Picture("chests/drum"), {.size = {WHEEL_WIDTH, WINDOW_HEIGHT}, .order = -1});
+    Kit::Image(body, Picture("chests/drum"), {.size = {drum.width, WINDOW_HEIGHT}, .order = -1});
     Object& window = body.AddChild("numbers", {.stretch = {1, 1}});
     window.Add<Mask>(4);
     auto& scroll = window.Add<ScrollView>(ScrollView::Vertical);
     scroll.retention = 0.02f;  // A flick comes to rest soon, so the check finds the wheel still.
     scroll.content = window.AddChild(
         "list",
-        {.size = {WHEEL_WIDTH, NUMBER_HEIGHT * static_cast<float>(top + 1) + WINDOW_HEIGHT - NUMBER_HEIGHT},
+        {.size = {drum.width, NUMBER_HEIGHT * static_cast<float>(top + 1) + WINDOW_HEIGHT - NUMBER_HEIGHT},
          .anchor = Anchor::TOP,
          .pivot = Anchor::TOP});
-    for (int value = 0; value <= top; ++value) AddWheelNumber(*scroll.content, value);
+    for (int value = 0; value <= top; ++value) AddWheelNumber(*scroll.content, value, drum.width);
+    // A lock shows only the numbers that have been set, and the one being set.
+    window.alpha = 0;
+    wheel.numbersWindow = window;
     wheel.scrollRect = scroll;
-    Kit::Image(body, Picture("chests/drum-shade"), {.size = {WHEEL_WIDTH, WINDOW_HEIGHT}, .order = 1})
+    Kit::Image(body, Picture("chests/drum-shade"), {.size = {drum.width, WINDOW_HEIGHT}, .order = 1})
         .object()
         .takesPointer = false;
 
     Object& box =
-        body.AddChild("box", {.size = {WHEEL_WIDTH + 5, NUMBER_HEIGHT + 4}, .order = 2, .active = false});
+        body.AddChild("box", {.size = {drum.width + 5, NUMBER_HEIGHT + 4}, .order = 2, .active = false});
     box.takesPointer = false;
     box.Add<Sprite>(Picture("chests/box"));
     wheel.activeBox = box;

@@ -1,6 +1,8 @@
 #include "games/math/chests/TreasureScroller.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "engine/input/HitTest.h"
 
@@ -8,6 +10,8 @@ namespace {
 
 // A scroll bar's value this close to an end stands at it.
 constexpr float AT_END = 1e-4f;
+constexpr float AT_REST = 0.05f;   // Units from a number at which the wheel stands on it.
+constexpr float SETTLE_RATE = 14;  // The share a second of the way to the nearest number.
 
 }  // namespace
 
@@ -30,13 +34,37 @@ void TreasureScroller::OnFirstFrame() {
     SetActiveNumberColor();
 }
 
-// The scroll view reports no change of its own, so the wheel looks for one after it has moved.
+// The scroll view reports no change of its own, so the wheel looks for one after it has moved. A wheel let
+// go still glides for a while: the check waits for the last of that movement, as for a tap, and a wheel
+// at rest settles on the nearest number, so that the box never holds half of two.
 void TreasureScroller::LateUpdate() {
     if (!scrollRect) return;
     const float offset = scrollRect->Offset();
-    if (offset == seenOffset) return;
-    seenOffset = offset;
-    OnScroll();
+    if (offset != seenOffset) {
+        seenOffset = offset;
+        OnScroll();
+        if (check.IsRunning() && !scrollRect->IsDragged()) RestartCheck();
+        return;
+    }
+    if (scrollRect->IsEnabled() && !scrollRect->IsDragged() && scrollRect->velocity == 0) Settle();
+}
+
+void TreasureScroller::Settle() {
+    const float step = NumberStep();
+    if (step <= 0) return;
+    const float offset = scrollRect->Offset();
+    const float target = std::clamp(std::round(offset / step) * step, 0.0f, scrollRect->MaxOffset());
+    if (std::abs(target - offset) < AT_REST) {
+        if (target != offset) scrollRect->SetOffset(target);
+        seenOffset = scrollRect->Offset();
+        return;
+    }
+    scrollRect->SetOffset(offset + (target - offset) * Clamp01(SETTLE_RATE * Time::Delta()));
+}
+
+// The numbers stand one step apart over the scroll range, from the first to the last.
+float TreasureScroller::NumberStep() const {
+    return numbers.size() > 1 ? scrollRect->MaxOffset() / static_cast<float>(numbers.size() - 1) : 0;
 }
 
 void TreasureScroller::Activate(int expected) {
@@ -45,6 +73,7 @@ void TreasureScroller::Activate(int expected) {
         if (shown) shown->SetActive(true);
     }
     if (scrollRect) scrollRect->SetEnabled(true);
+    if (numbersWindow) numbersWindow->alpha = 1;
     isActive = true;
 }
 
@@ -104,7 +133,7 @@ void TreasureScroller::OnPointerUp(const PointerEvent&) {
 
 void TreasureScroller::RestartCheck() {
     StopAllRoutines();
-    StartRoutine(CheckAnswer());
+    check = StartRoutine(CheckAnswer());
 }
 
 // The number is whatever lies under the middle of the box, as a finger there would find it.

@@ -7,8 +7,9 @@
 
 // One number wheel of a chest's lock: numbers in a vertical scroll view, two arrows and a fixed box.
 // The number under the box is the child's answer, read by a ray through the box; it is checked 1 s
-// after the last arrow tap or release, and a wrong one is reported 2 s later still. The wheel does not
-// snap, and it takes input whenever it is active, whether or not the game is taking answers.
+// after the last arrow tap or release, or after the glide that follows a release, and a wrong one is
+// reported 2 s later still. At rest it settles on a whole number. It takes input whenever it is active,
+// whether or not the game is taking answers.
 class TreasureScroller final : public Component, public PressHandler {
 public:
     // The numbers' objects carry this tag, as a number under the box must.
@@ -26,6 +27,7 @@ public:
     Ref<Object> activeBox;  // Where the answer is read.
     Ref<Object> clickOverlay;
     Ref<ScrollView> scrollRect;
+    Ref<Object> numbersWindow;  // Unseen until the wheel's first round.
     AudioClip scrollBarClickClip;
     // Of the scroll bar's range from 0 (bottom) to 1 (top); 1/(N-1) moves one of N numbers.
     float scrollIncrement = 0.09f;
@@ -54,6 +56,8 @@ private:
     void OnPointerUp(const PointerEvent&) override;
 
     void Step(float change);
+    void Settle();
+    float NumberStep() const;
     void RestartCheck();
     void SetActiveNumber();
     void SetActiveNumberColor();
@@ -61,4 +65,5 @@ private:
 
     Ref<MainSoundManager> sm;
     float seenOffset = 0;
+    RoutineHandle check;
 };

@@ -14,7 +14,7 @@ using ClockSet = ClockManager::ClockSet;
 constexpr int ROUNDS = 6;  // The most that the progress bar shows.
 constexpr Vec2 CLOCK_AT{-8, -13};
 constexpr float RADIUS = 76;
-constexpr float NUMERAL_RADIUS = 0.75f * RADIUS;
+constexpr float NUMERAL_RADIUS = 0.72f * RADIUS;  // Clear of the hour ticks, "10" and "11" too.
 constexpr float NUMERAL_SIZE = 17;
 constexpr Vec2 MINUTE_HAND{9, 0.84f * RADIUS};
 constexpr Vec2 HOUR_HAND{14, 0.56f * RADIUS};

@@ -1,5 +1,7 @@
 #include "games/math/comparison/NumbersComparisonManager.h"
 
+#include <algorithm>
+
 #include "framework/utils/StaticFuncs.h"
 
 namespace {
@@ -9,7 +11,9 @@ constexpr float ANSWER_COOLDOWN = 1;
 constexpr float PAUSE_AFTER_STATEMENT = 0.5f;
 
 // One or two things are shown larger, so that they fill their side.
-float MagnificationFor(int count) {
+// Both groups of a round share the size of the larger one, so that size never tells which holds more.
+float MagnificationFor(int leftCount, int rightCount) {
+    const int count = std::max(leftCount, rightCount);
     return count == 1 ? 2.7f : count == 2 ? 2 : 1;
 }
 
@@ -71,8 +75,8 @@ void NumbersComparisonManager::PrepareDial(const Side& side) {
 }
 
 void NumbersComparisonManager::SetSpritesForTheSide(const Side& side, const Picture& sprite) const {
-    const Vec2 size =
-        StaticFuncs::GetSpriteProperSizeInBounds(imagesSize * MagnificationFor(side.count), sprite);
+    const Vec2 size = StaticFuncs::GetSpriteProperSizeInBounds(
+        imagesSize * MagnificationFor(left.count, right.count), sprite);
     int slotNumber = 0;
     for (Object* row : side.objects->Children()) {
         row->SetActive(slotNumber < side.count);

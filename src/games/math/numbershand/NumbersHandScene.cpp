@@ -97,7 +97,8 @@ Hand AddHand(Object& parent, const std::string& name, Vec2 at, float scale, floa
     react(animator.AddState("idle"));
     react(animator.AddState("change", 0.4f)
               .Animate(Prop::ScaleY(pose), {1, 0.88f, 1.04f, 1})
-              .At(0.12f, [&hand] { hand.SwapFingers(); })
+              // The fingers change with the tap; the squash follows them.
+              .At(0, [&hand] { hand.SwapFingers(); })
               .Then("idle"));
     react(animator.AddState("same", 0.5f)
               .Animate(Prop::Rotation(pose), {0, 6, -6, 3, 0})

@@ -1,6 +1,7 @@
 #include "games/math/numbershand/NumbersManager.h"
 
 #include "framework/analytics/FirebaseEventLogger.h"
+#include "games/math/common/SchoolDigits.h"
 #include "localization/LocaleHelper.h"
 
 void NumbersManager::OnAssetsLoaded(const std::vector<AudioClip>& assets) {
@@ -19,10 +20,11 @@ void NumbersManager::Setup() {
     BaseSessionedGameManager::Setup();
 
     const AppLocaleLanguageSettings& language = *gm->appSettings->currentLanguageSettings;
+    const std::vector<std::string> digits = SchoolDigits();
     for (int number = NumbersRange.From; number < NumbersRange.To; ++number) {
         Text& text = *buttonTexts.at(number - NumbersRange.From);
         if (!language.font.empty()) text.style.family = language.font;
-        if (static_cast<int>(language.numbers.size()) > number) text.text = language.numbers[number];
+        if (std::ssize(digits) > number) text.text = digits[number];
     }
     clickToClip = SESSION_COUNT / 2;
     currentlyPressedBtn = hand->currentNumber = ButtonCount();

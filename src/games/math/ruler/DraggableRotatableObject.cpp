@@ -117,6 +117,24 @@ void DraggableRotatableObject::SetDraggedPosition() {
         pointer2PrevPos = p2;
     }
     pointer1PrevPos = p1;
+    KeepInSight();
+}
+
+// Pushes the ruler back inside `inSight`, or centres it on an axis along which it is longer.
+void DraggableRotatableObject::KeepInSight() {
+    if (!inSight) return;
+    const Rect bounds = object().WorldBounds();
+    Vec2 shift{};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (bounds.Size()[axis] >= inSight->Size()[axis]) {
+            shift[axis] = inSight->Center()[axis] - bounds.Center()[axis];
+        } else if (bounds.min[axis] < inSight->min[axis]) {
+            shift[axis] = inSight->min[axis] - bounds.min[axis];
+        } else if (bounds.max[axis] > inSight->max[axis]) {
+            shift[axis] = inSight->max[axis] - bounds.max[axis];
+        }
+    }
+    if (shift != Vec2{}) object().SetWorldPosition(object().WorldPosition() + shift);
 }
 
 // Turns about the view axis around `pivot` by the angle from `from` to `to`, both seen from the pivot.

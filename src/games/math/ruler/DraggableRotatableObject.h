@@ -20,6 +20,8 @@ public:
 
     Event<> moveEvent;  // Every frame while a finger is on it inside the borders.
     Ref<Collider> borders;
+    // Where the fingers may take it, wholly in sight: under the progress bar and clear of the answers.
+    std::optional<Rect> inSight;
     Ref<Animator> animator;  // The shake, which moves a child: the game sets this object's rotation.
     // Answers the first finger at once: `liftSound` plays and `look`, a child, swells a little.
     AudioClip liftSound;
@@ -49,6 +51,7 @@ private:
     void SetDraggedPosition();
     void TurnAround(Vec2 pivot, Vec2 from, Vec2 to);
     void SlideAlong(float distance);
+    void KeepInSight();
     Routine DoShake();
 
     int touchCount = 0;

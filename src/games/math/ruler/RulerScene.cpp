@@ -16,6 +16,8 @@ constexpr Vec2 RULER_AT{-8, -62};
 constexpr Vec2 OBJECT_AT{-8, 24};
 // The ruler must overlap this: the table, clear of the mascot and the answers.
 constexpr Rect BORDERS{{-120, -98}, {124, 70}};
+// The fingers keep the whole ruler under the progress bar and left of the answers.
+constexpr Rect IN_SIGHT{{-176, -100}, {124, 74}};
 
 constexpr float ANSWERS_X = 146;
 constexpr Vec2 ANSWER_SIZE{40, 36};
@@ -81,6 +83,7 @@ DraggableRotatableObject& AddRuler(Object& parent) {
         .Loop();
     auto& ruler = holder.Add<DraggableRotatableObject>();
     ruler.borders = bordersCollider;
+    ruler.inSight = IN_SIGHT;
     ruler.animator = shake;
     ruler.look = look;
     ruler.liftSound = Sound("ui/drag");

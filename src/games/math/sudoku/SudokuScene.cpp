@@ -1,6 +1,7 @@
 #include "games/math/sudoku/SudokuScene.h"
 
 #include "framework/GameScene.h"
+#include "games/math/common/SchoolDigits.h"
 #include "games/math/sudoku/SudokuManager.h"
 #include "localization/I18n.h"
 
@@ -27,7 +28,7 @@ struct Tuning {
 constexpr Tuning SMALL{.box = 2,
                        .cell = 33,
                        .gap = 1.5f,
-                       .boxGap = 3,
+                       .boxGap = 5,
                        .digitSize = 21,
                        .choice = 36,
                        .choiceColumns = 2,
@@ -36,7 +37,7 @@ constexpr Tuning SMALL{.box = 2,
 constexpr Tuning LARGE{.box = 3,
                        .cell = 15.6f,
                        .gap = 0.6f,
-                       .boxGap = 1.8f,
+                       .boxGap = 3,
                        .digitSize = 10.5f,
                        .choice = Kit::ANSWER_SIZE,
                        .choiceColumns = 3,
@@ -48,6 +49,9 @@ constexpr float TIP_GAP = 5;
 constexpr float TIP_MARGIN = 2;
 constexpr float BOARD_RIGHT_GAP = 14;  // Between the board and the digit buttons.
 constexpr Color BOARD_COLOR = Color::Hex(0x5A6FA8);
+// Each box stands on a pale tile of its own, so that the board's blue parts the boxes.
+constexpr Color BOX_COLOR = Color::Hex(0xDCE6FA);
+constexpr float BOX_LINE = 0.6f;  // The share of the gap between boxes that stays blue.
 constexpr Color SELECTED_COLOR = Palette::SUN;
 constexpr Color GIVEN_COLOR = Palette::INK;
 // The numbers' blue, deep enough for white digits to read at 5:1.
@@ -59,12 +63,20 @@ float BoardSide(const Tuning& tuning) {
            static_cast<float>(tuning.box - 1) * tuning.boxGap;
 }
 
-std::vector<std::string> Digits() {
-    const std::vector<std::string>& numbers =
-        GameHost::Current()->appSettings->currentLanguageSettings->numbers;
-    std::vector<std::string> digits;
-    for (int n = 0; n <= 9; ++n) digits.push_back(std::ssize(numbers) > n ? numbers[n] : std::to_string(n));
-    return digits;
+void AddBoxTiles(Object& frame, const Tuning& tuning) {
+    const float span =
+        static_cast<float>(tuning.box) * tuning.cell + static_cast<float>(tuning.box - 1) * tuning.gap;
+    const float between = tuning.gap + tuning.boxGap;
+    const float corner = BoardSide(tuning) / 2 - span / 2;
+    const float tile = span + between * (1 - BOX_LINE);
+    for (int row = 0; row < tuning.box; ++row) {
+        for (int column = 0; column < tuning.box; ++column) {
+            const Vec2 at{-corner + static_cast<float>(column) * (span + between),
+                          corner - static_cast<float>(row) * (span + between)};
+            frame.AddChild(fmt::format("box {}", row * tuning.box + column), {.at = at, .size = Vec2{tile}})
+                .Add<Shape>(BOX_COLOR, tuning.cell / 5);
+        }
+    }
 }
 
 GridSquare& AddSquare(SudokuManager& game, Object& parent, const Tuning& tuning, bool hasPictures) {
@@ -86,7 +98,7 @@ GridSquare& AddSquare(SudokuManager& game, Object& parent, const Tuning& tuning,
     if (hasPictures) square.spriteTemplates = Pictures();
     square.correctClip = Sound("ui/correct");
     square.incorrectClip = Sound("ui/wrong");
-    square.digits = Digits();
+    square.digits = SchoolDigits();
     square.sudokuManager = game;
     button.pressSound = {};  // The square sounds its own click.
     button.onClick.Add(&square, &GridSquare::OnClicked);
@@ -97,7 +109,7 @@ void AddChoices(SudokuManager& game, Vec2 at, const Tuning& tuning, bool hasPict
     const int count = tuning.box * tuning.box;
     Object& choices = Kit::Grid(*game.gameContainer, "choices", {.at = at},
                                 {.columns = tuning.choiceColumns, .gap = Vec2{CHOICE_GAP}});
-    const std::vector<std::string> digits = Digits();
+    const std::vector<std::string> digits = SchoolDigits();
     for (int value = 1; value <= count; ++value) {
         Button& button =
             Kit::Card(choices, fmt::format("answer {}", value), {.size = Vec2{tuning.choice}}, CHOICE_COLOR);
@@ -118,7 +130,7 @@ void AddChoices(SudokuManager& game, Vec2 at, const Tuning& tuning, bool hasPict
 void AddTooltip(SudokuManager& game, Vec2 at, Vec2 size, float textSize, bool hasPictures) {
     Object& panel = Kit::Panel(*game.gameContainer, "tooltip panel", {.at = at, .size = size});
     game.tooltipLabel = Kit::Label(panel, " ", {.size = size - Vec2{8, 6}}, {.size = textSize});
-    game.tooltiptext = I18n::GetText(hasPictures ? "sudoku.tip.pictures" : "sudoku.tip");
+    game.tooltiptext = I18n::GetContentText(hasPictures ? "sudoku.tip.pictures" : "sudoku.tip");
     game.tooltipInfo = Kit::ShowAndHide(panel, true);
     game.tooltipIcon = Kit::RoundButton(*game.gameContainer, "tooltip", Picture("ui/info"),
                                         Kit::Corner(Anchor::TOP_RIGHT, 1), Palette::WHITE);
@@ -150,6 +162,7 @@ void BuildSudokuScene(Scene& scene, SudokuVariant variant) {
     Object& frame =
         game.gameContainer->AddChild("board", {.at = boardAt, .size = Vec2{side + 2 * tuning.boxGap}});
     frame.Add<Shape>(BOARD_COLOR, Kit::CORNER_RADIUS, Kit::LIP);
+    AddBoxTiles(frame, tuning);
     Object& squares = frame.AddChild("squares", {.size = Vec2{side}});
     auto& grid = squares.Add<SudokuGrid>();
     grid.store = squares.Add<SudokuData>();

@@ -43,7 +43,9 @@ constexpr float SWIPE_TIME = 1.6f;
 constexpr float BALL_FACE_SHARE = 0.7f;
 constexpr Color QUESTION_COLOR = Color::Hex(0xC2410C);
 constexpr Color CORRECT_COLOR = Color::Hex(0x15803D);
-constexpr Color NOT_COMPLETED_COLOR = Color::Hex(0x7048C8);
+// A number dialled and left unconfirmed keeps the colour of a question: it is not an answer yet.
+constexpr Color NOT_COMPLETED_COLOR = QUESTION_COLOR;
+constexpr float HIGHLIGHT_BEAT = 0.9f;
 constexpr std::array BALL_COLORS = {
     Color::Hex(0xE8503F), Color::Hex(0xF08C1A), Color::Hex(0xD9A400), Color::Hex(0x3FB950),
     Color::Hex(0x1FA398), Color::Hex(0x3D9BFF), Color::Hex(0x5B6CFF), Color::Hex(0x9B6BFF),
@@ -75,8 +77,14 @@ WheelTextNumsPair AddSlot(Object& wheel, int slot) {
     WheelTextNumsPair pair;
     const std::string name = fmt::format("slot {}", slot + 1);
     Object& parent = wheel.AddChild(name, {.at = OnCircle(ANSWER_RADIUS, slot), .order = 1});
-    parent.AddChild("AnswerHighlight", {.size = Vec2{HIGHLIGHT_SIDE}, .active = false})
-        .Add<Shape>(Palette::SUN, Shape::ROUND);
+    // The ring round the answer being dialled beats, so that its number reads as not yet given.
+    Object& highlight = parent.AddChild("AnswerHighlight", {.size = Vec2{HIGHLIGHT_SIDE}, .active = false});
+    highlight.Add<Shape>(Palette::SUN, Shape::ROUND);
+    highlight.Add<Animator>()
+        .AddState("beat", HIGHLIGHT_BEAT)
+        .Animate(Prop::Emphasis(highlight), {1, 1.12f, 1})
+        .Animate(Prop::Alpha(highlight), {1, 0.55f, 1})
+        .Loop();
     pair.parent = parent;
 
     Object& container = wheel.AddChild(name + " multiplier", {.order = 2});
@@ -114,8 +122,8 @@ void AddWheel(Game& game) {
 
     auto& fortune = wheel.Add<FortuneWheel>();
     fortune.wheelSpinSound = Sound("wheel/tick");
-    Object& thrower =
-        wheel.AddChild("star thrower", {.size = Vec2{1.6f * OUTER_RADIUS}, .layer = Layer::Celebration});
+    // Behind the rings, so that the stars stream out round the wheel and never over its numbers.
+    Object& thrower = wheel.AddChild("star thrower", {.size = Vec2{1.6f * OUTER_RADIUS}, .order = -1});
     fortune.starsThrower = thrower.Add<StarsCelebration>();
     fortune.starsThrower->stars = thrower.Add<ParticleSystem>(ParticleStyle{.picture = Picture("emoji/star"),
                                                                             .size = {7, 14},
