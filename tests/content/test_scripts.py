@@ -11,8 +11,14 @@ from content.previews import CHOOSE_LANGUAGE, Job, Session
 
 ROOT = Path(__file__).resolve().parents[2]
 DRIVES = ("build/sanitized/kuvo-drive", "build/dev/kuvo-drive")
-# Tiles whose scripts wait on speech, on a gate, on pictures popping in and on a press that must be taken.
-TILES = {"storydice": "creative/storydice", "emotions": "world/emotions", "flowers_find": "world/flowers"}
+# Tiles whose scripts wait on speech, on a gate, on pictures popping in and on presses that must be taken.
+TILES = {
+    "storydice": "creative/storydice",
+    "emotions": "world/emotions",
+    "flowers_find": "world/flowers",
+    "flowers_listen": "world/flowers",
+    "thermometer": "math/thermometer",
+}
 LANGUAGES = ("en", "hi", "uk")
 
 
