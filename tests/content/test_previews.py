@@ -11,22 +11,35 @@ from content.module import Module
 from content.previews import Job, Session, Window
 from content.project import Project
 
-# Answers as kuvo-drive does, with one target to press; a press changes what the screen shows.
+# Answers as kuvo-drive does, with one target to press and a second one from the third second on; a press is
+# heard, and changes what the screen shows.
 STAND_IN = """#!/usr/bin/python3
 import json, sys
 from PIL import Image
 log = open(sys.argv[0] + ".log", "a")
 log.write(" ".join(sys.argv[1:]) + "\\n")
-taps = 0
+taps, time, heard = 0, 0.0, []
 for line in sys.stdin:
     log.write(line)
     verb, *words = line.split()
     answer = {}
     if verb == "look":
         card = {"name": "card 0", "rect": [100, 200, 40, 20]}
-        answer = {"targets": [card, {"name": "language mr", "rect": [600, 300, 20, 20]}]}
+        menu = [
+            {"name": name, "rect": [600, 300 + 40 * at, 20, 20]}
+            for at, name in enumerate(("language mr", "language", "skip"))
+        ]
+        answer = {"targets": [card, *menu], "heard": heard}
+        if time >= 3:
+            answer["targets"].append({"name": "card 1", "rect": [300, 200, 40, 20]})
+        if taps == 1 and heard:
+            answer["problems"] = ["text 'card' overflows its box"]
+        heard = []
+    elif verb == "wait":
+        time += float(words[0])
     elif verb == "tap":
         taps += 1
+        heard.append({"clip": f"pairs.tap{taps}", "text": "", "at": time})
     elif verb == "shot":
         Image.new("RGB", (1280, 720), (40 * taps, 0, 0)).save(words[0])
     elif verb == "open" and words[0] == "broken":
@@ -35,7 +48,7 @@ for line in sys.stdin:
     if verb == "quit":
         break
 """
-SCRIPT = ["wait 5", "shot", "tap card 0", "tap lost", "shot"]
+SCRIPT = ["wait 5", "shot", "tap card 0", "shot"]
 SOURCES = {
     "src/engine/Engine.cpp": "// engine",
     "src/games/logic/pairs/Pairs.cpp": "// pairs",
@@ -103,30 +116,53 @@ class PreviewsTest(unittest.TestCase):
         self.shoot(languages=("mr",))
         commands = self.drive.with_suffix(".log").read_text()
         self.assertIn("--edition Hindi --size 1280x720 --seed 1", commands)
-        self.assertIn("look\ntap 610 310\nwait 2\nopen pairs_egg\n", commands)
+        menu = "look\nlook\ntap 610 390\nlook\nlook\ntap 610 350\nlook\nlook\ntap 610 310\nlook\nopen pairs_egg\n"
+        self.assertIn(menu, commands, "each press of the menu waits for its target")
         self.assertIn("open pairs_egg\nwait 5\nshot ", commands)
-        self.assertIn("look\ntap 120 210\nlook\nshot ", commands, "a target's middle; a missing one passes")
+        self.assertIn("look\ntap 120 210\nshot ", commands, "a target's middle")
         _, found = self.ask(languages=("mr",))
         shot = self.root / "built/pictures" / (found["pairs_egg", "mr"][0] + ".jpg")
         self.assertEqual(shot.read_bytes()[:2], b"\xff\xd8")
 
     def test_a_script_that_fails_or_shows_one_screen_names_its_tile_and_keeps_nothing(self):
-        for script, tile, problem in (
-            (["shot", "wait 1", "shot"], "pairs_egg", "fewer than 2 different screens (missed: none)"),
-            (["shot", "tap gone", "shot"], "pairs_egg", "missed: 'gone' among card 0, language mr"),
+        for script, problem in (
+            (["shot", "wait 1", "shot"], "fewer than 2 different screens"),
+            (["shot", "tap gone", "shot"], "shot 2: 'tap gone' found no target 'gone' among card 0, language mr, "),
+            (["drag card 0 -> card 2"], "shot 1: 'drag card 0 -> card 2' found no target 'card 2' among card 0"),
+            (["wait 2 for target card 1"], "shot 1: 'wait 2 for target card 1' still misses it after 2 s among card 0"),
+            (["shot", "wait 9 for no target card 0"], "shot 2: 'wait 9 for no target card 0' still sees it after 9 s"),
+            (["wait 1 for clip pairs.*"], "shot 1: 'wait 1 for clip pairs.*' still misses it after 1 s among nothing"),
+            (["tap card 0", "wait 1 for clip pairs.tap1", "wait 1 for clip pairs.tap1"], "among pairs.tap1"),
+            (["wait 1 for pairs"], "shot 1: 'wait 1 for pairs' waits for none of target, text, picture, clip"),
         ):
             with self.subTest(script=script):
                 with self.assertRaises(ContentError) as raised:
                     self.shoot(script=script)
-                self.assertIn(f"'{tile}' in English (en)", str(raised.exception))
+                self.assertIn("'pairs_egg' in English (en) at 1280x720: ", str(raised.exception))
                 self.assertIn(problem, str(raised.exception))
                 self.assertTrue(all(not found for found in self.ask(script=script)[1].values()))
 
         project = Project(self.root, self.root / "built", ["English"], self.cache)
         module = Module(project, self.root / "content/games/logic/pairs")
         project.previews.find(module, {"id": "broken"}, SCRIPT, "English", "en")
-        with self.assertRaisesRegex(ContentError, "'broken' in English .*'open broken': there is no tile broken"):
+        with self.assertRaisesRegex(ContentError, "'broken' in English .*'open broken' failed: there is no tile"):
             project.previews.shoot(self.drive, project.previews.missing(["English"]))
+
+    def test_a_wait_for_a_sight_and_a_press_run_the_game_until_it_is_there(self):
+        # Card 1 comes in the third second; each press is heard at once.
+        for script, polls, presses, seen in (
+            (("wait 5 for target card 1", "shot", "tap card 1", "wait 1 for clip *", "shot"), 30, 1, "look\nshot"),
+            (("tap card 1", "shot", "wait 2 for clip pairs.tap3 tapping card 0", "shot"), 36, 3, "look\ntap 320 210"),
+        ):
+            with self.subTest(script=script):
+                log = self.drive.with_suffix(".log")
+                log.unlink(missing_ok=True)
+                job = Job("English", "en", "pairs_egg", script, self.root / "tiles.json", "key")
+                self.assertEqual(len(Session(self.drive, self.root, job).play()), 2)
+                commands = log.read_text()
+                self.assertEqual(commands.count("wait 0.1\n"), polls, "polled until the sight came, and no further")
+                self.assertEqual(commands.count("tap "), presses)
+                self.assertIn(f"wait 0.1\n{seen}", commands, "what came was taken at once")
 
     def test_a_script_at_another_size_presses_the_same_points_of_the_world(self):
         for size, pixels in (
