@@ -155,6 +155,12 @@ protected:
         throw std::runtime_error("no statistics");
     }
 
+    int FinishedPlaysIn(const fs::path& statistics) const {
+        std::vector<std::string> games;
+        CollectFinishedGames(ParseJson(data.Read(statistics)), games);
+        return static_cast<int>(games.size());
+    }
+
     std::vector<fs::path> StoredFiles() const {
         std::vector<fs::path> files;
         for (const auto& entry : fs::recursive_directory_iterator(data.path)) {
@@ -405,6 +411,32 @@ TEST_F(PulledPlugs, DamagedFilesNeverStopADayOfPlay) {
         Tap("Gallery");
         Target("SavedPicture");
     }
+}
+
+// Files that have grown far beyond what their kind can hold, though what they hold is sound, are neither read
+// nor kept at their size: each is set aside as a damaged one would be, and the child plays on.
+TEST_F(PulledPlugs, StoredFilesTooLargeForTheirKindAreSetAsideUnread) {
+    PlayADay();
+    Quit();
+    const fs::path statistics = StatisticsFile();
+    const std::string padding((33 << 20) + 1, ' ');
+    std::vector<fs::path> huge{"preferences.json", statistics, "ContentCache/catalogue.json"};
+    for (const fs::path& file : StoredFiles()) {
+        if (file.filename().string().starts_with("guest-")) huge.push_back(file);
+    }
+    ASSERT_EQ(huge.size(), 4u) << "a guest";
+    for (const fs::path& file : huge) {
+        ASSERT_TRUE(data.Has(file)) << file;
+        data.Write(file, data.Read(file) + padding);
+    }
+    PlayADay();
+    Quit();
+    for (const fs::path& file : huge) {
+        EXPECT_GT(fs::file_size(data.path / (fs::path(file) += ".damaged")), padding.size()) << file;
+        EXPECT_LT(fs::file_size(data.path / file), padding.size()) << file;
+    }
+    EXPECT_EQ(FinishedPlaysIn(statistics), GAMES_A_DAY) << "the statistics of the day since";
+    EXPECT_TRUE(log.Holds("Restored from the last good copy"));
 }
 
 TEST_F(PulledPlugs, OddPreferencesNeverStopTheStart) {
