@@ -101,14 +101,23 @@ void Preferences::QueueWrite() {
     writer.Post([this] { WriteUnsaved(); });
 }
 
+// The content about to be replaced, which was whole when it was written, becomes the copy: a second name for
+// it rather than a second write. A death on the way leaves the file itself as it was.
+void Preferences::KeepLastGoodCopy() const {
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(file, ignored)) return;
+    std::filesystem::remove(lastGoodCopy, ignored);
+    std::filesystem::create_hard_link(file, lastGoodCopy, ignored);
+}
+
 void Preferences::WriteUnsaved() {
     std::unique_lock lock(unsavedMutex);
     const std::string text = unsaved;
     if (text.empty()) return;
     lock.unlock();
     try {
+        KeepLastGoodCopy();
         Files::WriteAtomically(file, text);
-        Files::WriteAtomically(lastGoodCopy, text);
         lock.lock();
         if (unsaved == text) unsaved.clear();
     } catch (const std::exception& error) {

@@ -18,7 +18,7 @@ public:
     static constexpr std::uintmax_t LARGEST_FILE = 4 << 20;
 
     // A file that cannot be read, or is too large to be one, is set aside, and the store starts from the
-    // last good copy that every write leaves beside it; else empty.
+    // last good copy, which each write leaves beside it one change behind; else empty.
     explicit Preferences(std::filesystem::path file);
     ~Preferences() { Save(); }
 
@@ -54,6 +54,7 @@ private:
     T Get(std::string_view key, T fallback) const;
     void Set(const std::string& key, Value value);
     void QueueWrite();
+    void KeepLastGoodCopy() const;
     void WriteUnsaved();
 
     std::filesystem::path file;

@@ -90,10 +90,13 @@ TEST_F(Storage, UnreadablePreferencesAreSetAsideEachTime) {
     EXPECT_EQ(folder.Read("preferences.last-good.json.damaged-2"), "[1]");
 }
 
-// Whatever is lost with the preferences, and however large they have grown, the last good copy gives back.
-TEST_F(Storage, DamagedOrHugePreferencesComeBackWholeFromTheirLastGoodCopy) {
+// Whatever is lost with the preferences, and however large they have grown, the last good copy gives back all
+// but the last change.
+TEST_F(Storage, DamagedOrHugePreferencesComeBackFromTheirLastGoodCopy) {
     Prefs().SetInt("VoiceRecordingTermsAgreement", 1);
     Prefs().SetString("PlayerProfiles", R"({"profiles":[]})");
+    Prefs().Save();
+    Prefs().SetInt("Tutorial", 1);
     Prefs().Save();
     const std::string huge = folder.Read("preferences.json") + std::string(Preferences::LARGEST_FILE, ' ');
     for (const std::string& damaged : {std::string("{\"Voice"), std::string(), huge}) {
