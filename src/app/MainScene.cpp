@@ -9,6 +9,7 @@
 #include "framework/gate/ParentalLockYear.h"
 #include "framework/utils/MainThreadQueue.h"
 #include "framework/video/VideoPlayerManager.h"
+#include "games/creative/common/SavedPictures.h"
 #include "games/creative/storydice/DiceGameTermsAgreementPopup.h"
 #include "platform/CoroutineController.h"
 #include "profiles/PlayerProfileManager.h"
@@ -80,6 +81,7 @@ void BuildMainScene(Scene& scene, const std::string& edition) {
     AddLanguageViews(root, gm);
     AddPlayerProfiles(root, gm);
     RecordingUploader::Use([] { return std::make_unique<Kuvo::AWS::AwsAudioUploader>(); });
+    SavedPictures::Tidy();
     AddMenuServices(root, gm);
     gm.settings->agreementsView = DiceGameTermsAgreementPopup::Build(root, Layer::Popup, 100);
     AddOutreach(root, gm);

@@ -3,7 +3,10 @@
 #include "platform/FileDescriptor.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
 #include <array>
+#include <limits>
 #include <mutex>
 #include <system_error>
 
@@ -113,11 +116,18 @@ void WriteAtomically(const fs::path& path, std::string_view content, Access acce
 }
 
 std::optional<std::string> Read(const fs::path& path) {
+    return Read(path, std::numeric_limits<std::uintmax_t>::max());
+}
+
+std::optional<std::string> Read(const fs::path& path, std::uintmax_t limit) {
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.IsOpen()) {
         if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
         Fail(path);
     }
+    struct stat status {};
+    if (fstat(file.number, &status) != 0) Fail(path);
+    if (static_cast<std::uintmax_t>(status.st_size) > limit) throw TooLarge(path, limit);
     std::string content;
     std::array<char, 1 << 16> block;
     while (const ssize_t count = read(file.number, block.data(), block.size())) {
@@ -125,9 +135,15 @@ std::optional<std::string> Read(const fs::path& path) {
             content.append(block.data(), static_cast<size_t>(count));
         else if (errno != EINTR)
             Fail(path);
+        // One that grows while it is read.
+        if (content.size() > limit) throw TooLarge(path, limit);
     }
     return content;
 }
+
+TooLarge::TooLarge(const fs::path& path, std::uintmax_t limit)
+    : std::runtime_error(
+          fmt::format("{} is larger than the {} bytes that it can rightly hold", path.string(), limit)) {}
 
 void SetAside(const fs::path& path) {
     std::error_code ignored;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,13 @@ void WriteAtomically(const std::filesystem::path& path, std::string_view content
 
 // Nothing when there is no such file; throws std::system_error when it cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& path);
+// The same for a file that cannot rightly be larger than `limit` bytes: a larger one throws TooLarge before
+// any of it is read.
+std::optional<std::string> Read(const std::filesystem::path& path, std::uintmax_t limit);
+
+struct TooLarge : std::runtime_error {
+    TooLarge(const std::filesystem::path& path, std::uintmax_t limit);
+};
 
 // Renames a damaged file to an unused "<name>.damaged[-N]", so that nothing overwrites it.
 void SetAside(const std::filesystem::path& path);

@@ -37,6 +37,20 @@ Task<> RegisterGuest(std::string identityPoolId, std::filesystem::path file) {
     }
 }
 
+// An identity id is some fifty characters.
+constexpr std::uintmax_t LARGEST_GUEST_FILE = 4096;
+
+// The stored guest identity; empty when there is none. The log never holds it.
+std::string ReadGuest(const std::filesystem::path& file) {
+    try {
+        return Files::Read(file, LARGEST_GUEST_FILE).value_or("");
+    } catch (const Files::TooLarge&) {
+        Log::Error("IdentityCredentials: The stored guest identity is too large and was set aside.");
+        Files::SetAside(file);
+        return "";
+    }
+}
+
 }  // namespace
 
 IdentityCredentials::IdentityCredentials(std::string identityPoolId, std::string idToken)
@@ -62,7 +76,7 @@ Task<CloudCredentials> IdentityCredentials::GetCredentials() {
             error.kind == "ResourceNotFoundException" || error.kind == "ValidationException";
         if (!isUnknown || !idToken.empty()) throw;
     }
-    if (Files::Read(GuestFile()) == std::exchange(identityId, {})) std::filesystem::remove(GuestFile());
+    if (ReadGuest(GuestFile()) == std::exchange(identityId, {})) std::filesystem::remove(GuestFile());
     co_await FetchIdentityId();
     co_await FetchCredentials();
     co_return credentials;
@@ -75,13 +89,13 @@ Task<> IdentityCredentials::FetchIdentityId() {
         co_return;
     }
     const auto file = GuestFile();
-    if (Files::Read(file).value_or("").empty()) {
+    if (ReadGuest(file).empty()) {
         auto& requests = PerRun<GuestRequests>().byFile;
         std::erase_if(requests, [](const auto& entry) { return entry.second.IsDone(); });
         if (!requests.contains(file)) requests.emplace(file, RegisterGuest(identityPoolId, file));
         co_await Task(requests.at(file));
     }
-    identityId = Files::Read(file).value_or("");
+    identityId = ReadGuest(file);
     if (identityId.empty()) throw CloudError("NoIdentityIssued", 0);
 }
 

@@ -51,8 +51,20 @@ std::string KeyFromKeyring(const fs::path& dataFolder, const std::stop_token& st
     return key;
 }
 
+// A damaged key file is set aside, for what it protected can no longer be opened.
 std::string KeyFromFile(const fs::path& file) {
-    if (const auto stored = AsKey(Files::Read(file))) return *stored;
+    std::optional<std::string> stored;
+    try {
+        stored = Files::Read(file, Crypto::KEY_SIZE);
+    } catch (const Files::TooLarge&) {
+        stored.emplace();
+    }
+    if (const auto key = AsKey(stored)) return *key;
+    if (stored) {
+        Log::Error("KeyStore: {} is damaged and was set aside; what it protected cannot be opened.",
+                   file.string());
+        Files::SetAside(file);
+    }
     const std::string key = Crypto::RandomBytes(Crypto::KEY_SIZE);
     Files::WriteAtomically(file, key, Files::Access::OwnerOnly);
     return key;

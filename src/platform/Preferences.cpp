@@ -4,26 +4,48 @@
 #include "platform/Files.h"
 #include "platform/Json.h"
 
-Preferences::Preferences(std::filesystem::path path) : file(std::move(path)) {
+namespace {
+
+std::filesystem::path LastGoodCopyOf(const std::filesystem::path& file) {
+    return std::filesystem::path(file).replace_filename(file.stem().string() + ".last-good" +
+                                                        file.extension().string());
+}
+
+}  // namespace
+
+Preferences::Preferences(std::filesystem::path path)
+    : file(std::move(path)), lastGoodCopy(LastGoodCopyOf(file)) {
+    if (LoadFrom(file)) return;
+    if (LoadFrom(lastGoodCopy)) {
+        Log::Info("Preferences: Restored from the last good copy.");
+        QueueWrite();
+        return;
+    }
+    wasSetAside = true;
+}
+
+bool Preferences::LoadFrom(const std::filesystem::path& path) {
     try {
-        Load();
+        if (auto read = Read(path)) values = std::move(*read);
+        return true;
     } catch (const std::exception& error) {
-        Log::Error("Preferences: {} is unreadable and was set aside. {}", file.string(), error.what());
-        values.clear();
-        Files::SetAside(file);
-        wasSetAside = true;
+        Log::Error("Preferences: {} is unreadable and was set aside. {}", path.string(), error.what());
+        Files::SetAside(path);
+        return false;
     }
 }
 
-void Preferences::Load() {
-    const auto text = Files::Read(file);
-    if (!text) return;
+std::optional<Preferences::Values> Preferences::Read(const std::filesystem::path& path) {
+    const auto text = Files::Read(path, LARGEST_FILE);
+    if (!text) return std::nullopt;
     const Json stored = ParseJson(*text);
+    Values read;
     for (const auto& [key, value] : stored.get_ref<const Json::object_t&>()) {
-        if (value.is_number_integer()) values[key] = value.get<int>();
-        if (value.is_number_float()) values[key] = value.get<float>();
-        if (value.is_string()) values[key] = value.get<std::string>();
+        if (value.is_number_integer()) read[key] = value.get<int>();
+        if (value.is_number_float()) read[key] = value.get<float>();
+        if (value.is_string()) read[key] = value.get<std::string>();
     }
+    return read;
 }
 
 template <class T>
@@ -79,12 +101,22 @@ void Preferences::QueueWrite() {
     writer.Post([this] { WriteUnsaved(); });
 }
 
+// The content about to be replaced, which was whole when it was written, becomes the copy: a second name for
+// it rather than a second write. A death on the way leaves the file itself as it was.
+void Preferences::KeepLastGoodCopy() const {
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(file, ignored)) return;
+    std::filesystem::remove(lastGoodCopy, ignored);
+    std::filesystem::create_hard_link(file, lastGoodCopy, ignored);
+}
+
 void Preferences::WriteUnsaved() {
     std::unique_lock lock(unsavedMutex);
     const std::string text = unsaved;
     if (text.empty()) return;
     lock.unlock();
     try {
+        KeepLastGoodCopy();
         Files::WriteAtomically(file, text);
         lock.lock();
         if (unsaved == text) unsaved.clear();

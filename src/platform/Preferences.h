@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -13,11 +14,15 @@
 // the frame. A key that holds another type reads as the fallback. Main thread only.
 class Preferences {
 public:
-    // A file that cannot be read is set aside, and the store starts empty.
+    // Larger than any that this app writes, many times over.
+    static constexpr std::uintmax_t LARGEST_FILE = 4 << 20;
+
+    // A file that cannot be read, or is too large to be one, is set aside, and the store starts from the
+    // last good copy, which each write leaves beside it one change behind; else empty.
     explicit Preferences(std::filesystem::path file);
     ~Preferences() { Save(); }
 
-    // Whether this run began with an empty store in place of a damaged file.
+    // Whether this run began with an empty store in place of a damaged file and a damaged or missing copy.
     bool WasSetAside() const { return wasSetAside; }
     bool HasKey(std::string_view key) const { return values.contains(key); }
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -38,16 +43,23 @@ public:
 
 private:
     using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    // Nothing when there is no such file; throws when it cannot be read.
+    static std::optional<Values> Read(const std::filesystem::path& path);
+    // Answers whether it could.
+    bool LoadFrom(const std::filesystem::path& path);
 
     template <class T>
     T Get(std::string_view key, T fallback) const;
     void Set(const std::string& key, Value value);
-    void Load();
     void QueueWrite();
+    void KeepLastGoodCopy() const;
     void WriteUnsaved();
 
     std::filesystem::path file;
-    std::map<std::string, Value, std::less<>> values;
+    std::filesystem::path lastGoodCopy;
+    Values values;
     std::mutex unsavedMutex;
     std::string unsaved;  // The file's next content; empty when it is up to date.
     bool wasSetAside = false;

@@ -103,6 +103,8 @@ void PlayerProfileDataManager::StartGameSession(const GameSettings& currentGameS
                                                   .previousGameId = previousGameId,
                                                   .fromRecommendation = fromRecommendation,
                                                   .startTime = DateTime::Now(),
+                                                  .endTime = DateTime::Now(),
+                                                  .status = GameSessionStatus::Unfinished,
                                                   .currentProfileId = activeProfileData->profileId});
 }
 
@@ -111,6 +113,7 @@ void PlayerProfileDataManager::EndGameSession(GameSessionStatus status) {
     if (!activeGameSession)
         return Log::Warning("{}End game session. No active game session found.", LOGGER_PREFIX);
     LogStep("End game session");
+    store.ForgetOpenGame();
     const auto session = std::exchange(activeGameSession, nullptr);
     session->endTime = DateTime::Now();
     session->status = status;
@@ -141,6 +144,13 @@ void PlayerProfileDataManager::EndGameSessionRound(int correctAnswersCount, int 
                                          .correctAnswersCount = correctAnswersCount,
                                          .incorrectAnswersCount = incorrectAnswersCount,
                                          .totalClicksCount = totalClicksCount});
+    StoreOpenGame();
+}
+
+// The game under way reads as one left before its end, with the rounds finished so far.
+void PlayerProfileDataManager::StoreOpenGame() {
+    activeGameSession->endTime = DateTime::Now();
+    store.KeepOpenGame(activeProfileData, activeAppSession, activeGameSession);
 }
 
 void PlayerProfileDataManager::SortAndSaveWrongAnswersList(const std::vector<std::string>& myList) {
@@ -174,6 +184,10 @@ void PlayerProfileDataManager::OnAppPause(bool paused) {
     RetryFailedSaves();
     if (paused) {
         lastPauseTime = DateTime::Now();
+        // A backgrounded app may be closed without a word.
+        if (activeGameSession) StoreOpenGame();
+        SaveActiveProfileData();
+        Prefs().Save();
         return;
     }
     const double idleSeconds = lastPauseTime ? DateTime::Now().SecondsSince(*lastPauseTime) : 0;
@@ -197,6 +211,8 @@ void PlayerProfileDataManager::LogStep(std::string_view step) const {
 }
 
 void PlayerProfileDataManager::DropOpenRecords() {
+    // What was written of a dropped game goes too.
+    if (store.ForgetOpenGame() && activeProfileData) SaveActiveProfileData();
     activeAppSession = nullptr;
     activeGameSession = nullptr;
     activeGameSessionRound.reset();

@@ -54,6 +54,7 @@ private:
     void OnAppQuit() override;
     bool IsRecordingGames() const;
     void LogStep(std::string_view step) const;
+    void StoreOpenGame();
     void DropOpenRecords();
     void RetryFailedSaves();
 

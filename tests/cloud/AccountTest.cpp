@@ -105,6 +105,20 @@ TEST_P(EitherSignIn, SigningOutRevokesTheTokensAndARejectedOneIsForgotten) {
     EXPECT_EQ(Saved().refreshToken, "");
 }
 
+TEST_P(EitherSignIn, ADamagedKeyOrSessionSignsOutAndSaysSo) {
+    const std::string session = UserSessionCache().FileNameToUseForData();
+    for (const auto& [file, said] : {std::pair{std::string("storage.key"), "storage.key is damaged"},
+                                     {session, "The saved session is damaged"}}) {
+        SignIn(GetParam());
+        Stop();
+        data.Write(file, data.Read(file).substr(1));
+        Start();
+        EXPECT_FALSE(auth->IsLoggedIn()) << file;
+        EXPECT_TRUE(log.Holds(said)) << file;
+        EXPECT_TRUE(data.Has(file + ".damaged")) << file;
+    }
+}
+
 TEST_P(EitherSignIn, ALateRefreshDoesNotUndoASignOut) {
     SignIn(GetParam());
     wire.holdsReplies = true;

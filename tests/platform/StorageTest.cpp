@@ -39,7 +39,7 @@ TEST_F(Storage, AFailedWriteLeavesTheOldContentAndNothingElse) {
     EXPECT_TRUE(FileManager::DeleteFile("note"));
     EXPECT_TRUE(FileManager::DeleteFile("note"));
     std::string text = "stale";
-    EXPECT_FALSE(FileManager::LoadFromFile("note", text));
+    EXPECT_FALSE(FileManager::LoadFromFile("note", text, 100));
     EXPECT_EQ(text, "");
 }
 
@@ -79,6 +79,7 @@ TEST_F(Storage, PreferencesKeepTheirTypesAcrossARestartEvenAfterAFailedWrite) {
 TEST_F(Storage, UnreadablePreferencesAreSetAsideEachTime) {
     for (const char* damaged : {"{\"music\":", "[1]"}) {
         folder.Write("preferences.json", damaged);
+        folder.Write("preferences.last-good.json", damaged);
         Restart();
         EXPECT_FALSE(Prefs().HasKey("music"));
         Prefs().SetInt("music", 1);
@@ -86,6 +87,29 @@ TEST_F(Storage, UnreadablePreferencesAreSetAsideEachTime) {
     }
     EXPECT_EQ(folder.Read("preferences.json.damaged"), "{\"music\":");
     EXPECT_EQ(folder.Read("preferences.json.damaged-2"), "[1]");
+    EXPECT_EQ(folder.Read("preferences.last-good.json.damaged-2"), "[1]");
+}
+
+// Whatever is lost with the preferences, and however large they have grown, the last good copy gives back all
+// but the last change.
+TEST_F(Storage, DamagedOrHugePreferencesComeBackFromTheirLastGoodCopy) {
+    Prefs().SetInt("VoiceRecordingTermsAgreement", 1);
+    Prefs().SetString("PlayerProfiles", R"({"profiles":[]})");
+    Prefs().Save();
+    Prefs().SetInt("Tutorial", 1);
+    Prefs().Save();
+    const std::string huge = folder.Read("preferences.json") + std::string(Preferences::LARGEST_FILE, ' ');
+    for (const std::string& damaged : {std::string("{\"Voice"), std::string(), huge}) {
+        folder.Write("preferences.json", damaged);
+        Restart();
+        EXPECT_FALSE(Prefs().WasSetAside());
+        EXPECT_EQ(Prefs().GetInt("VoiceRecordingTermsAgreement"), 1);
+        EXPECT_EQ(Prefs().GetString("PlayerProfiles"), R"({"profiles":[]})");
+        EXPECT_TRUE(log.Holds("Restored from the last good copy"));
+        Prefs().Save();
+        EXPECT_TRUE(folder.Read("preferences.json") == folder.Read("preferences.last-good.json"));
+    }
+    EXPECT_TRUE(folder.Read("preferences.json.damaged-3") == huge);
 }
 
 TEST_F(Storage, ProtectedDataOpensAfterARestartButNotOnceAltered) {

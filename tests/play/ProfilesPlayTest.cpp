@@ -258,7 +258,9 @@ TEST_F(ProfilesPlay, ADamagedPreferencesFileLosesNoChild) {
     const auto damage = [this](bool copyToo) {
         Quit();
         data.Write("preferences.json", "{\"PlayerProfiles\": [");
-        if (copyToo) data.Write(ProfileList::COPY_FILE, "{\"profiles\"");
+        if (!copyToo) return;
+        data.Write(ProfileList::COPY_FILE, "{\"profiles\"");
+        data.Write("preferences.last-good.json", "{\"PlayerProfiles\": [");
     };
 
     damage(false);

@@ -30,6 +30,15 @@ protected:
     static constexpr int GAMES_A_DAY = 2;
     void PlayADay(const std::function<void()>& onGameFinished = [] {}) {
         PlayFromAPack();
+        StartAsAChild();
+        PlayTheNumbers(onGameFinished);
+        Draw();  // A changed picture makes a finished game.
+        onGameFinished();
+        TellAStory();
+    }
+
+    // The first child on the device, made if need be, plays.
+    void StartAsAChild() {
         Start();
         if (!Shell().ppm->HasActiveProfile()) {
             Shell().ppm->SaveOpenProfile(std::make_shared<Kuvo::Profile::PlayerProfile>(
@@ -38,11 +47,6 @@ protected:
         Wait(1);
         Shell().ppm->SelectProfile(Shell().ppm->context.localProfiles.profiles.at(0));
         Wait(1);
-
-        PlayTheNumbers(onGameFinished);
-        Draw();  // A changed picture makes a finished game.
-        onGameFinished();
-        TellAStory();
     }
 
     void PlayTheNumbers(const std::function<void()>& onFinished = [] {}) {
@@ -142,6 +146,21 @@ protected:
         return static_cast<int>(games.size());
     }
 
+    // The one child's statistics.
+    fs::path StatisticsFile() const {
+        for (const fs::path& file : StoredFiles()) {
+            if (file.extension() == ".dat" && file.filename().string().starts_with("kuvo_profile_"))
+                return file;
+        }
+        throw std::runtime_error("no statistics");
+    }
+
+    int FinishedPlaysIn(const fs::path& statistics) const {
+        std::vector<std::string> games;
+        CollectFinishedGames(ParseJson(data.Read(statistics)), games);
+        return static_cast<int>(games.size());
+    }
+
     std::vector<fs::path> StoredFiles() const {
         std::vector<fs::path> files;
         for (const auto& entry : fs::recursive_directory_iterator(data.path)) {
@@ -238,6 +257,55 @@ TEST_F(PulledPlugs, AKillInTheMiddleOfASaveLosesNothing) {
     if (asked) {
         fmt::print("seed {}: {} kills in {} days of {} writes; {} files checked, {} of them left over\n",
                    seed, killed, days, writes, filesChecked, leftOvers);
+    }
+}
+
+// A tablet closes a backgrounded app without asking, and a child may pull the plug in the middle of a game.
+// Either way the rounds finished are kept, and the game reads as one left before its end.
+TEST_F(PulledPlugs, AGameKilledOnTheWayKeepsTheRoundsFinished) {
+    constexpr int ROUNDS_FINISHED = 2;
+    constexpr const char* PAUSE_VARIABLE = "KUVO_TEST_PAUSE";
+    if (const char* folder = std::getenv(FOLDER_VARIABLE)) {
+        fs::remove(data.path);
+        fs::create_directory_symlink(folder, data.path);
+        StartAsAChild();
+        Open("tap_number");
+        for (int round = 0; round < ROUNDS_FINISHED; ++round) Answer(true);
+        AwaitTurn();
+        if (std::getenv(PAUSE_VARIABLE)) driver->app.engine.SetPaused(true);
+        std::puts("ready");
+        std::fflush(stdout);
+        for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    for (const bool pauses : {false, true}) {
+        SCOPED_TRACE(pauses ? "paused" : "in play");
+        Wipe();
+        {
+            std::vector<std::string> command{"env",
+                                             "-u",
+                                             "GTEST_TOTAL_SHARDS",
+                                             "-u",
+                                             "GTEST_SHARD_INDEX",
+                                             fmt::format("{}={}", FOLDER_VARIABLE, data.path.string())};
+            if (pauses) command.push_back(fmt::format("{}=1", PAUSE_VARIABLE));
+            command.insert(command.end(), {fs::read_symlink("/proc/self/exe"),
+                                           "--gtest_filter=PulledPlugs.AGameKilled*", "--gtest_brief=1"});
+            ChildProcess victim(std::move(command));
+            for (std::string line; !(line = victim.ReadLine()).empty();) {
+                if (line == "ready") victim.Kill();
+            }
+        }
+        CheckFiles();
+        StartAgainCalmly();
+        const Json filed = ParseJson(data.Read(StatisticsFile()));
+        std::vector<std::string> plays;
+        for (const Json& appSession : filed.at("localAppSessions")) {
+            for (const Json& game : appSession.at("gameSessions")) {
+                plays.push_back(fmt::format("{} {} {}", game.at("gameId").get<std::string>(),
+                                            game.at("status").get<std::string>(), game.at("rounds").size()));
+            }
+        }
+        EXPECT_THAT(plays, testing::ElementsAre(fmt::format("tap_number Unfinished {}", ROUNDS_FINISHED)));
     }
 }
 
@@ -345,6 +413,32 @@ TEST_F(PulledPlugs, DamagedFilesNeverStopADayOfPlay) {
     }
 }
 
+// Files that have grown far beyond what their kind can hold, though what they hold is sound, are neither read
+// nor kept at their size: each is set aside as a damaged one would be, and the child plays on.
+TEST_F(PulledPlugs, StoredFilesTooLargeForTheirKindAreSetAsideUnread) {
+    PlayADay();
+    Quit();
+    const fs::path statistics = StatisticsFile();
+    const std::string padding((33 << 20) + 1, ' ');
+    std::vector<fs::path> huge{"preferences.json", statistics, "ContentCache/catalogue.json"};
+    for (const fs::path& file : StoredFiles()) {
+        if (file.filename().string().starts_with("guest-")) huge.push_back(file);
+    }
+    ASSERT_EQ(huge.size(), 4u) << "a guest";
+    for (const fs::path& file : huge) {
+        ASSERT_TRUE(data.Has(file)) << file;
+        data.Write(file, data.Read(file) + padding);
+    }
+    PlayADay();
+    Quit();
+    for (const fs::path& file : huge) {
+        EXPECT_GT(fs::file_size(data.path / (fs::path(file) += ".damaged")), padding.size()) << file;
+        EXPECT_LT(fs::file_size(data.path / file), padding.size()) << file;
+    }
+    EXPECT_EQ(FinishedPlaysIn(statistics), GAMES_A_DAY) << "the statistics of the day since";
+    EXPECT_TRUE(log.Holds("Restored from the last good copy"));
+}
+
 TEST_F(PulledPlugs, OddPreferencesNeverStopTheStart) {
     PlayADay();
     Quit();
@@ -374,7 +468,7 @@ TEST_F(PulledPlugs, ServersThatTalkNonsenseNeverStopTheStart) {
          {.status = 200, .body = bottomless},
          {.status = 302, .headers = {{"Location", "again"}}},
          {.status = 200,
-          .body =
+         .body =
               R"({"IdentityId":"x","Credentials":[],"id":[],"messages":3,"packs":{"a":1},"update_button_version_android":{}})"}}) {
         const LoopbackServer server(0, [&](const HttpRequest&) { return nonsense; });
         options.configFile = outside.Write("kuvo.conf", "standIn.url = " + server.BaseUrl());

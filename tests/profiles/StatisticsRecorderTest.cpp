@@ -40,6 +40,26 @@ struct StatisticsRecorder : CloudTest {
         return games;
     }
 
+    // The games in a child's file, oldest first, each as "id status rounds".
+    std::vector<std::string> FiledPlays(const ProfilePtr& child) {
+        std::vector<std::string> plays;
+        const Json filed = ParseJson(data.Read(FileOf(child)));
+        for (const Json& appSession : filed.at("localAppSessions")) {
+            for (const Json& game : appSession.at("gameSessions")) {
+                plays.push_back(fmt::format("{} {} {}", game.at("gameId").get<std::string>(),
+                                            game.at("status").get<std::string>(), game.at("rounds").size()));
+            }
+        }
+        return plays;
+    }
+
+    void PlayRounds(int rounds) {
+        for (int round = 0; round < rounds; ++round) {
+            ppdm->StartGameSessionRound();
+            ppdm->EndGameSessionRound(1, 0, 1);
+        }
+    }
+
     ProfilePtr mia;
 };
 
@@ -225,6 +245,32 @@ TEST_F(StatisticsRecorder, OnlyALongPauseOutsideAGameStartsANewAppSession) {
 
     Stop();
     EXPECT_THAT(data.Read(FileOf(mia)), testing::HasSubstr("Unfinished"));
+}
+
+TEST_F(StatisticsRecorder, AGameUnderWayIsOnTheDiscAsUnfinishedButPostedOnlyOnceClosed) {
+    Load(mia);
+    ppdm->StartGameSession({.productId = "game"}, "", false);
+    engine->SetPaused(true);
+    EXPECT_THAT(FiledPlays(mia), ElementsAre("game Unfinished 0"));
+    engine->SetPaused(false);
+    PlayRounds(1);
+    EXPECT_THAT(FiledPlays(mia), ElementsAre("game Unfinished 1"));
+    PlayRounds(2);
+    EXPECT_THAT(FiledPlays(mia), ElementsAre("game Unfinished 3"));
+    Wait(1);
+    EXPECT_EQ(Stored("SELECT count(*) FROM game_sessions"), "0");
+    ppdm->EndGameSession(GameSessionStatus::Finished);
+    Wait(1);
+    EXPECT_THAT(FiledPlays(mia), ElementsAre("game Finished 3"));
+    EXPECT_EQ(Stored("SELECT count(*) FROM game_sessions"), "1");
+
+    // A game dropped with an app session that has no other leaves the disc as well.
+    ppdm->StartAppSession();
+    ppdm->StartGameSession({.productId = "dropped"}, "", false);
+    PlayRounds(1);
+    EXPECT_THAT(FiledPlays(mia), ElementsAre("game Finished 3", "dropped Unfinished 1"));
+    ppdm->EndAppSession();
+    EXPECT_THAT(FiledPlays(mia), ElementsAre("game Finished 3"));
 }
 
 TEST_F(StatisticsRecorder, WithoutDataCollectionOnlyAppSessionsArePosted) {

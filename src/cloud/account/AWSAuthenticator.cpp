@@ -3,6 +3,7 @@
 #include "cloud/account/SignedInUser.h"
 #include "framework/utils/FileManager.h"
 #include "framework/utils/SaveDataManager.h"
+#include "platform/Files.h"
 #include "platform/Platform.h"
 
 namespace Kuvo::AWS {
@@ -102,15 +103,20 @@ const UserSessionCache& AWSAuthenticator::UpdateLatesUserSessionCache() {
     return latestUserSessionCache;
 }
 
+// A file that the unlocked key store cannot open is set aside, so that the sign-out it means is told once.
+// What the reader says of it stays out of the log, as it may quote a token.
 UserSessionCache AWSAuthenticator::LoadSavedSession() {
+    UserSessionCache saved;
+    if (!HasSessionFile()) return saved;
     try {
-        UserSessionCache saved;
-        if (HasSessionFile()) Utils::SaveDataManager::LoadJsonData(saved);
-        return saved;
+        if (Utils::SaveDataManager::LoadJsonData(saved) || !Platform::Current().keyStore.IsUnlocked())
+            return saved;
     } catch (const std::exception&) {
-        Log::Error("{}The saved session is unreadable.", LOGGER_PREFIX);
-        return {};
     }
+    Log::Error("{}The saved session is damaged or too large and was set aside; nobody is signed in.",
+               LOGGER_PREFIX);
+    Files::SetAside(Utils::FileManager::FullPath(saved.FileNameToUseForData()));
+    return {};
 }
 
 void AWSAuthenticator::KeepSession(UserSessionCache session) {

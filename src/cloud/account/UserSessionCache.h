@@ -45,6 +45,8 @@ struct UserSessionCache : Utils::ISaveable {
     void LoadFromJson(const std::string& jsonToLoadFrom) override;
     std::string FileNameToUseForData() const override { return "kuvo_bad_data_01.dat"; }
     bool IsSecret() const override { return true; }
+    // Three tokens of a few kilobytes each.
+    std::uintmax_t LargestFileSize() const override { return 256 << 10; }
 
     std::string idToken;
     std::string accessToken;

@@ -16,6 +16,8 @@ struct PlayerProfileDataCache : Utils::ISaveable {
     std::string FileNameToUseForData() const override { return FileNameToUseForData(profileId); }
     std::string ToJson() const override;
     void LoadFromJson(const std::string& jsonToLoadFrom) override;
+    // Fifty sent plays and, on a device that has been offline for years, tens of thousands unsent.
+    std::uintmax_t LargestFileSize() const override { return 32 << 20; }
 
     // Up to count + 1 of them, newest first.
     GameSessions GetLatestGameSessions(int count) const;

@@ -33,11 +33,11 @@ bool WriteToFile(const fs::path& path, std::string_view content) {
     return true;
 }
 
-bool LoadFromFile(const fs::path& path, std::string& result) {
+bool LoadFromFile(const fs::path& path, std::string& result, std::uintmax_t limit) {
     const std::string fullPath = FullPath(path);
     result.clear();
     try {
-        if (auto content = Files::Read(fullPath)) {
+        if (auto content = Files::Read(fullPath, limit)) {
             result = std::move(*content);
             Log::Info("{}Loading from to file {} success!", LOGGER_PREFIX, fullPath);
             return true;

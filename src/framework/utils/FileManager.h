@@ -14,7 +14,8 @@ void CreateDirectory(const std::filesystem::path& folderName);
 
 // Leaves the old or the new content, never a part. The folder must exist.
 bool WriteToFile(const std::filesystem::path& path, std::string_view content);
-bool LoadFromFile(const std::filesystem::path& path, std::string& result);
+// Throws Files::TooLarge for a file larger than `limit` bytes, before reading any of it.
+bool LoadFromFile(const std::filesystem::path& path, std::string& result, std::uintmax_t limit);
 
 // A file that does not exist counts as deleted.
 bool DeleteFile(const std::filesystem::path& path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace Kuvo::Utils {
@@ -16,6 +17,8 @@ public:
     virtual std::string FileNameToUseForData() const = 0;
     // A secret is stored encrypted, which takes an unlocked key store.
     virtual bool IsSecret() const { return false; }
+    // The most that a file of this kind can rightly hold; a larger one is not read.
+    virtual std::uintmax_t LargestFileSize() const = 0;
 };
 
 }  // namespace Kuvo::Utils

@@ -17,7 +17,8 @@ bool SaveJsonData(const ISaveable& saveable, const std::filesystem::path& pathPr
 
 bool LoadJsonData(ISaveable& saveable, const std::filesystem::path& pathPrefix) {
     std::string stored;
-    if (!FileManager::LoadFromFile(pathPrefix / saveable.FileNameToUseForData(), stored)) return false;
+    const auto path = pathPrefix / saveable.FileNameToUseForData();
+    if (!FileManager::LoadFromFile(path, stored, saveable.LargestFileSize())) return false;
     const auto json = saveable.IsSecret() ? Platform::Current().keyStore.Unprotect(stored) : stored;
     if (json) saveable.LoadFromJson(*json);
     return json.has_value();

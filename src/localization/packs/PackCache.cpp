@@ -10,13 +10,19 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* CATALOGUE_FILE = "catalogue.json";
+// Some thousand packs of a few hundred bytes each, many times over.
+constexpr std::uintmax_t LARGEST_CATALOGUE = 8 << 20;
 
-std::string ReadOrEmpty(const fs::path& path) {
+// Empty for a file that is missing, cannot be read, or is larger than `limit`; such a one is set aside.
+std::string ReadOrEmpty(const fs::path& path, std::uintmax_t limit) {
     try {
-        return Files::Read(path).value_or("");
+        return Files::Read(path, limit).value_or("");
+    } catch (const Files::TooLarge& error) {
+        Log::Error("LOCALIZATION AWS {} was set aside.", error.what());
+        Files::SetAside(path);
     } catch (const std::system_error&) {
-        return "";
     }
+    return "";
 }
 
 }  // namespace
@@ -27,7 +33,13 @@ bool PackCache::Holds(const PackLocation& pack) const {
 }
 
 std::optional<ContentAssets> PackCache::Open(const PackLocation& pack) const {
-    const std::string bytes = ReadOrEmpty(PathOf(pack));
+    // One that is larger than the catalogue says is not the pack, and is never read.
+    std::string bytes;
+    try {
+        bytes = Files::Read(PathOf(pack), static_cast<std::uintmax_t>(std::max<std::int64_t>(pack.size, 0)))
+                    .value_or("");
+    } catch (const std::runtime_error&) {
+    }
     if (pack.Matches(bytes)) return ListAssets(pack, bytes);
     std::error_code absent;
     fs::remove(PathOf(pack), absent);
@@ -57,7 +69,7 @@ ContentAssets PackCache::ListAssets(const PackLocation& pack, std::string_view b
 }
 
 std::optional<PackCatalogue> PackCache::OpenCatalogue() const {
-    const auto catalogue = PackCatalogue::Parse(ReadOrEmpty(folder / CATALOGUE_FILE));
+    const auto catalogue = PackCatalogue::Parse(ReadOrEmpty(folder / CATALOGUE_FILE, LARGEST_CATALOGUE));
     if (!catalogue) return std::nullopt;
     std::error_code ignored;
     for (const fs::path& path : fs::directory_iterator(folder, ignored)) {
@@ -71,7 +83,7 @@ std::optional<PackCatalogue> PackCache::OpenCatalogue() const {
 void PackCache::KeepCatalogue(std::string_view text) const {
     try {
         fs::create_directories(folder);
-        if (ReadOrEmpty(folder / CATALOGUE_FILE) != text)
+        if (ReadOrEmpty(folder / CATALOGUE_FILE, LARGEST_CATALOGUE) != text)
             Files::WriteAtomically(folder / CATALOGUE_FILE, text);
     } catch (const std::system_error& error) {
         Log::Error("LOCALIZATION AWS The catalogue was not saved: {}", error.what());

@@ -16,6 +16,8 @@ using Utils::FileManager::FullPath;
 constexpr std::string_view STATISTICS_PREFIX = "kuvo_profile_";
 constexpr std::string_view STATISTICS_ENDING = ".dat";
 constexpr const char* LAST_PROFILE_ID = "lastProfileId";
+// The list is kept among the preferences as well, so it is never larger than they may be.
+constexpr std::uintmax_t LARGEST_COPY = Preferences::LARGEST_FILE;
 
 // The ids of the statistics files, in the order of their names.
 std::vector<std::string> StatisticsIds() {
@@ -60,7 +62,8 @@ std::optional<ProfileList::Stored> ProfileList::ReadCopy(bool& isDamaged) {
     std::string text;
     if (!Utils::FileManager::DoesFileExist(COPY_FILE)) return std::nullopt;
     try {
-        if (!Utils::FileManager::LoadFromFile(COPY_FILE, text)) throw std::runtime_error("It cannot be read");
+        if (!Utils::FileManager::LoadFromFile(COPY_FILE, text, LARGEST_COPY))
+            throw std::runtime_error("It cannot be read");
         return Stored{.library = PlayerProfilesLibrary::FromJson(text),
                       .lastProfileId = TextAt(ParseJson(text), LAST_PROFILE_ID)};
     } catch (const std::exception& error) {

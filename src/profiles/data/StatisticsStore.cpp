@@ -9,6 +9,7 @@ namespace Kuvo::Profile {
 namespace {
 
 using namespace Utils;
+using SaveDataManager::SaveJsonData;
 
 PlayerProfileDataCache Read(const std::string& profileId) {
     PlayerProfileDataCache data(profileId);
@@ -39,7 +40,26 @@ void StatisticsStore::Save(const StatisticsPtr& data) {
     unsaved.erase(data);
     if (!IsKept(data)) return;
     FileManager::CreateDirectory(PlayerProfileDataCache::FolderToUseForData());
-    if (!SaveDataManager::SaveJsonData(*data)) unsaved.insert(data);
+    if (!Write(data)) unsaved.insert(data);
+}
+
+bool StatisticsStore::Write(const StatisticsPtr& data) const {
+    if (!openGame || openGame->data != data) return SaveJsonData(*data);
+    GameSessions& games = openGame->appSession->gameSessions;
+    games.push_back(openGame->game);
+    const bool isWritten = SaveJsonData(*data);
+    games.pop_back();
+    return isWritten;
+}
+
+void StatisticsStore::KeepOpenGame(const StatisticsPtr& data, std::shared_ptr<AppSession> appSession,
+                                   std::shared_ptr<GameSession> game) {
+    openGame = OpenGame{data, std::move(appSession), std::move(game)};
+    Save(data);
+}
+
+bool StatisticsStore::ForgetOpenGame() {
+    return std::exchange(openGame, std::nullopt).has_value();
 }
 
 void StatisticsStore::RetryFailedSaves() {
@@ -49,6 +69,7 @@ void StatisticsStore::RetryFailedSaves() {
 void StatisticsStore::Delete(const std::string& profileId) {
     if (!Files::IsPlainName(profileId)) return;
     opened.erase(profileId);
+    if (openGame && openGame->data->profileId == profileId) openGame.reset();
     FileManager::DeleteFile(PlayerProfileDataCache::FileNameToUseForData(profileId));
 }
 

@@ -23,9 +23,26 @@ public:
 
     bool IsKept(const StatisticsPtr& data) const;
 
+    // From now on every save of `data` writes the game under way into `appSession` as well, as it stands,
+    // so that a process that dies loses at most the round in play. The lists in memory, and so whatever is
+    // posted, hold it only once it is closed. Saves at once.
+    void KeepOpenGame(const StatisticsPtr& data, std::shared_ptr<AppSession> appSession,
+                      std::shared_ptr<GameSession> game);
+    // Whether the open game was written; it is then written no more.
+    bool ForgetOpenGame();
+
 private:
+    struct OpenGame {
+        StatisticsPtr data;
+        std::shared_ptr<AppSession> appSession;
+        std::shared_ptr<GameSession> game;
+    };
+
+    bool Write(const StatisticsPtr& data) const;
+
     std::map<std::string, StatisticsPtr> opened;
     std::set<StatisticsPtr> unsaved;
+    std::optional<OpenGame> openGame;
 };
 
 }  // namespace Kuvo::Profile

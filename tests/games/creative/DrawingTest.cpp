@@ -181,6 +181,20 @@ TEST_F(Drawing, AFreshSaveExportsItsPngWithPermissionAndDeletesBothFiles) {
     EXPECT_THAT(FilesIn(folder), SizeIs(0));
 }
 
+// A save cut short by a kill leaves the companion of a picture that never came; the next start takes it away.
+TEST_F(Drawing, WhatASaveCutShortLeftBehindGoesAtTheNextStart) {
+    const Path colourings = data.path / "ColoringSavedImages";
+    const std::vector<Path> kept{folder / "MyPicture1.png", folder / "MyPicture1_preview.jpg",
+                                 colourings / "MyPicture2.png", colourings / "MyPicture2.json"};
+    for (const Path& file : kept) data.Write(file, "kept");
+    data.Write(folder / "MyPicture3_preview.jpg", "left behind");
+    data.Write(colourings / "MyPicture4.json", "left behind");
+    Start();
+    std::vector<Path> files = FilesIn(folder);
+    std::ranges::copy(FilesIn(colourings), std::back_inserter(files));
+    EXPECT_THAT(files, testing::UnorderedElementsAreArray(kept));
+}
+
 TEST_F(Drawing, ALargeGalleryHoldsOnlyTheThumbnailsNearTheView) {
     std::filesystem::create_directories(folder);
     for (int age = 0; age < 200; ++age) {

@@ -1,6 +1,7 @@
 #include "games/creative/coloring/SaveManager.h"
 
 #include "framework/BackButton.h"
+#include "games/creative/common/SavedPictures.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 
@@ -29,8 +30,7 @@ SavedPage LoadImage(const PictureFolder& folder, const std::filesystem::path& pi
 }  // namespace
 
 PictureGallery& SaveManager::BuildGallery(Object& screen) {
-    const PictureFolder folder("ColoringSavedImages", ".json");
-    return PictureGallery::Build(screen, folder, Pixels::Load);
+    return PictureGallery::Build(screen, SavedPictures::Colourings(), Pixels::Load);
 }
 
 void SaveManager::OnCreated() {

@@ -51,6 +51,18 @@ std::vector<fs::path> PictureFolder::List() const {
     return pictures;
 }
 
+void PictureFolder::Tidy() const {
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.ends_with(companionEnding)) continue;
+        const fs::path picture = folder / (name.substr(0, name.size() - companionEnding.size()) + ".png");
+        if (fs::exists(picture, ignored)) continue;
+        Log::Info("PictureFolder: Removing {}, whose picture was never saved.", name);
+        fs::remove(entry.path(), ignored);
+    }
+}
+
 bool PictureFolder::Delete(const fs::path& picture) const {
     std::error_code error;
     fs::remove(picture, error);

@@ -20,6 +20,9 @@ public:
     std::vector<std::filesystem::path> List() const;
     // False when the picture is still there.
     bool Delete(const std::filesystem::path& picture) const;
+    // Removes the companions whose picture a process that died in the middle of a save never wrote. Call
+    // it while no save can be under way.
+    void Tidy() const;
 
 private:
     std::filesystem::path folder;

@@ -1,6 +1,7 @@
 #include "games/creative/drawing/SavedDrawings.h"
 
 #include "framework/BackButton.h"
+#include "games/creative/common/SavedPictures.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr int PREVIEW_QUALITY = 50;
 }  // namespace
 
 PictureGallery& SavedDrawings::BuildGallery(Object& screen) {
-    return PictureGallery::Build(screen, PictureFolder("DrawingSavedImages", "_preview.jpg"), Pixels::Load);
+    return PictureGallery::Build(screen, SavedPictures::Drawings(), Pixels::Load);
 }
 
 void SavedDrawings::OnCreated() {
