@@ -60,14 +60,15 @@ std::optional<Accounts::User> Accounts::Find(std::string_view emailOrId) {
 }
 
 Accounts::User Accounts::FindOrInvent(std::string_view email) {
-    if (auto user = Find(email)) return *user;
     const std::string mask = tokens.Mask("unknown users", Encoding::AsciiLower(email));
     User invented{.id = fmt::format("{}-{}-{}-{}-{}", mask.substr(0, 8), mask.substr(8, 4),
                                     mask.substr(12, 4), mask.substr(16, 4), mask.substr(20, 12)),
                   .email = std::string(email),
-                  .salt = mask.substr(32, 2 * SALT_BYTES)};
+                  .salt = mask.substr(32, 2 * SALT_BYTES),
+                  .isMadeUp = true};
     invented.verifier = Srp::Verifier(invented.ForSrp(), mask);
-    return invented;
+    const auto user = Find(email);
+    return user ? *user : invented;
 }
 
 std::optional<Accounts::User> Accounts::FindByToken(Tokens::Kind kind, std::string_view token) {

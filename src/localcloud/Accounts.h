@@ -14,6 +14,7 @@ public:
         std::string email;
         std::string salt;
         std::string verifier;
+        bool isMadeUp = false;  // For a name without an account.
 
         Srp::Account ForSrp() const;
     };
@@ -29,7 +30,7 @@ public:
     User Create(const std::string& email, const std::string& password);
     std::optional<User> Find(std::string_view emailOrId);
     // The user, or for a name without an account a made-up one, the same at every call, so that no
-    // answer tells whether an account exists.
+    // answer tells whether an account exists. Either way takes the same steps, so neither does the time.
     User FindOrInvent(std::string_view email);
     std::optional<User> FindByToken(Tokens::Kind kind, std::string_view token);
     std::optional<User> FindByPassword(std::string_view email, const std::string& password);
