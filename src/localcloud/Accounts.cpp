@@ -20,12 +20,6 @@ bool IsEmail(const std::string& text) {
            Unicode::Filter(text, Unicode::IsWhiteSpace).empty();
 }
 
-void ApplyPassword(Accounts::User& user, const std::string& password) {
-    if (Unicode::Utf16Length(password) < MIN_PASSWORD_LENGTH) throw Refusal{400, "InvalidPasswordException"};
-    user.salt = Crypto::RandomHex(SALT_BYTES);
-    user.verifier = Srp::Verifier(user.ForSrp(), password);
-}
-
 // In the form of a web token. The stand-in looks its tokens up, so the last part need only be unguessable.
 std::string WebToken(const Accounts::User& user, Tokens::Kind kind, int64_t now) {
     const Json claims{{"sub", user.id},
@@ -42,6 +36,17 @@ std::string WebToken(const Accounts::User& user, Tokens::Kind kind, int64_t now)
 
 Srp::Account Accounts::User::ForSrp() const {
     return {std::string(CloudSettings::STAND_IN_USER_POOL), id, salt};
+}
+
+void Accounts::ApplyPassword(User& user, const std::string& password) {
+    if (Unicode::Utf16Length(password) < MIN_PASSWORD_LENGTH) throw Refusal{400, "InvalidPasswordException"};
+    user.salt = Crypto::RandomHex(SALT_BYTES);
+    user.verifier = Derive(user, password);
+}
+
+std::string Accounts::Derive(const User& user, const std::string& password) {
+    ++derivations;
+    return Srp::Verifier(user.ForSrp(), password);
 }
 
 Accounts::User Accounts::Create(const std::string& email, const std::string& password) {
@@ -66,7 +71,7 @@ Accounts::User Accounts::FindOrInvent(std::string_view email) {
                   .email = std::string(email),
                   .salt = mask.substr(32, 2 * SALT_BYTES),
                   .isMadeUp = true};
-    invented.verifier = Srp::Verifier(invented.ForSrp(), mask);
+    invented.verifier = Derive(invented, mask);
     const auto user = Find(email);
     return user ? *user : invented;
 }
@@ -76,10 +81,8 @@ std::optional<Accounts::User> Accounts::FindByToken(Tokens::Kind kind, std::stri
     return owner ? Find(*owner) : std::nullopt;
 }
 
-std::optional<Accounts::User> Accounts::FindByPassword(std::string_view email, const std::string& password) {
-    const auto user = Find(email);
-    return user && Crypto::AreEqual(user->verifier, Srp::Verifier(user->ForSrp(), password)) ? user
-                                                                                             : std::nullopt;
+bool Accounts::IsPassword(const User& user, const std::string& password) {
+    return Crypto::AreEqual(user.verifier, Derive(user, password));
 }
 
 void Accounts::SetPassword(User user, const std::string& password) {
