@@ -86,7 +86,7 @@ public:
     void LengthenQueue() { ::listen(svr_sock_, SOMAXCONN); }
 
     ~GatedServer() override {
-        gate.reset();
+        gate->Stop();
         workers.shutdown();
     }
 
@@ -98,10 +98,12 @@ private:
 
     void Serve(int socket, std::string request, std::string client) {
         setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &TIME_TO_WRITE, sizeof TIME_TO_WRITE);
+        const size_t bytes = request.size();
         GatheredRequest stream(socket, std::move(request), std::move(client));
         bool isClosed = false;
         process_request(stream, true, isClosed, [](httplib::Request&) {});
         close(socket);
+        gate->Served(bytes);
     }
 
     httplib::ThreadPool workers{THREADS};

@@ -62,12 +62,20 @@ RequestGate::RequestGate(Limits limits, Pass pass)
 }
 
 RequestGate::~RequestGate() {
+    Stop();
+    close(wake);
+}
+
+void RequestGate::Stop() {
+    if (!thread.joinable()) return;
     thread.request_stop();
     eventfd_write(wake, 1);
     thread.join();
     for (const auto& [socket, connection] : connections) close(socket);
+    connections.clear();
+    const std::scoped_lock lock(mutex);
     for (const int socket : arrivals) close(socket);
-    close(wake);
+    arrivals.clear();
 }
 
 void RequestGate::Admit(int socket) {
@@ -117,8 +125,8 @@ void RequestGate::TakeArrivals() {
     }
     for (const int socket : taken) {
         std::string client = ClientOf(socket);
-        const auto held =
-            std::ranges::count(connections, client, [](const auto& entry) { return entry.second.client; });
+        const auto held = std::ranges::count_if(
+            connections, [&](const auto& entry) { return entry.second.client == client; });
         if (connections.size() >= limits.connections ||
             static_cast<size_t>(held) >= limits.connectionsOfAClient) {
             Answer(socket, BUSY);
@@ -136,14 +144,24 @@ bool RequestGate::Receive(int socket, Connection& connection) {
     const ssize_t size = recv(socket, received.data(), received.size(), MSG_DONTWAIT);
     if (size < 0 && (errno == EAGAIN || errno == EINTR)) return false;
     if (size <= 0) {
+        Drop(connection);
         close(socket);
         return true;
     }
     if (connection.isClosing) return false;
+    if (held + size > limits.bytesHeld) {
+        Refuse(socket, connection, BUSY);
+        return false;
+    }
+    held += size;
     switch (connection.reader.Add({received.data(), static_cast<size_t>(size)})) {
-        case RequestReader::State::Whole:
-            pass(socket, connection.reader.Take(), std::move(connection.client));
+        case RequestReader::State::Whole: {
+            const size_t read = connection.reader.BytesHeld();
+            std::string request = connection.reader.Take();
+            held -= read - request.size();
+            pass(socket, std::move(request), std::move(connection.client));
             return true;
+        }
         case RequestReader::State::Refused:
             Refuse(socket, connection, connection.reader.Refusal());
             return false;
@@ -158,12 +176,18 @@ void RequestGate::Refuse(int socket, Connection& connection, int status) {
     shutdown(socket, SHUT_WR);
     connection.isClosing = true;
     connection.deadline = Clock::now() + std::min(LINGER, limits.timeToRead);
-    connection.reader = RequestReader(limits.request);  // Lets go of what was read.
+    Drop(connection);
+}
+
+void RequestGate::Drop(Connection& connection) {
+    held -= connection.reader.BytesHeld();
+    connection.reader = RequestReader(limits.request);
 }
 
 int RequestGate::Timeout() const {
     if (connections.empty()) return -1;
-    const auto next = std::ranges::min(connections | std::views::values, {}, &Connection::deadline).deadline;
+    auto next = Clock::time_point::max();
+    for (const auto& [socket, connection] : connections) next = std::min(next, connection.deadline);
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now());
     return static_cast<int>(std::max<int64_t>(0, wait.count()));
 }

@@ -20,6 +20,7 @@ public:
 
     State Add(std::string_view received);
     State Now() const { return state; }
+    size_t BytesHeld() const { return bytes.size(); }
     // The status to answer a refused request with.
     int Refusal() const { return refusal; }
     // The whole request, without anything sent after it.

@@ -108,6 +108,19 @@ TEST(LoopbackServer, AChunkedBodyIsRefusedOnceItGrowsBeyondTheBound) {
     EXPECT_LE(sent, LoopbackServer::MAX_REQUEST_BYTES + 16 * MIB);
 }
 
+TEST(LoopbackServer, TheRequestsHeldAtOnceAreBounded) {
+    const LoopbackServer server(0, Echo, {.request = {.bodyBytes = 3 * MIB}, .bytesHeld = 4 * MIB});
+    const std::string head = fmt::format("POST / HTTP/1.1\r\nContent-Length: {}\r\n\r\n", 3 * MIB);
+    Connection first(server.BaseUrl()), second(server.BaseUrl());
+    first.Send(head + std::string(2 * MIB, 'x'));
+    std::this_thread::sleep_for(100ms);
+    second.Send(head + std::string(2 * MIB, 'x'));
+    EXPECT_EQ(second.Status(), "503");
+    first.Send(std::string(MIB, 'x'));
+    EXPECT_EQ(first.Status(), "200");
+    EXPECT_EQ(Ask(server, "GET / HTTP/1.1\r\n\r\n"), "204") << "what was held is let go";
+}
+
 TEST(LoopbackServer, ClientsThatSendSlowlyOrNotAtAllHoldUpNoOneElse) {
     RequestGate::Limits limits{.timeToRead = 1500ms};
     const LoopbackServer server(0, Echo, limits);
