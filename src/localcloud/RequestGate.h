@@ -20,8 +20,9 @@ public:
     struct Limits {
         RequestReader::Limits request;
         std::chrono::milliseconds timeToRead{10'000};
-        size_t connectionsOfAClient = 16;
-        size_t connections = 256;
+        // Enough for the app to fetch every pack of a language at once.
+        size_t connectionsOfAClient = 128;
+        size_t connections = 512;
         size_t bytesHeld = 64 << 20;
     };
     // Takes over a connection whose request is whole, and calls Served once it has answered.

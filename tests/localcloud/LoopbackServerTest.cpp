@@ -122,7 +122,7 @@ TEST(LoopbackServer, TheRequestsHeldAtOnceAreBounded) {
 }
 
 TEST(LoopbackServer, ClientsThatSendSlowlyOrNotAtAllHoldUpNoOneElse) {
-    RequestGate::Limits limits{.timeToRead = 1500ms};
+    RequestGate::Limits limits{.timeToRead = 1500ms, .connectionsOfAClient = 16};
     const LoopbackServer server(0, Echo, limits);
     std::vector<std::unique_ptr<Connection>> slow, idle;
     for (int client = 0; client < 4; ++client) {
