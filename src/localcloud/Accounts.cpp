@@ -20,12 +20,6 @@ bool IsEmail(const std::string& text) {
            Unicode::Filter(text, Unicode::IsWhiteSpace).empty();
 }
 
-void ApplyPassword(Accounts::User& user, const std::string& password) {
-    if (Unicode::Utf16Length(password) < MIN_PASSWORD_LENGTH) throw Refusal{400, "InvalidPasswordException"};
-    user.salt = Crypto::RandomHex(SALT_BYTES);
-    user.verifier = Srp::Verifier(user.ForSrp(), password);
-}
-
 // In the form of a web token. The stand-in looks its tokens up, so the last part need only be unguessable.
 std::string WebToken(const Accounts::User& user, Tokens::Kind kind, int64_t now) {
     const Json claims{{"sub", user.id},
@@ -44,6 +38,17 @@ Srp::Account Accounts::User::ForSrp() const {
     return {std::string(CloudSettings::STAND_IN_USER_POOL), id, salt};
 }
 
+void Accounts::ApplyPassword(User& user, const std::string& password) {
+    if (Unicode::Utf16Length(password) < MIN_PASSWORD_LENGTH) throw Refusal{400, "InvalidPasswordException"};
+    user.salt = Crypto::RandomHex(SALT_BYTES);
+    user.verifier = Derive(user, password);
+}
+
+std::string Accounts::Derive(const User& user, const std::string& password) {
+    ++derivations;
+    return Srp::Verifier(user.ForSrp(), password);
+}
+
 Accounts::User Accounts::Create(const std::string& email, const std::string& password) {
     if (!IsEmail(email)) throw Refusal{400, "InvalidParameterException"};
     User user{.id = Crypto::RandomUuid(), .email = email};
@@ -60,14 +65,15 @@ std::optional<Accounts::User> Accounts::Find(std::string_view emailOrId) {
 }
 
 Accounts::User Accounts::FindOrInvent(std::string_view email) {
-    if (auto user = Find(email)) return *user;
     const std::string mask = tokens.Mask("unknown users", Encoding::AsciiLower(email));
     User invented{.id = fmt::format("{}-{}-{}-{}-{}", mask.substr(0, 8), mask.substr(8, 4),
                                     mask.substr(12, 4), mask.substr(16, 4), mask.substr(20, 12)),
                   .email = std::string(email),
-                  .salt = mask.substr(32, 2 * SALT_BYTES)};
-    invented.verifier = Srp::Verifier(invented.ForSrp(), mask);
-    return invented;
+                  .salt = mask.substr(32, 2 * SALT_BYTES),
+                  .isMadeUp = true};
+    invented.verifier = Derive(invented, mask);
+    const auto user = Find(email);
+    return user ? *user : invented;
 }
 
 std::optional<Accounts::User> Accounts::FindByToken(Tokens::Kind kind, std::string_view token) {
@@ -75,10 +81,8 @@ std::optional<Accounts::User> Accounts::FindByToken(Tokens::Kind kind, std::stri
     return owner ? Find(*owner) : std::nullopt;
 }
 
-std::optional<Accounts::User> Accounts::FindByPassword(std::string_view email, const std::string& password) {
-    const auto user = Find(email);
-    return user && Crypto::AreEqual(user->verifier, Srp::Verifier(user->ForSrp(), password)) ? user
-                                                                                             : std::nullopt;
+bool Accounts::IsPassword(const User& user, const std::string& password) {
+    return Crypto::AreEqual(user.verifier, Derive(user, password));
 }
 
 void Accounts::SetPassword(User user, const std::string& password) {

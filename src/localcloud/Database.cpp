@@ -66,6 +66,7 @@ Database::Database(const std::filesystem::path& file) {
 }
 
 std::vector<Database::Row> Database::Run(const char* sql, Parameters parameters) {
+    ++statementsRun;
     sqlite3_stmt* prepared = nullptr;
     Require(sqlite3_prepare_v2(connection.get(), sql, -1, &prepared, nullptr));
     const std::shared_ptr<sqlite3_stmt> statement(prepared, sqlite3_finalize);

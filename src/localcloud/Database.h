@@ -30,9 +30,12 @@ public:
     std::vector<Row> Run(const char* sql, Parameters parameters = {});
     // The first column of the first row.
     std::optional<std::string> Value(const char* sql, Parameters parameters = {});
+    // How many statements have run, as a measure of the work that a request took.
+    int64_t StatementsRun() const { return statementsRun; }
 
 private:
     std::shared_ptr<sqlite3> connection;
+    int64_t statementsRun = 0;
 };
 
 }  // namespace StandIn

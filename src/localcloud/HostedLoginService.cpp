@@ -80,19 +80,18 @@ HttpResponse HostedLoginService::Login(const Call& call) {
 
 HttpResponse HostedLoginService::SignIn(const Call& call, const std::string& email,
                                         const std::string& password) {
-    const std::string account = accounts.FindOrInvent(email).id;
+    const Accounts::User user = accounts.FindOrInvent(email);
     try {
-        guessing.Check(account, call.request.peer);
+        guessing.Check(user.id, call.request.peer);
     } catch (const Refusal&) {
         return Page(429, "That was tried too often. Wait a little, then try again.", LOGIN_FORM);
     }
-    const auto user = accounts.FindByPassword(email, password);
-    if (!user) {
-        guessing.Fail(account, call.request.peer);
+    if (!accounts.IsPassword(user, password) || user.isMadeUp) {
+        guessing.Fail(user.id, call.request.peer);
         return Page(401, "The e-mail or the password is wrong.", LOGIN_FORM);
     }
-    guessing.Succeed(account);
-    return Grant(*user, FieldValue(call.query, "state"));
+    guessing.Succeed(user.id);
+    return Grant(user, FieldValue(call.query, "state"));
 }
 
 HttpResponse HostedLoginService::Grant(const Accounts::User& user, const std::string& state) {

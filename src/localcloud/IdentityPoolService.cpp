@@ -26,12 +26,15 @@ Json IssueCredentials(const std::string& owner, Tokens& tokens) {
 
 }  // namespace
 
-HttpResponse HandleIdentityPool(const Call& call, Tokens& tokens) {
+HttpResponse HandleIdentityPool(const Call& call, Tokens& tokens, Throttle& guests) {
     Json request = call.Body();
     const auto user = SignedInUser(request, tokens);
     if (call.Action() == "GetId") {
         const std::string identity = "local:" + user.value_or(Crypto::RandomUuid());
-        if (!user) tokens.Issue(Tokens::GUEST, identity, Crypto::RandomUuid());
+        if (!user) {
+            guests.Count(call.request.peer);
+            tokens.Issue(Tokens::GUEST, identity, Crypto::RandomUuid());
+        }
         return JsonReply({{"IdentityId", identity}});
     }
     if (call.Action() != "GetCredentialsForIdentity") throw Refusal{400, "UnknownOperationException"};

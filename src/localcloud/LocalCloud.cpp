@@ -89,6 +89,7 @@ struct LocalCloud::Services {
         : database(InPrivateFolder(cloud.dataFolder / DATABASE_FILE)),
           tokens(database, cloud.clock),
           guessing(cloud.clock),
+          guests(Guessing::CLIENT, cloud.clock),
           userPool(accounts, tokens, guessing, cloud.dataFolder / OUTBOX_FILE),
           hostedLogin(accounts, tokens, guessing, cloud.redirectUrl) {}
 
@@ -98,7 +99,7 @@ struct LocalCloud::Services {
         if (service == "api") return BackendService(database, tokens).Handle(call);
         if (service == "store") return ObjectStoreService(database, tokens).Handle(call);
         if (service == "user-pool") return userPool.Handle(call);
-        if (service == "identity-pool") return HandleIdentityPool(call, tokens);
+        if (service == "identity-pool") return HandleIdentityPool(call, tokens, guests);
         if (service == "auth") return hostedLogin.Handle(call);
         throw Refusal{404, "NotFound"};
     }
@@ -107,6 +108,7 @@ struct LocalCloud::Services {
     Tokens tokens;
     Accounts accounts{database, tokens};
     Guessing guessing;
+    Throttle guests;
     UserPoolService userPool;
     HostedLoginService hostedLogin;
 };

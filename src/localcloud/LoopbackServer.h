@@ -4,21 +4,22 @@
 #include <memory>
 #include <thread>
 
+#include "localcloud/RequestGate.h"
 #include "platform/HttpMessage.h"
 
 namespace httplib {
 class Server;
 }
 
-// Serves a handler over HTTP on 127.0.0.1 for as long as it lives. The handler runs on the server's
-// own threads.
+// Serves a handler over HTTP on 127.0.0.1 for as long as it lives. Requests are read whole at the gate
+// first; the handler runs on the server's own threads.
 class LoopbackServer {
 public:
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
-    static constexpr size_t MAX_REQUEST_BYTES = 16 << 20;
+    static constexpr size_t MAX_REQUEST_BYTES = RequestReader::Limits{}.bodyBytes;
 
     // Port 0 takes a free one. Throws std::runtime_error when the port is taken.
-    LoopbackServer(int port, Handler handler);
+    LoopbackServer(int port, Handler handler, RequestGate::Limits limits = {});
     ~LoopbackServer();
 
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port); }

@@ -50,6 +50,11 @@ void Guessing::Fail(std::string_view account, const std::string& client) {
     byClient.Fail(client);
 }
 
+void Guessing::Count(std::string_view account, const std::string& client) {
+    Check(account, client);
+    Fail(account, client);
+}
+
 void Guessing::Succeed(std::string_view account) {
     byAccount.Forget(Encoding::AsciiLower(account));
 }

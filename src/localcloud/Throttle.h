@@ -25,6 +25,11 @@ public:
     void Check(const std::string& key);
     void Fail(const std::string& key);
     void Forget(const std::string& key) { entries.erase(key); }
+    // For what is asked for rather than guessed: every request counts as a failure would.
+    void Count(const std::string& key) {
+        Check(key);
+        Fail(key);
+    }
 
 private:
     struct Entry {
@@ -52,6 +57,7 @@ struct Guessing {
     void Check(std::string_view account, const std::string& client);
     void Fail(std::string_view account, const std::string& client);
     void Succeed(std::string_view account);
+    void Count(std::string_view account, const std::string& client);
 
     Throttle byAccount, byClient;
 };

@@ -70,10 +70,11 @@ Json UserPoolService::InitiateAuth(Json& request) {
 Json UserPoolService::StartChallenge(const Json& parameters) {
     const auto user = accounts.FindOrInvent(TextAt(parameters, "USERNAME"));
     guessing.Check(user.id, client);
+    challengesAsked.Count(user.id, client);
     const Srp::KeyPair server = Srp::StartServer(user.verifier);
     const Challenge challenge{Encoding::ToBase64(Crypto::RandomBytes(Crypto::KEY_SIZE)),
                               Srp::ServerKey(server, TextAt(parameters, "SRP_A"), user.verifier)};
-    if (accounts.Find(user.id)) challenges[user.id] = challenge;
+    if (!user.isMadeUp) challenges[user.id] = challenge;
     return {{"ChallengeName", "PASSWORD_VERIFIER"},
             {"ChallengeParameters",
              {{"USERNAME", user.id},
@@ -98,6 +99,7 @@ Json UserPoolService::RespondToAuthChallenge(Json& request) {
         throw Refusal{400, "NotAuthorizedException"};
     }
     guessing.Succeed(name);
+    challengesAsked.Succeed(name);
     return AuthenticationResult(accounts.SignIn(*user));
 }
 
@@ -113,25 +115,29 @@ Json UserPoolService::GlobalSignOut(Json& request) {
     return Json::object();
 }
 
+// A made-up account's code is issued and its letter written, empty, as a real one's would be; the code
+// is never taken.
 Json UserPoolService::ForgotPassword(Json& request) {
-    const auto user = accounts.Find(TextAt(request, "Username"));
-    if (!user) return Json::object();
+    const auto user = accounts.FindOrInvent(TextAt(request, "Username"));
+    resetCodesAsked.Count(user.id, client);
     const std::string code = SixRandomDigits();
-    tokens.RevokeAll(user->id, Tokens::RESET_CODE);
-    tokens.Issue(Tokens::RESET_CODE, user->id + code, user->id);
-    wrongResetCodes.erase(user->id);
+    tokens.RevokeAll(user.id, Tokens::RESET_CODE);
+    tokens.Issue(Tokens::RESET_CODE, user.id + code, user.id);
+    wrongResetCodes.erase(user.id);
     const std::string letter = fmt::format("{} To {}: your Kuvo reset code is {}\n",
-                                           DateTime::SystemNow().FormatLocal("%F %R"), user->email, code);
-    Files::WriteAtomically(outbox, Files::Read(outbox).value_or("") + letter, Files::Access::OwnerOnly);
+                                           DateTime::SystemNow().FormatLocal("%F %R"), user.email, code);
+    Files::WriteAtomically(outbox, Files::Read(outbox).value_or("") + (user.isMadeUp ? "" : letter),
+                           Files::Access::OwnerOnly);
     return Json::object();
 }
 
 Json UserPoolService::ConfirmForgotPassword(Json& request) {
     const auto user = accounts.FindOrInvent(TextAt(request, "Username"));
     guessing.Check(user.id, client);
-    if (tokens.OwnerOf(Tokens::RESET_CODE, user.id + TextAt(request, "ConfirmationCode")) != user.id) {
+    const auto owner = tokens.OwnerOf(Tokens::RESET_CODE, user.id + TextAt(request, "ConfirmationCode"));
+    if (user.isMadeUp || owner != user.id) {
         guessing.Fail(user.id, client);
-        if (accounts.Find(user.id) && ++wrongResetCodes[user.id] >= MAX_WRONG_RESET_CODES)
+        if (!user.isMadeUp && ++wrongResetCodes[user.id] >= MAX_WRONG_RESET_CODES)
             tokens.RevokeAll(user.id, Tokens::RESET_CODE);
         throw Refusal{400, "CodeMismatchException"};
     }

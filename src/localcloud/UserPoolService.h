@@ -9,12 +9,17 @@
 namespace StandIn {
 
 // Sign-up, sign-in and password reset. It sends no mail: reset codes go to the outbox file. Wrong
-// passwords and codes slow down further tries, and an unknown account is answered as a known one would
-// be, up to the proof that fails.
+// passwords and codes slow down further tries, as do many challenges or reset codes asked for, and an
+// unknown account is answered as a known one would be, in the same steps, up to the proof that fails.
 class UserPoolService {
 public:
     UserPoolService(Accounts& accounts, Tokens& tokens, Guessing& guessing, std::filesystem::path outbox)
-        : accounts(accounts), tokens(tokens), guessing(guessing), outbox(std::move(outbox)) {}
+        : accounts(accounts),
+          tokens(tokens),
+          guessing(guessing),
+          outbox(std::move(outbox)),
+          challengesAsked([tokens = &tokens] { return tokens->Now(); }),
+          resetCodesAsked([tokens = &tokens] { return tokens->Now(); }) {}
 
     HttpResponse Handle(const Call& call);
 
@@ -37,6 +42,8 @@ private:
     Tokens& tokens;
     Guessing& guessing;
     std::filesystem::path outbox;
+    Guessing challengesAsked;
+    Guessing resetCodesAsked;
     std::string client;                           // Of the call being answered.
     std::map<std::string, Challenge> challenges;  // By user id.
     std::map<std::string, int> wrongResetCodes;   // By user id.

@@ -145,6 +145,25 @@ TEST_P(EitherSignIn, LeavesNoSecretInTheLogOrInAFile) {
     for (const std::string& secret : secrets) EXPECT_EQ(readable.find(secret), std::string::npos) << secret;
 }
 
+// A grown-up's address, a child's name and birth date are nobody's business but the family's.
+TEST_F(Account, NoLogLineHoldsAnAddressOrAChild) {
+    Finish(auth->Login(EMAIL, "wrong password"));
+    Finish(auth->ForgotPassword(EMAIL));
+    Finish(auth->ResetPassword(EMAIL, "new password", "000000"));
+    Finish(auth->Signup(EMAIL, PASSWORD));
+    SignIn(AWSAuthenticationType::OAUTH_BROWSER);
+    SignIn(AWSAuthenticationType::IN_APP_EMAIL_PASSWORD);
+    const auto child = std::make_shared<Kuvo::Profile::PlayerProfile>();
+    child->playerName = "Õiekene";
+    child->birthDate = "17/03/2019";
+    ASSERT_TRUE(Finish(profiles->SaveProfile(child)));
+    Finish(profiles->GetAllUserProfiles());
+    Finish(profiles->GetProfile(child->id));
+    Finish(auth->SignOut());
+    for (const std::string& secret : {std::string(EMAIL), child->playerName, child->birthDate})
+        EXPECT_THAT(log.Text(), Not(HasSubstr(secret)));
+}
+
 TEST_F(Account, OnlyALinkThatAnswersOurOwnLoginSignsIn) {
     const std::string earlier = BrowserLink();
     const std::string link = BrowserLink();

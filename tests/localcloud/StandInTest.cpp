@@ -13,6 +13,7 @@ using testing::ElementsAre;
 namespace {
 
 constexpr int64_t MINUTE = 60;
+constexpr int64_t HOUR = 60 * MINUTE;
 
 struct StandInCloud : CloudTest {
     void SetUp() override {
@@ -209,6 +210,45 @@ TEST_F(StandInCloud, AClientThatTriesManyAccountsIsSlowedDown) {
         429);
     now += MINUTE;
     EXPECT_EQ(LoginMessage(EMAIL, PASSWORD), "signed in");
+}
+
+// Each reset code or challenge costs the stand-in work, and a new code spoils the last one.
+TEST_F(StandInCloud, AskingForCodesChallengesAndGuestsIsSlowedDownAsGuessingIs) {
+    hasAccounts = true;
+    Start();
+    ASSERT_TRUE(Finish(auth->Signup(EMAIL, PASSWORD)).success);
+    // Challenges left unanswered, as one who only wants the stand-in's work leaves them.
+    wire.tamper = [](HttpRequest& request) {
+        const bool isAnswer =
+            HeaderValue(request.headers, "X-Amz-Target").ends_with("RespondToAuthChallenge");
+        const HttpResponse refusal{.status = 400, .body = R"({"__type":"NotAuthorizedException"})"};
+        return isAnswer ? std::optional(refusal) : std::nullopt;
+    };
+    const std::function<bool(const std::string&)> asks[] = {
+        [this](const std::string& email) { return Finish(auth->ForgotPassword(email)).success; },
+        [this](const std::string& email) {
+            return LoginMessage(email, PASSWORD) == "ProfileLoginErrorInvalid";
+        }};
+    for (const auto& ask : asks) {
+        now += HOUR + 1;
+        std::vector<bool> answers;
+        for (int time = 0; time < 5; ++time) answers.push_back(ask(EMAIL));
+        EXPECT_THAT(answers, ElementsAre(true, true, true, true, false));
+        now += HOUR + 1;
+        int answered = 0;
+        for (int account = 0; account < 22; ++account)
+            answered += ask(fmt::format("{}@example.com", account));
+        EXPECT_EQ(answered, 21);
+    }
+
+    now += HOUR + 1;
+    int guests = 0;
+    for (int guest = 0; guest < 22; ++guest) {
+        const HttpResponse reply = Post("/identity-pool", R"({"IdentityPoolId":"local"})",
+                                        {{"X-Amz-Target", "AWSCognitoIdentityService.GetId"}});
+        guests += reply.status == 200;
+    }
+    EXPECT_EQ(guests, 21);
 }
 
 }  // namespace

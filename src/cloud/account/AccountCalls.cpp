@@ -50,7 +50,8 @@ Task<AWSServiceCallResult> AWSAuthenticator::Login(std::string email, std::strin
 }
 
 Task<AWSServiceCallResult> AWSAuthenticator::Signup(std::string email, std::string password) {
-    Log::Info("{}SignUpRequest: {}", LOGGER_PREFIX, email);
+    // The address is the grown-up's own, and no more the log's business than a child's name.
+    Log::Info("{}SignUpRequest", LOGGER_PREFIX);
     const std::string address(Encoding::Trim(email));
     try {
         co_await UserPool::SignUp(address, password, {{"email", address}});
