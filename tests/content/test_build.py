@@ -7,7 +7,7 @@ from pathlib import Path
 import numpy
 import soundfile
 
-from content import ContentError, ukrainian
+from content import ContentError, ukrainian, voices
 from content.cache import Cache
 from content.project import Project
 
@@ -143,3 +143,10 @@ class ContentBuildTest(unittest.TestCase):
         self.assertEqual(
             ukrainian.to_phonemes("Молоко́, кінь! 5 м'ячів"), "[[mOlOk'O]], [[k'in;]]! 5 [[mj'atSiv]]"
         )
+
+    def test_a_line_sounds_the_same_whatever_was_spoken_before_it(self):
+        line = "Pokaż mi dwadzieścia stopni."
+        alone, _ = next(voices.speak("pl", [line]))
+        list(voices.speak("et", ["Tere tulemast!"]))
+        *_, (after, _) = voices.speak("pl", ["Coś innego, o kotach i psach.", line])
+        numpy.testing.assert_array_equal(alone, after)
