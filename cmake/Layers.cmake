@@ -8,7 +8,14 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 # The standard library calls functions that it has itself deprecated, in stable_sort for one.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-deprecated-declarations
     "SHELL:-Xclang -fno-pch-timestamp")
-add_link_options(-fuse-ld=mold -Wl,--as-needed)
+add_link_options(-fuse-ld=mold -Wl,--as-needed -Wl,-z,relro,-z,now)
+
+# An optimised build that is not under the sanitizers is one to ship: hardened as Debian hardens its own.
+# Fortification needs the optimiser, and gets in the sanitizers' way.
+if(CMAKE_CXX_FLAGS MATCHES "-O[1-3]" AND NOT KUVO_SANITIZE)
+    add_compile_options(-fstack-protector-strong -fstack-clash-protection -fcf-protection)
+    add_compile_definitions(_FORTIFY_SOURCE=2)
+endif()
 
 if(KUVO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

@@ -9,7 +9,14 @@ namespace {
 
 Platform* current = nullptr;
 
-fs::path PrepareDataFolder(const fs::path& chosen) {
+std::unique_ptr<Desktop> MakeDesktop(const PlatformOptions& options, const fs::path& dataFolder) {
+    if (options.isDesktopScripted) return std::make_unique<ScriptedDesktop>(dataFolder / "Pictures");
+    return std::make_unique<LinuxDesktop>(dataFolder, options.relaunchArguments);
+}
+
+}  // namespace
+
+fs::path Platform::PrepareDataFolder(const fs::path& chosen) {
     const fs::path folder = fs::absolute(chosen.empty() ? LinuxDesktop::DefaultDataFolder() : chosen);
     std::error_code error;
     if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
@@ -17,13 +24,6 @@ fs::path PrepareDataFolder(const fs::path& chosen) {
         throw std::runtime_error("Cannot make the data folder " + folder.string());
     return folder;
 }
-
-std::unique_ptr<Desktop> MakeDesktop(const PlatformOptions& options, const fs::path& dataFolder) {
-    if (options.isDesktopScripted) return std::make_unique<ScriptedDesktop>(dataFolder / "Pictures");
-    return std::make_unique<LinuxDesktop>(dataFolder, options.relaunchArguments);
-}
-
-}  // namespace
 
 Platform::Platform(const PlatformOptions& options)
     : dataFolder(PrepareDataFolder(options.dataFolder)),

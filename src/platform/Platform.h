@@ -30,6 +30,8 @@ public:
     ~Platform();
 
     static Platform& Current();
+    // The data folder, made if missing, for the folder given on the command line (empty for the user's own).
+    static std::filesystem::path PrepareDataFolder(const std::filesystem::path& chosen);
 
     // Whether there is a way to the address. A service on this device needs no network.
     bool CanReach(std::string_view url) const;

@@ -7,9 +7,10 @@ from pathlib import Path
 import numpy
 import soundfile
 
-from content import ContentError, ukrainian
+from content import ContentError, ukrainian, voices
 from content.cache import Cache
 from content.project import Project
+from content.stamp import Stamp
 
 TWO_LANGUAGES = {
     "content/farm/module.json": '{"languages": ["en", "et"]}',
@@ -143,3 +144,29 @@ class ContentBuildTest(unittest.TestCase):
         self.assertEqual(
             ukrainian.to_phonemes("Молоко́, кінь! 5 м'ячів"), "[[mOlOk'O]], [[k'in;]]! 5 [[mj'atSiv]]"
         )
+
+    def test_a_line_sounds_the_same_whatever_was_spoken_before_it(self):
+        line = "Pokaż mi dwadzieścia stopni."
+        alone, _ = next(voices.speak("pl", [line]))
+        list(voices.speak("et", ["Tere tulemast!"]))
+        *_, (after, _) = voices.speak("pl", ["Coś innego, o kotach i psach.", line])
+        numpy.testing.assert_array_equal(alone, after)
+
+
+class StampTest(unittest.TestCase):
+    def test_a_build_is_current_for_what_it_made_until_a_source_changes(self):
+        root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        source = root / "content/farm/speech/en.txt"
+        source.parent.mkdir(parents=True)
+        source.write_text("hello=Hello!")
+        stamp = lambda: Stamp(root / "built", root)  # noqa: E731
+        stamp().record(["English"], has_previews=False)
+        self.assertTrue(stamp().is_current(["English"]))
+        self.assertFalse(stamp().is_current(["English"], with_previews=True))
+        self.assertFalse(stamp().is_current(["English", "Estonian"]))
+        source.write_text("hello=Hi!")
+        self.assertFalse(stamp().is_current(["English"]))
+        stamp().record(["English"], has_previews=True)
+        self.assertTrue(stamp().is_current(["English"], with_previews=True))
+        stamp().forget(["English"])
+        self.assertFalse(stamp().is_current(["English"]), "a build under way")

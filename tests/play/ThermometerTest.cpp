@@ -44,8 +44,13 @@ struct Thermometers : PlayTest {
         return {grip.Center().x, bottom + (top - bottom) * (degrees + 20) / 50};
     }
 
+    // As a finger does: it takes hold of the thermometer away from where it is going, so that even a
+    // reading at the middle of the scale is a drag and not a tap.
     void DragTo(float degrees) {
-        driver->Drag(Target("thermometer").Center(), PixelOfDegrees(degrees));
+        const Seen grip = Target("thermometer");
+        const Vec2 to = PixelOfDegrees(degrees);
+        const float away = to.y < grip.Center().y ? 1.0f : -1.0f;
+        driver->Drag({to.x, grip.Center().y + away * grip.rect.Size().y / 4}, to);
         Wait(0.2f);
     }
 

@@ -7,6 +7,7 @@ from .cache import Cache, locked
 from .errors import ContentError
 from .languages import EDITIONS
 from .project import Project
+from .stamp import Stamp
 
 ROOT = Path(__file__).resolve().parents[2]
 MOST_PROBLEMS_SHOWN = 40
@@ -29,6 +30,11 @@ def main():
     editions = list(EDITIONS) if arguments.all else [arguments.edition]
     try:
         with locked(arguments.output / ".lock"):
+            stamp = Stamp(arguments.output, ROOT)
+            if stamp.is_current(editions, with_previews=arguments.previews is not None):
+                print(f"content: up to date ({time.monotonic() - started:.1f} s)")
+                return 0
+            stamp.forget(editions)
             project = Project(ROOT, arguments.output, editions, Cache())
             project.build()
             missing = project.previews.missing(editions) if arguments.previews else []
@@ -36,6 +42,7 @@ def main():
                 project.previews.shoot(arguments.previews, missing)
                 project = Project(ROOT, arguments.output, editions, Cache())
                 project.build()
+            stamp.record(editions, has_previews=not project.previews.missing(editions))
     except ContentError as error:
         problems = str(error).replace(f"{ROOT}/", "").splitlines()
         print(*problems[:MOST_PROBLEMS_SHOWN], sep="\n", file=sys.stderr)

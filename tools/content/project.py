@@ -9,6 +9,7 @@ from .module import Module, find_module_folders
 from .output import Output
 
 EMOJI_SIZE = 128
+SYSTEM_FILES = "system-files.tsv"
 
 
 class Project:
@@ -138,6 +139,8 @@ class Project:
         )
         for font in packages.FONTS:
             self.output.link(f"fonts/{font.name}", font)
+        # A package of the content links these to the system's own copies instead of carrying them.
+        self._write_table(SYSTEM_FILES, [(f"fonts/{font.name}", font) for font in packages.FONTS])
         self.output.write("credits.txt", Path(__file__).with_name("credits.txt").read_bytes())
 
     def _write_table(self, name, rows, scope=None):

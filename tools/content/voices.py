@@ -1,6 +1,7 @@
 """The speech synthesisers. Each takes a batch of texts and yields (samples, rate) for each."""
 import ctypes
-import functools
+import os
+import struct
 import tempfile
 import unicodedata
 from pathlib import Path
@@ -24,7 +25,33 @@ def speak(language, texts):
     texts = [text.translate(APOSTROPHES) for text in texts]
     if language == "uk":
         texts = map(ukrainian.to_phonemes, texts)
-    return (espeak().speak(language, text) for text in texts)
+    return (_in_fresh_process(language, text) for text in texts)
+
+
+def _in_fresh_process(language, text):
+    """eSpeak NG keeps state from one text to the next, even over a new start, so a clip would hang on
+    what was spoken before it in the process. Each text is spoken in a fork of a process that never
+    loaded the library, so a clip is the same whatever else is made with it."""
+    reader, writer = os.pipe()
+    child = os.fork()
+    if child == 0:
+        status = 1
+        try:
+            os.close(reader)
+            samples, rate = Espeak().speak(language, text)
+            with os.fdopen(writer, "wb") as output:
+                output.write(struct.pack("<I", rate) + samples.astype(numpy.float32).tobytes())
+            status = 0
+        finally:
+            os._exit(status)
+    os.close(writer)
+    with os.fdopen(reader, "rb") as received:
+        data = received.read()
+    _, status = os.waitpid(child, 0)
+    if status != 0 or len(data) < 4:
+        raise ContentError(f"espeak-ng failed on '{text}' in '{language}'")
+    (rate,) = struct.unpack_from("<I", data)
+    return numpy.frombuffer(data, numpy.float32, offset=4), rate
 
 
 def _speak_with_festival(texts):
@@ -79,7 +106,3 @@ class Espeak:
             self._received += ctypes.string_at(samples, 2 * count)
         return 0
 
-
-@functools.cache
-def espeak():
-    return Espeak()
