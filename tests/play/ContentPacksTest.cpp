@@ -76,6 +76,21 @@ TEST_F(Packs, ALanguageFromARealStorePlaysAfterARestartWithTheStoreGone) {
     EXPECT_GT(std::ranges::max(out), 0.1f);
 }
 
+// The driver's `open` starts a game from under an open sheet, as a quick second finger could.
+TEST_F(Packs, TheLanguageSheetGivesWayToAGameStartedUnderIt) {
+    StartHindi();
+    Choose("mr");
+    Tap("language");
+    Target("language pa");
+    driver->TakeHeard();
+    driver->Open("tap_letter");
+    EXPECT_FALSE(CanPress("language pa"));
+    AnswerEveryRound();
+    AwaitEndScreen();
+    EXPECT_EQ(Assets::SpeechLanguage(), "mr");
+    EXPECT_TRUE(HasHeard("letter." + Asked()) && HasHeard("highscore"));
+}
+
 TEST_F(Packs, ATileBelowAMegabyteTellsItsRealSize) {
     StartHindi();
     Choose("ta");
