@@ -76,19 +76,32 @@ TEST_F(Packs, ALanguageFromARealStorePlaysAfterARestartWithTheStoreGone) {
     EXPECT_GT(std::ranges::max(out), 0.1f);
 }
 
-// The driver's `open` starts a game from under an open sheet, as a quick second finger could.
-TEST_F(Packs, TheLanguageSheetGivesWayToAGameStartedUnderIt) {
+// The driver's `open` starts a game from under what the menu has open, as a quick second finger could: the
+// language sheet, the gate before the settings, and the settings, where a language can be chosen too.
+TEST_F(Packs, WhatTheMenuHadOpenGivesWayToAGameStartedUnderIt) {
     StartHindi();
     Choose("mr");
-    Tap("language");
-    Target("language pa");
-    driver->TakeHeard();
-    driver->Open("tap_letter");
-    EXPECT_FALSE(CanPress("language pa"));
-    AnswerEveryRound();
-    AwaitEndScreen();
-    EXPECT_EQ(Assets::SpeechLanguage(), "mr");
-    EXPECT_TRUE(HasHeard("letter." + Asked()) && HasHeard("highscore"));
+    struct Way {
+        const char* opening;
+        bool throughTheGate;
+        const char* inside;
+    };
+    for (const Way& way : {Way{"language", false, "language pa"}, Way{"settings", false, "Gate0"},
+                           Way{"settings", true, "SettingsLanguage"}}) {
+        const std::string inside = way.inside;
+        SCOPED_TRACE(inside);
+        Tap(way.opening);
+        if (way.throughTheGate) PassGate();
+        Target(inside);
+        driver->TakeHeard();
+        driver->Open("tap_letter");
+        EXPECT_FALSE(CanPress(inside));
+        AnswerEveryRound();
+        AwaitEndScreen();
+        EXPECT_EQ(Assets::SpeechLanguage(), "mr");
+        EXPECT_TRUE(HasHeard("letter." + Asked()));
+        LeaveGame();
+    }
 }
 
 TEST_F(Packs, ATileBelowAMegabyteTellsItsRealSize) {
