@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <variant>
 
 #include "app/App.h"
 #include "drive/Sight.h"
@@ -11,6 +12,14 @@ struct Heard {
     std::string clip;
     std::string text;  // The words of a spoken clip.
     double at = 0;     // When it began, in game time.
+    float length = 0;  // Seconds.
+    float volume = 0;  // As it began, with the app's whole volume.
+};
+
+struct Logged {
+    std::string name;
+    std::string parameter;  // Empty for an event without one.
+    std::variant<std::string, int> value;
 };
 
 // The real app, headless on a virtual clock, driven as a finger would drive it. Positions are window
@@ -40,6 +49,8 @@ public:
 
     // These two hold what happened since they were last taken.
     std::vector<Heard> TakeHeard() { return std::exchange(heard, {}); }
+    // The analytics events logged.
+    std::vector<Logged> TakeLogged() { return std::exchange(logged, {}); }
     const std::vector<Heard>& HeardSoFar() const { return heard; }
     std::vector<std::string> TakeProblems();
     // The links handed to the desktop.
@@ -60,6 +71,7 @@ private:
     void NoteProblem(Log::Level level, std::string_view line);
 
     std::vector<Heard> heard;
+    std::vector<Logged> logged;
     std::size_t openedTaken = 0;
     std::mutex problemsMutex;
     std::vector<std::string> problems;
