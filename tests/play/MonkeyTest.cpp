@@ -122,6 +122,7 @@ TEST_P(Toddler, LeavesAndOpensGamesAndBreaksNothing) {
     SCOPED_TRACE(run);
     Monkey monkey(Start(GetParam()), seed);
     monkey.roams = true;
+    monkey.DrawEachFrame();
 
     const auto clock = std::chrono::steady_clock::now;
     const auto end = clock() + std::chrono::seconds(Setting("KUVO_MONKEY_SECONDS", 0));

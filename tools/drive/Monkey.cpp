@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/audio/Microphone.h"
+#include "engine/draw/Stage.h"
 #include "localization/catalogue/GameSettings.h"
 #include "shell/MainGameManager.h"
 #include "voice/WavFileWriter.h"
@@ -73,6 +74,7 @@ Monkey::Monkey(Driver& driver, unsigned seed)
 }
 
 Monkey::~Monkey() {
+    if (screen) driver.frameRunner = {};
     std::error_code ignored;
     std::filesystem::remove_all(recordings, ignored);
 }
@@ -82,6 +84,16 @@ Vec2 Monkey::WindowSize(unsigned seed) {
     // Mostly a device's own shape, now and then any shape between the smallest and the widest.
     if (sizes() % 4 != 0) return WINDOWS[sizes() % WINDOWS.size()];
     return {std::uniform_int_distribution(320, 2400)(sizes), std::uniform_int_distribution(240, 1080)(sizes)};
+}
+
+void Monkey::DrawEachFrame() {
+    const Vec2 size = Scenes().screenSize;
+    screen = std::make_unique<Raster>(Round(size.x), Round(size.y));
+    driver.frameRunner = [this] {
+        driver.app.engine.Step();
+        if (!driver.app.engine.IsPaused())
+            compositor.Update(screen->Surface(), Scenes().screenSize, CollectDrawItems(false));
+    };
 }
 
 Vec2 Monkey::Anywhere() {

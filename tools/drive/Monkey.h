@@ -4,6 +4,8 @@
 #include <random>
 
 #include "drive/Driver.h"
+#include "engine/draw/Compositor.h"
+#include "engine/draw/Raster.h"
 
 // What a monkey has done so far.
 struct MonkeyTally {
@@ -30,6 +32,10 @@ public:
     bool sparesBackButton = false;
     bool pauses = true;
     bool roams = false;
+
+    // From now on draws each frame that is not paused, as a screen would, so that what only drawing does
+    // is shaken too: pictures rasterised on their own thread, the caches that hold them.
+    void DrawEachFrame();
 
     // One gesture, and a moment's rest after it. Answers how many input events that was.
     int Act();
@@ -59,5 +65,7 @@ private:
     std::mt19937 chance;
     std::filesystem::path recordings;
     MonkeyTally tally;
+    std::unique_ptr<Raster> screen;
+    Compositor compositor;
     const void* lastGame = nullptr;
 };
