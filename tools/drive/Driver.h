@@ -49,9 +49,9 @@ public:
 
     // These two hold what happened since they were last taken.
     std::vector<Heard> TakeHeard() { return std::exchange(heard, {}); }
-    // The analytics events logged.
-    std::vector<Logged> TakeLogged() { return std::exchange(logged, {}); }
     const std::vector<Heard>& HeardSoFar() const { return heard; }
+    // The analytics events logged since this was last called.
+    std::vector<Logged> TakeLogged() { return std::exchange(logged, {}); }
     std::vector<std::string> TakeProblems();
     // The links handed to the desktop.
     std::vector<std::string> TakeOpened();

@@ -1,5 +1,7 @@
 #include "drive/Sight.h"
 
+#include <numbers>
+
 #include "engine/draw/Shape.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Text.h"
