@@ -77,20 +77,22 @@ TEST_F(Packs, ALanguageFromARealStorePlaysAfterARestartWithTheStoreGone) {
 }
 
 // The driver's `open` starts a game from under what the menu has open, as a quick second finger could: the
-// language sheet, the gate before the settings, and the settings, where a language can be chosen too.
+// language sheet and its download question, the gate before the settings, and the settings, where a language
+// can be chosen too.
 TEST_F(Packs, WhatTheMenuHadOpenGivesWayToAGameStartedUnderIt) {
     StartHindi();
     Choose("mr");
     struct Way {
-        const char* opening;
+        std::vector<std::string> taps;
         bool throughTheGate;
         const char* inside;
     };
-    for (const Way& way : {Way{"language", false, "language pa"}, Way{"settings", false, "Gate0"},
-                           Way{"settings", true, "SettingsLanguage"}}) {
+    for (const Way& way : {Way{{"language"}, false, "language pa"}, Way{{"settings"}, false, "Gate0"},
+                           Way{{"settings"}, true, "SettingsLanguage"},
+                           Way{{"language", "download pa"}, false, "DownloadConfirm"}}) {
         const std::string inside = way.inside;
         SCOPED_TRACE(inside);
-        Tap(way.opening);
+        for (const std::string& name : way.taps) Tap(name);
         if (way.throughTheGate) PassGate();
         Target(inside);
         driver->TakeHeard();
