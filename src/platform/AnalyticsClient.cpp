@@ -33,6 +33,7 @@ void AnalyticsClient::SetCollectionEnabled(bool enabled) {
 
 void AnalyticsClient::LogEvent(std::string name, std::string parameter, Value value) {
     if (auto* text = std::get_if<std::string>(&value)) *text = Shortened(std::move(*text));
+    eventLogged.Raise(name, parameter, value);
     queue.emplace_back(std::move(name), std::move(parameter), std::move(value), DateTime::Now());
     while (queue.size() > MAX_QUEUED) queue.pop_front();
     SendQueued();

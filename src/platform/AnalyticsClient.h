@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/core/Event.h"
 #include "engine/core/Task.h"
 #include "platform/DateTime.h"
 #include "platform/HttpMessage.h"
@@ -20,6 +21,9 @@ public:
     ~AnalyticsClient();
 
     using Value = std::variant<std::string, int>;
+
+    // Each event as it is logged, whether or not it is ever sent: its name, parameter and value.
+    Event<const std::string&, const std::string&, const Value&> eventLogged;
 
     void SetCollectionEnabled(bool enabled);
     void LogEvent(std::string name, std::string parameter = {}, Value value = {});

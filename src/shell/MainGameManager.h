@@ -114,6 +114,7 @@ private:
     void SwitchSoundtrackOnLoad(void (MainSoundManager::*play)());
     void ToggleSettings() { settingsButton->SetActive(!settingsButton->IsActive()); }
     void HideEndScreen();
+    void CloseGrownUpAreas();
 
     void LoadScene(const std::string& sceneName, bool useLoadingBar);
     Routine AwaitLoad(bool useLoadingBar);

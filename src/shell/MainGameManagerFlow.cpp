@@ -2,12 +2,14 @@
 #include "framework/BackButton.h"
 #include "framework/analytics/FirebaseEventLogger.h"
 #include "framework/feedback/GameTimeDisplay.h"
+#include "framework/gate/ParentalLockYear.h"
 #include "framework/utils/StaticFuncs.h"
 #include "platform/Platform.h"
 #include "profiles/PlayerProfileDataManager.h"
 #include "shell/LoadingBar.h"
 #include "shell/MainGameManager.h"
 #include "shell/background/BackgroundChanger.h"
+#include "shell/settings/Settings.h"
 #include "shell/suggestion/GameSuggestionManager.h"
 
 using StaticFuncs::TriggerAnimation;
@@ -55,6 +57,7 @@ void MainGameManager::LoadGame(GameSettings* gameSettings) {
     TriggerBackBtnEnabled();
     ToggleSettings();
     SetShown(profileButton, false);
+    CloseGrownUpAreas();
     BlockInputFor(blockTimeIndefinite);
     LoadScene(gameSettings->sceneName, true);
     SetBackBtnOnClickEvent([this] { ReturnToMenu(); });
@@ -122,6 +125,13 @@ void MainGameManager::ReplaceGameScene() {
     Scenes().SetActive(Scenes().Load(currentScene));
     SetBackBtnOnClickEvent([this] { ReturnToMenu(); });
     backBtnObject->SetActive(true);
+}
+
+// A game started while the menu's gate or settings were open would have them over it, with a way to change
+// the language under the game's feet.
+void MainGameManager::CloseGrownUpAreas() {
+    if (parentalLock->object().IsActive()) parentalLock->Close();
+    settings->ClosePanel();
 }
 
 void MainGameManager::HideEndScreen() {

@@ -76,6 +76,36 @@ TEST_F(Packs, ALanguageFromARealStorePlaysAfterARestartWithTheStoreGone) {
     EXPECT_GT(std::ranges::max(out), 0.1f);
 }
 
+// The driver's `open` starts a game from under what the menu has open, as a quick second finger could: the
+// language sheet and its download question, the gate before the settings, and the settings, where a language
+// can be chosen too.
+TEST_F(Packs, WhatTheMenuHadOpenGivesWayToAGameStartedUnderIt) {
+    StartHindi();
+    Choose("mr");
+    struct Way {
+        std::vector<std::string> taps;
+        bool throughTheGate;
+        const char* inside;
+    };
+    for (const Way& way : {Way{{"language"}, false, "language pa"}, Way{{"settings"}, false, "Gate0"},
+                           Way{{"settings"}, true, "SettingsLanguage"},
+                           Way{{"language", "download pa"}, false, "DownloadConfirm"}}) {
+        const std::string inside = way.inside;
+        SCOPED_TRACE(inside);
+        for (const std::string& name : way.taps) Tap(name);
+        if (way.throughTheGate) PassGate();
+        Target(inside);
+        driver->TakeHeard();
+        driver->Open("tap_letter");
+        EXPECT_FALSE(CanPress(inside));
+        AnswerEveryRound();
+        AwaitEndScreen();
+        EXPECT_EQ(Assets::SpeechLanguage(), "mr");
+        EXPECT_TRUE(HasHeard("letter." + Asked()));
+        LeaveGame();
+    }
+}
+
 TEST_F(Packs, ATileBelowAMegabyteTellsItsRealSize) {
     StartHindi();
     Choose("ta");

@@ -1,5 +1,6 @@
 #include "drive/Commands.h"
 #include "engine/ui/InputField.h"
+#include "framework/kit/Kit.h"
 #include "platform/Json.h"
 #include "support/PlayTest.h"
 
@@ -23,7 +24,11 @@ TEST_F(DriveProtocol, AGameIsOpenedFromTheTutorialSeenHeardAndTapped) {
     EXPECT_EQ(seen.at("problems"), Json::array());
     Json heard = seen.at("heard");
     for (Json& clip : heard) clip.erase("at");
-    EXPECT_THAT(heard, Contains(Json{{"clip", "pairs.intro"}, {"text", Speech("pairs.intro").Words()}}));
+    const double length = std::round(Speech("pairs.intro").Length() * 1000.0) / 1000;
+    EXPECT_THAT(heard, Contains(Json{{"clip", "pairs.intro"},
+                                     {"text", Speech("pairs.intro").Words()},
+                                     {"length", length},
+                                     {"volume", 1.0}}));
 
     const std::vector<int> card = seen.at("targets").at(0).at("rect");
     Send(fmt::format("down {} {} 3", card[0] + card[2] / 2, card[1] + card[3] / 2));
@@ -38,6 +43,41 @@ TEST_F(DriveProtocol, AGameIsOpenedFromTheTutorialSeenHeardAndTapped) {
     EXPECT_EQ(Send("look").at("time"), before);
     Send("shot " + (data.path / "a shot.png").string());
     EXPECT_TRUE(data.Read("a shot.png").starts_with("\x89PNG"));
+}
+
+Json Named(const Json& list, const char* label, const std::string& name) {
+    for (const Json& entry : list) {
+        if (entry.at(label) == name) return entry;
+    }
+    return nullptr;
+}
+
+TEST_F(DriveProtocol, ALookTellsColoursAlphasTurnsVolumesAndTheEventsLogged) {
+    Start();
+    const std::string words = R"(<span color="#FF7A59">Kuvo</span> &amp; <span foreground='#0f0'>me</span>)";
+    Object& sign = Scenes().Active().root.AddChild("sign", {.size = {150, 40}, .rotation = 30});
+    Kit::Label(sign, words, FILL, {.color = Color::Hex(0x102030), .markup = true});
+    Kit::Image(sign, Picture("ui/download"), FILL, Colors::WHITE.WithAlpha(0.5f));
+    Wait(0.1f);
+
+    const Json seen = Send("look");
+    EXPECT_EQ(Named(seen.at("texts"), "text", words).at("color"), "#102030");
+    EXPECT_EQ(Named(seen.at("texts"), "text", words).at("spans"),
+              Json::parse(R"([{"text": "Kuvo", "color": "#FF7A59"}, {"text": " & ", "color": "#102030"},
+                              {"text": "me", "color": "#00FF00"}])"));
+    const Json picture = Named(seen.at("pictures"), "name", "ui/download");
+    EXPECT_EQ(picture.at("alpha"), 0.5);
+    EXPECT_EQ(picture.at("turn"), 30);
+
+    Tap("settings");
+    PassGate();
+    Tap("sound");
+    Tap("music");
+    const Json heardAndLogged = Send("look");
+    EXPECT_THAT(heardAndLogged.at("events"),
+                Contains(Json{{"name", "button_press"}, {"params", {{"Menu", "sound_setting_button"}}}}));
+    EXPECT_EQ(heardAndLogged.at("heard").back().at("volume"), 0);
+    EXPECT_EQ(Send("look").at("events"), Json::array());
 }
 
 TEST_F(DriveProtocol, ABadCommandAnswersWithAnErrorAndChangesNothing) {

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <random>
 
 #include "drive/Monkey.h"
@@ -11,6 +12,12 @@ namespace {
 int Setting(const char* name, int fallback) {
     const char* value = std::getenv(name);
     return value ? std::atoi(value) : fallback;
+}
+
+std::string LastLines(const std::string& text, int count) {
+    std::size_t start = text.size();
+    while (count-- >= 0 && start != std::string::npos && start > 0) start = text.rfind('\n', start - 1);
+    return start == std::string::npos ? text : text.substr(start + 1);
 }
 
 int NewSeed() {
@@ -63,7 +70,8 @@ struct Toddler : PlayTest, testing::WithParamInterface<const char*> {
             if (ways.empty() && targets.size() == 1) ways = targets;
             if (!ways.empty()) driver->Hold(Random::Pick(ways).Center(), 0.6f);
         }
-        Await("a way back to the menu", [] { return false; }, 0);
+        Await(
+            "a way back to the menu", [] { return false; }, 0);
     }
 };
 
@@ -88,7 +96,8 @@ TEST_P(Toddler, BreaksNothingAndTheMenuCanAlwaysBeReached) {
         FindTheMenu();
 
         const std::vector<GameSettings*> offered = driver->Games();
-        if (std::ranges::none_of(offered, [&](const GameSettings* game) { return game->productId == id; })) continue;
+        if (std::ranges::none_of(offered, [&](const GameSettings* game) { return game->productId == id; }))
+            continue;
         driver->Open(id);
         monkey.sparesBackButton = true;
         Rampage(monkey, eventsPerVisit - eventsPerVisit / 3);
@@ -100,9 +109,51 @@ TEST_P(Toddler, BreaksNothingAndTheMenuCanAlwaysBeReached) {
     fmt::print(stderr, "monkey: {} events in all\n", done);
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, Toddler, testing::Values("English", "Estonian", "Sweden", "Denmark", "Latvia",
-                                                         "Lithuania", "Poland", "Ukraine", "IndianEnglish",
-                                                         "Hindi"),
+// The monkey leaves games by the back button and opens others as it likes, at a window size of its seed.
+// KUVO_MONKEY_SECONDS runs it that long by the clock, in place of KUVO_MONKEY_EVENTS; it tells its counts.
+TEST_P(Toddler, LeavesAndOpensGamesAndBreaksNothing) {
+    skipsTutorial = false;
+    const auto seed = static_cast<unsigned>(Setting("KUVO_MONKEY_SEED", NewSeed()));
+    options.seed = seed;
+    options.screenSize = Monkey::WindowSize(seed);
+    const std::string run = fmt::format("KUVO_MONKEY_SEED={} ({}, {}x{})", seed, GetParam(),
+                                        options.screenSize.x, options.screenSize.y);
+    fmt::print(stderr, "monkey: {}\n", run);
+    SCOPED_TRACE(run);
+    Monkey monkey(Start(GetParam()), seed);
+    monkey.roams = true;
+    monkey.DrawEachFrame();
+
+    const auto clock = std::chrono::steady_clock::now;
+    const auto end = clock() + std::chrono::seconds(Setting("KUVO_MONKEY_SECONDS", 0));
+    const bool byClock = end > clock();
+    const long events = Setting("KUVO_MONKEY_EVENTS", 2500);
+    int problems = 0, actsAway = 0;
+    while (byClock ? clock() < end : monkey.Tally().events < events) {
+        monkey.Act();
+        if (Random::Chance(0.02f) && CanPress("Gate0")) OpenGate(monkey);
+        for (const std::string& problem : log.TakeProblems()) {
+            ++problems;
+            ADD_FAILURE() << fmt::format("after {} events, in {}: {}\nafter:\n{}", monkey.Tally().events,
+                                         driver->SceneName(), problem, LastLines(log.Text(), 40));
+        }
+        // Deep in a form or a gallery, a monkey may take a long while to come out by chance.
+        actsAway = Shell().isInGame || IsInMenu() ? 0 : actsAway + 1;
+        if (actsAway > 400) {
+            monkey.LetGo();
+            FindTheMenu();
+        }
+    }
+    const MonkeyTally& tally = monkey.Tally();
+    fmt::print(stderr, "monkey: {}: {} events, {} games opened, {} by open, {} back-outs, {} problems\n", run,
+               tally.events, tally.gamesOpened, tally.opens, tally.backOuts, problems);
+    EXPECT_GT(tally.gamesOpened, 1);
+    EXPECT_GT(tally.backOuts, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, Toddler,
+                         testing::Values("English", "Estonian", "Sweden", "Denmark", "Latvia", "Lithuania",
+                                         "Poland", "Ukraine", "IndianEnglish", "Hindi"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -22,10 +22,6 @@ Key KeyNamed(const std::string& name) {
     throw std::runtime_error("unknown key '" + name + "'");
 }
 
-double InMilliseconds(double seconds) {
-    return std::round(seconds * 1000.0) / 1000;
-}
-
 // The words of a command after its name.
 class Arguments {
 public:
@@ -51,29 +47,64 @@ private:
     std::istringstream words;
 };
 
-Json Listed(const std::vector<Seen>& things, const char* label) {
+// Seconds to the millisecond, and shares to the thousandth.
+double InThousandths(double value) {
+    return std::round(value * 1000.0) / 1000;
+}
+
+Json Listed(const std::vector<Seen>& things, const char* label,
+            const std::function<void(const Seen&, Json&)>& more = {}) {
     Json list = Json::array();
     for (const Seen& seen : things) {
         const Vec2 corner = seen.rect.min, size = seen.rect.Size();
-        list.push_back(
-            {{label, seen.name}, {"rect", {Round(corner.x), Round(corner.y), Round(size.x), Round(size.y)}}});
+        Json& entry = list.emplace_back(Json{
+            {label, seen.name}, {"rect", {Round(corner.x), Round(corner.y), Round(size.x), Round(size.y)}}});
+        if (more) more(seen, entry);
     }
     return list;
+}
+
+void AddInk(const Seen& text, Json& entry) {
+    entry["color"] = HexOf(text.color);
+    if (text.parts.empty()) return;
+    Json& spans = entry["spans"] = Json::array();
+    for (const Ink& part : text.parts) spans.push_back({{"text", part.text}, {"color", HexOf(part.color)}});
+}
+
+void AddLook(const Seen& picture, Json& entry) {
+    entry["alpha"] = InThousandths(picture.alpha);
+    entry["turn"] = std::round(picture.turn * 10.0) / 10 + 0.0;  // Never "-0.0".
+}
+
+Json Events(Driver& driver) {
+    Json events = Json::array();
+    for (const Logged& logged : driver.TakeLogged()) {
+        Json parameters = Json::object();
+        if (!logged.parameter.empty())
+            std::visit([&](const auto& value) { parameters[logged.parameter] = value; }, logged.value);
+        events.push_back({{"name", logged.name}, {"params", parameters}});
+    }
+    return events;
 }
 
 Json Look(Driver& driver) {
     const Sight sight = Sight::Take();
     Json heard = Json::array();
     for (const Heard& clip : driver.TakeHeard())
-        heard.push_back({{"clip", clip.clip}, {"text", clip.text}, {"at", InMilliseconds(clip.at)}});
-    return {{"time", InMilliseconds(Time::Now())},
+        heard.push_back({{"clip", clip.clip},
+                         {"text", clip.text},
+                         {"at", InThousandths(clip.at)},
+                         {"length", InThousandths(clip.length)},
+                         {"volume", InThousandths(clip.volume)}});
+    return {{"time", InThousandths(Time::Now())},
             {"scene", driver.SceneName()},
             {"targets", Listed(sight.targets, "name")},
-            {"texts", Listed(sight.texts, "text")},
-            {"pictures", Listed(sight.pictures, "name")},
+            {"texts", Listed(sight.texts, "text", AddInk)},
+            {"pictures", Listed(sight.pictures, "name", AddLook)},
             {"heard", heard},
             {"opened", driver.TakeOpened()},
-            {"problems", driver.TakeProblems()}};
+            {"problems", driver.TakeProblems()},
+            {"events", Events(driver)}};
 }
 
 Json Games(const Driver& driver) {

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/draw/Screenshot.h"
+#include "platform/AnalyticsClient.h"
 #include "platform/ScriptedDesktop.h"
 
 namespace {
@@ -14,9 +15,14 @@ int FramesIn(float seconds) {
 }  // namespace
 
 Driver::Driver(const AppOptions& options) : app(options) {
-    app.engine.audio.clipStarted.Add([this](const AudioClip& clip) {
-        heard.push_back({clip.Name(), clip.Words(), Time::Now()});
+    app.engine.audio.clipStarted.Add([this](const Voice& voice) {
+        heard.push_back({voice.clip.Name(), voice.clip.Words(), Time::Now(), voice.length,
+                         voice.playback.volume * app.engine.audio.masterVolume});
     });
+    PerRun<AnalyticsClient>().eventLogged.Add(
+        [this](const std::string& name, const std::string& parameter, const AnalyticsClient::Value& value) {
+            logged.push_back({name, parameter, value});
+        });
     Step();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <variant>
 
 #include "app/App.h"
 #include "drive/Sight.h"
@@ -11,6 +12,14 @@ struct Heard {
     std::string clip;
     std::string text;  // The words of a spoken clip.
     double at = 0;     // When it began, in game time.
+    float length = 0;  // Seconds.
+    float volume = 0;  // As it began, with the app's whole volume.
+};
+
+struct Logged {
+    std::string name;
+    std::string parameter;  // Empty for an event without one.
+    std::variant<std::string, int> value;
 };
 
 // The real app, headless on a virtual clock, driven as a finger would drive it. Positions are window
@@ -41,6 +50,8 @@ public:
     // These two hold what happened since they were last taken.
     std::vector<Heard> TakeHeard() { return std::exchange(heard, {}); }
     const std::vector<Heard>& HeardSoFar() const { return heard; }
+    // The analytics events logged since this was last called.
+    std::vector<Logged> TakeLogged() { return std::exchange(logged, {}); }
     std::vector<std::string> TakeProblems();
     // The links handed to the desktop.
     std::vector<std::string> TakeOpened();
@@ -62,6 +73,7 @@ private:
     void NoteProblem(Log::Level level, std::string_view line);
 
     std::vector<Heard> heard;
+    std::vector<Logged> logged;
     std::size_t openedTaken = 0;
     std::mutex problemsMutex;
     std::vector<std::string> problems;

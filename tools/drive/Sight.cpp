@@ -1,5 +1,7 @@
 #include "drive/Sight.h"
 
+#include <numbers>
+
 #include "engine/draw/Shape.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Text.h"
@@ -11,6 +13,11 @@
 namespace {
 
 constexpr float FAINTEST_SEEN = 0.05f;
+
+// The turn of the screen's x axis, counter-clockwise as the eye sees it: pixels run downwards.
+float TurnOf(const Affine& drawn) {
+    return std::atan2(-drawn.x.y, drawn.x.x) * 180 / std::numbers::pi_v<float>;
+}
 
 bool Responds(const Hit& hit) {
     if (const auto* button = hit.object->Find<Button>()) return button->interactable;
@@ -69,16 +76,19 @@ Sight Sight::Take() {
             std::erase_if(sight.pictures, isHidden);
         }
         const auto add = [&staged](std::vector<Seen>& list, const std::string& name, const Rect& local,
-                                   float alpha) {
+                                   float alpha) -> Seen* {
             const Rect rect = (staged.drawn * local).Intersection(staged.clip.rect);
-            if (name.empty() || rect.IsEmpty() || staged.alpha * alpha < FAINTEST_SEEN) return;
-            list.push_back({name, rect, staged.object});
+            if (name.empty() || rect.IsEmpty() || staged.alpha * alpha < FAINTEST_SEEN) return nullptr;
+            return &list.emplace_back(name, rect, staged.object, staged.alpha * alpha, TurnOf(staged.drawn));
         };
-        for (Text* text : HandlersOf<Text>(staged.object))
-            add(sight.texts, text->text, text->BlockRect(), text->style.color.a);
-        for (Sprite* sprite : HandlersOf<Sprite>(staged.object)) {
-            add(sight.pictures, sprite->picture.Name(), sprite->PictureRect(), sprite->color.a);
+        for (Text* text : HandlersOf<Text>(staged.object)) {
+            if (Seen* seen = add(sight.texts, text->text, text->BlockRect(), text->style.color.a)) {
+                seen->color = InkOf(*text, staged.grey);
+                seen->parts = ColouredParts(*text, staged.grey);
+            }
         }
+        for (Sprite* sprite : HandlersOf<Sprite>(staged.object))
+            add(sight.pictures, sprite->picture.Name(), sprite->PictureRect(), sprite->color.a);
         // A progress bar is one picture, named with how far it is filled: "progress 2/5".
         const Object* holder = staged.object->Parent();
         const auto* bar = holder ? holder->Find<ProgressBarManager>() : nullptr;

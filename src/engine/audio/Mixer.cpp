@@ -55,7 +55,7 @@ std::shared_ptr<Voice> Mixer::Play(const AudioClip& clip, Playback playback) {
         const std::scoped_lock lock(mutex);
         channels.push_back(std::move(channel));
     }
-    clipStarted.Raise(clip);
+    clipStarted.Raise(*voice);
     return voice;
 }
 

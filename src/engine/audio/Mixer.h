@@ -36,7 +36,7 @@ public:
     ~Mixer();
 
     float masterVolume = 1;
-    Event<const AudioClip&> clipStarted;
+    Event<const Voice&> clipStarted;
 
     // Null for an absent clip. The voice plays on if the answer is dropped.
     std::shared_ptr<Voice> Play(const AudioClip& clip, Playback playback = {});

@@ -13,6 +13,10 @@ void UILanguageContentLoadDialogue::OpenDialogue(float size, std::function<void(
     view->SetActive(true);
 }
 
+void UILanguageContentLoadDialogue::OnCreated() {
+    MainGameManager::Instance->onGameLoad.Add(this, [this] { view->SetActive(false); });
+}
+
 void UILanguageContentLoadDialogue::Answer(const std::function<void()>& action) {
     MainSoundManager::Get().BubblePopSound();
     action();

@@ -8,7 +8,7 @@ namespace Kuvo::Localization::UI {
 
 constexpr const char* SUCCESS_VIEW_TAG = "UILanguageContentLoadSuccess";
 
-// Asks whether to download, and tells how much.
+// Asks whether to download, and tells how much. A game that starts puts the question aside unanswered.
 class UILanguageContentLoadDialogue final : public Component {
 public:
     static constexpr const char* TAG = "UILanguageContentLoadDialogue";
@@ -21,6 +21,7 @@ public:
     void Close() { Answer(cancelCallback); }
 
 private:
+    void OnCreated() override;
     void Answer(const std::function<void()>& action);
 
     std::function<void()> downloadCallback, cancelCallback;

@@ -14,6 +14,11 @@ constexpr const char* LOGGER_PREFIX = "LOCALIZATION LANGUAGE SELECTOR";
 
 }  // namespace
 
+void UILanguageSelector::OnFirstFrame() {
+    open.AddOnce(this, &UILanguageSelector::Open);
+    MainGameManager::Instance->onGameLoad.AddOnce(this, &UILanguageSelector::Close);
+}
+
 void UILanguageSelector::OnChangeLanguage() {
     MainSoundManager::Get().BubblePopSound();
     onLanguageChange.Raise();

@@ -5,7 +5,8 @@
 
 namespace Kuvo::Localization::UI {
 
-// The list of content languages. After a choice it tells the app and fetches the starter pack.
+// The list of content languages. After a choice it tells the app and fetches the starter pack. It closes
+// when a game starts, whose content is that of the language it began in.
 class UILanguageSelector final : public Component {
 public:
     static inline Event<> open;
@@ -21,7 +22,7 @@ public:
     void OnChangeLanguage();
 
 private:
-    void OnFirstFrame() override { open.AddOnce(this, &UILanguageSelector::Open); }
+    void OnFirstFrame() override;
 
     void CheckFreeAssetsDownload();
     void DownloadFreeAssets(std::vector<std::string> labels, std::int64_t size);

@@ -19,6 +19,7 @@ public:
     void OpenSettings();
     // Opens the panel, or closes it.
     void TriggerSettings();
+    void ClosePanel() { panel->SetActive(false); }
     void ToggleSetting(const std::string& key);
     static bool SettingToBool(const std::string& key);
 
