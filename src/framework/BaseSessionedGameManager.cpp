@@ -99,6 +99,7 @@ void BaseSessionedGameManager::StartNewSession() {
 void BaseSessionedGameManager::SetCanPlay() {
     canPlay = true;
     isAwaitingPlay = false;
+    ShowReplayOfRoundClip();
     gm->gameTimeDisplay->StartTiming();
     gm->ppdm->StartGameSessionRound();
 }
@@ -173,6 +174,13 @@ Routine BaseSessionedGameManager::OnKuvoAudioClipEnd(Ref<Animator> animator, flo
 Routine BaseSessionedGameManager::HideKuvo(Ref<Animator> animator, float delay) {
     co_await Seconds{delay};
     animator->SetBool("KuvoFlyIn", false);
+}
+
+// A round that opened with a clip can have it said again while it is played, unless the game turns that off;
+// a button that the game has shown keeps the clip that the game gave it.
+void BaseSessionedGameManager::ShowReplayOfRoundClip() {
+    if (!sessionStartClip || disableSoundReplayBtn || isGameEnded || HasBeenLeft()) return;
+    if (!gm->soundReplayButton->IsActive()) SetReplayAudioButton(sessionStartClip);
 }
 
 void BaseSessionedGameManager::SetReplayAudioButton(const AudioClip& clip) {

@@ -99,6 +99,7 @@ protected:
     void PlayAudioClipWithKuvo(const AudioClip& clip) { PlayAudioClipWithKuvo(clip, kuvo); }
     void PlayAudioClipWithKuvo(const AudioClip& clip, Ref<Animator> animator);
     void SetReplayAudioButton(const AudioClip& clip);
+    void ShowReplayOfRoundClip();
     void SetGameEndClip();
     // A cheer of the pack's, or no clip when it brought none.
     AudioClip RandomCheer() const;

@@ -65,15 +65,38 @@ void AddGameMascot(BaseSessionedGameManager& game, Object& root, MascotPresence 
     game.roundEnded.Add(&encouragement, &KuvoThumbsUp::RegisterRound);
 }
 
+constexpr Vec2 CREDITS_SIZE{112, 24};
+constexpr float CREDITS_GAP = 5;     // Between the restart button and the name under it.
+constexpr float CREDITS_MARGIN = 6;  // From the screen's edge.
+
+// The name of the game just played stands under the button that plays it again, wherever the end screen puts
+// that, so that it never reads as the name of the game suggested beside it. Without that button, at the
+// bottom.
+class CreditsUnderRestart final : public Component {
+public:
+    Ref<Object> restart;
+
+private:
+    void LateUpdate() override {
+        if (!restart || !restart->IsActiveInTree() || !object().Parent()) return;
+        const Rect button = restart->WorldBounds();
+        const Rect screen = object().Parent()->WorldBounds();
+        const float half = CREDITS_SIZE.x / 2 + CREDITS_MARGIN;
+        const float x = std::clamp(button.Center().x, screen.min.x + half, screen.max.x - half);
+        object().SetWorldPosition({x, button.min.y - CREDITS_GAP - CREDITS_SIZE.y / 2});
+    }
+};
+
 // Names the game just played, for the grown-up who comes to look at the end screen.
-Object& AddCredits(Object& root, const GameSettings& played) {
+Object& AddCredits(Object& root, const GameSettings& played, const Ref<Object>& restart) {
     Object& pill = root.AddChild("credits", {.at = {0, 14},
-                                             .size = {170, 15},
+                                             .size = CREDITS_SIZE,
                                              .anchor = Anchor::BOTTOM,
                                              .layer = Layer::Celebration,
                                              .order = 2});
     pill.Add<Shape>(Palette::CREAM, Shape::ROUND);
-    Kit::Label(pill, played.gameTitle, {.size = {160, 14}}, {.size = 8});
+    Kit::Label(pill, played.gameTitle, {.size = CREDITS_SIZE - Vec2{8, 4}}, {.size = 8});
+    pill.Add<CreditsUnderRestart>().restart = restart;
     return pill;
 }
 
@@ -87,7 +110,7 @@ void FurnishGame(BaseSessionedGameManager& game, Picture backdrop, MascotPresenc
     game.gameContainer = root.AddChild("play field", {.stretch = {1, 1}, .active = false});
     game.starParticleSystem = AddStars(root, {.at = PLAY_FIELD.Center()});
     game.balloonManager = AddBalloons(root);
-    game.credits = AddCredits(root, *gm.currentGameSettings);
+    game.credits = AddCredits(root, *gm.currentGameSettings, gm.RestartGameBtn);
     AddGameMascot(game, root, presence);
 
     game.SESSION_COUNT = 5;

@@ -8,7 +8,22 @@ struct Tongue {
     const char* code;
 };
 
-struct EveryTile : PlayTest, testing::WithParamInterface<Tongue> {};
+// These still hide the button that their rounds give them, and are to show it.
+const std::set<std::string> HIDING_REPLAY = {"word_guess", "birds_song"};
+
+struct EveryTile : PlayTest, testing::WithParamInterface<Tongue> {
+    // A round that Kuvo opens with a clip can have it said again, unless the game says otherwise.
+    void ExpectReplayWhereTheRoundHasAClip() {
+        if (HIDING_REPLAY.contains(Shell().currentGameSettings->productId)) return;
+        const Ref<BaseSessionedGameManager> game(
+            Scenes().FindWithTag<BaseSessionedGameManager>(BaseSessionedGameManager::TAG));
+        if (!driver->WaitUntil([&] { return !game || (game->canPlay && game->sessionCounter > 0); }, 20) ||
+            !game)
+            return;
+        if (game->sessionStartClip && !game->disableSoundReplayBtn)
+            EXPECT_TRUE(CanPress("replay")) << "the first round's clip can be heard again";
+    }
+};
 
 // A missing line, clip, picture or glyph, and text that overflows, are problems, which fail the test.
 TEST_P(EveryTile, OpensSpeaksAndAnswersToTouch) {
@@ -25,6 +40,7 @@ TEST_P(EveryTile, OpensSpeaksAndAnswersToTouch) {
         SCOPED_TRACE(game->productId);
         driver->TakeHeard();
         driver->Open(game->productId);
+        ExpectReplayWhereTheRoundHasAClip();
         for (int touch = 0; touch < 4; ++touch) {
             Wait(3);
             std::vector<Seen> targets = Sight::Take().targets;

@@ -128,6 +128,54 @@ TEST_F(LetterSounds, KuvoCheersOnceHalfWayAndInputOpensAgainAfterIt) {
     EXPECT_EQ(Times("nice") + Times("doing great") + Times("well done"), 1);
 }
 
+// However eagerly the child taps on, the half-way cheer is heard to its end before anything else is said.
+TEST_F(LetterSounds, NoTapCutsTheHalfWayCheer) {
+    for (const char* tile : {"letter_sounds_1", "letter_listen_1"}) {
+        SCOPED_TRACE(tile);
+        Open(tile);
+        const int half = Letters() / 2;
+        for (int letter = 0; letter < half; ++letter) Visit(letter);
+        driver->TakeHeard();
+        const Vec2 nextLetter = Target("letter " + std::to_string(half)).Center();
+        for (float waited = 0; waited < 12; waited += 0.05f) {
+            driver->Tap(nextLetter);
+            Wait(0.05f);
+        }
+        const std::vector<Heard>& heard = driver->HeardSoFar();
+        const auto cheer = std::ranges::find_if(heard, [](const Heard& h) {
+            return h.clip == "nice" || h.clip == "doing great" || h.clip == "well done";
+        });
+        ASSERT_NE(cheer, heard.end());
+        const auto next =
+            std::find_if(cheer + 1, heard.end(), [](const Heard& h) { return !h.text.empty(); });
+        ASSERT_NE(next, heard.end()) << "the next letter is taken after the cheer";
+        EXPECT_GE(next->at, cheer->at + Speech(cheer->clip).Length() - 0.05)
+            << cheer->clip << " cut by " << next->clip;
+        Shell().ReturnToMenu();
+        Wait(2);
+    }
+}
+
+// Analytics knows the letters by their places, by the same six names in every language and tile.
+TEST_F(LetterSounds, TapsAreLoggedByTheLettersPlaces) {
+    for (const char* edition : {"English", "Ukraine"}) {
+        SCOPED_TRACE(edition);
+        Start(edition);
+        Open("letter_listen_1");
+        ASSERT_EQ(Letters(), 7);
+        const std::size_t from = log.Text().size();
+        for (int letter = 0; letter < Letters(); ++letter) Visit(letter);
+        std::vector<std::string> logged;
+        for (std::size_t at = log.Text().find("value:letter_", from); at != std::string::npos;
+             at = log.Text().find("value:letter_", at + 1)) {
+            logged.push_back(log.Text().substr(at + 6, log.Text().find('\n', at) - at - 6));
+        }
+        EXPECT_THAT(logged, testing::ElementsAre("letter_a", "letter_i", "letter_s", "letter_e", "letter_m",
+                                                 "letter_l"));
+        Quit();
+    }
+}
+
 TEST_F(LetterSounds, WithoutCheeringClipsKuvoKeepsQuietAndTheGameGoesOn) {
     Open("letter_listen_1");
     Game().cheeringClips.clear();

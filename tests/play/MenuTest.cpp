@@ -398,6 +398,30 @@ TEST_F(MenuPlay, TheSuggestionIsNeverLockedAndStartsByItself) {
     EXPECT_EQ(Shell().difficulty, 1);
 }
 
+// The name of the game just played is the restart button's: it stands under that button, on screen, and not
+// under the game suggested beside it.
+TEST_F(MenuPlay, TheEndScreenNamesThePlayedGameUnderItsRestartButton) {
+    for (const Vec2 size : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{1600, 720}}) {
+        SCOPED_TRACE(size.x);
+        options.screenSize = size;
+        Start();
+        Open("tap_number");
+        AnswerEveryRound();
+        Await("the suggestion", [this] { return CanPress("suggestion"); });
+        const Sight sight = Sight::Take();
+        const auto title =
+            std::ranges::find(sight.texts, Shell().currentGameSettings->gameTitle, &Seen::name);
+        ASSERT_NE(title, sight.texts.end());
+        const Rect restart = Target("restart").rect, suggestion = Target("suggestion").rect;
+        EXPECT_GT(title->rect.Center().y, restart.max.y) << "under the restart button";
+        EXPECT_LT(title->rect.min.y - restart.max.y, restart.Size().y / 2);
+        EXPECT_TRUE(title->rect.min.x < restart.Center().x && restart.Center().x < title->rect.max.x);
+        EXPECT_TRUE(title->rect.max.x < suggestion.min.x || title->rect.min.x > suggestion.max.x);
+        EXPECT_TRUE(title->rect.min.x >= 0 && title->rect.max.x <= size.x);
+        Quit();
+    }
+}
+
 TEST_F(MenuPlay, KuvoSingsWhenTappedUntilTappedAgainOrTheMusicIsSwitchedOff) {
     Start();
     const auto& song = Target("kuvo").object->Get<AudioSource>();

@@ -216,7 +216,19 @@ TEST_F(Tracing, ThePenSoundsHigherWithSpeedAndRestsWithTheFinger) {
     EXPECT_TRUE(pen.IsPlaying());
 }
 
-struct EveryFigure : Tracing, testing::WithParamInterface<std::string> {};
+struct EveryFigure : Tracing, testing::WithParamInterface<std::string> {
+    // Where a stroke starts and where it is to end are both to be seen, the one never under the other, on
+    // every stroke long enough to hold both.
+    static void ExpectMarksApart(const TracableLetterPart& part, const std::string& figure) {
+        const Object* start = part.arrows ? part.arrows->FindChild("Start") : nullptr;
+        const Object* goal = part.cues->FindChild("Goal");
+        if (!start || !goal) return;
+        const float side = goal->WorldBounds().Size().x;
+        const float length = Polyline{part.lineRenderer->points}.Length() * part.object().ToWorld().x.x;
+        if (length < 3 * side) return;
+        EXPECT_GE(Distance(start->WorldPosition(), goal->WorldPosition()), side) << figure;
+    }
+};
 
 TEST_P(EveryFigure, YieldsToAWobblyFingerFastOrSlow) {
     OpenBlankPaper();
@@ -233,7 +245,10 @@ TEST_P(EveryFigure, YieldsToAWobblyFingerFastOrSlow) {
     for (const Figure& each : figures) {
         for (const Finger finger : {SLOW, FAST}) {
             Sheet sheet(*this, (isPicture ? FigureTemplates::Outline : FigureTemplates::Letter)(each, {}));
-            for (const auto& part : sheet.letter.parts) Draw(*part, finger);
+            for (const auto& part : sheet.letter.parts) {
+                ExpectMarksApart(*part, each.name);
+                Draw(*part, finger);
+            }
             EXPECT_EQ(sheet.finished, std::ssize(each.strokes)) << each.name << " at pace " << finger.pace;
         }
     }

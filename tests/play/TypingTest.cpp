@@ -1,3 +1,4 @@
+#include "engine/draw/Screenshot.h"
 #include "framework/kit/Keyboard.h"
 #include "games/language/typing/TypingManager.h"
 #include "platform/Json.h"
@@ -52,6 +53,20 @@ struct Typing : PlayTest {
         throw std::runtime_error("no letter is missing from " + word);
     }
     const std::string& Field(size_t place) const { return Game().TypingText().Fields().at(place)->text; }
+    // The pixels of the field's box that are drawn pure red.
+    int RedPixels(size_t place) const {
+        const Object& field = Game().TypingText().Fields().at(place)->object();
+        const Affine toScreen = field.GetScene().camera.ToScreen();
+        const Rect box = field.WorldBounds();
+        const Vec2 a = toScreen * box.min, b = toScreen * box.max;
+        const auto screen = TakeScreenshot();
+        int red = 0;
+        for (int y = static_cast<int>(std::min(a.y, b.y)); y < static_cast<int>(std::max(a.y, b.y)); ++y) {
+            for (int x = static_cast<int>(std::min(a.x, b.x)); x < static_cast<int>(std::max(a.x, b.x)); ++x)
+                red += screen->At(x, screen->Height() - 1 - y) == Pixel::From(Color::Hex(0xFF0000));
+        }
+        return red;
+    }
 
     AudioClip spoken;
     bool wasSpeaking = false;
@@ -84,6 +99,8 @@ TEST_P(TypingTile, IsTypedByTouchWithAMistakeAndFiledWordByWord) {
             missed = word;
             Press(WrongLetter(word));
             EXPECT_THAT(Field(1), HasSubstr("#ff0000ff"));
+            EXPECT_GT(RedPixels(1), 50) << "the wrong letter is drawn red";
+            EXPECT_EQ(RedPixels(0), 0);
             Wait(0.5f);
             EXPECT_EQ(Game().TypedWord(), letters[0]);
             EXPECT_EQ(Field(1), "");

@@ -149,7 +149,7 @@ void AlphabetManager::ShowObjectContainer(int letter) {
 Routine AlphabetManager::HideObjectContainer(float delay) {
     co_await Seconds{delay};
     DeactivateObject(objectContainer);
-    canPlay = true;
+    canPlay = !isCheering;
     if (VisitedCount() == SESSION_COUNT) {
         DeactivateObject(gameContainer);
         canPlay = false;
@@ -170,10 +170,11 @@ Routine AlphabetManager::PlayClipAndLetter() {
 void AlphabetManager::CheckWinCondition(float delayTime) {
     const int visited = VisitedCount();
     if (visited == SESSION_COUNT) canPlay = false;
+    // Input stays closed until the cheer is over, so that no letter's clip cuts it off.
     if (visited == clickToClip) {
         canPlay = false;
+        isCheering = true;
         StartRoutine(PlayAudioClipWithDelay(delayTime));
-        if (isEst) canPlay = true;
         clickToClip = 0;
     }
     if (visited == SESSION_COUNT && isEst && !std::exchange(isEnding, true)) {
@@ -193,6 +194,7 @@ Routine AlphabetManager::PlayAudioClipWithDelay(float delayTime) {
         cheer = sm->GetSpeechPlayTime(clip);
     }
     co_await Seconds{cheer};
+    isCheering = false;
     // The hide step opens input when it comes; once the panel is gone, the cheer's end must.
     if (!pendingHide.IsRunning() && !isGameEnded && !isEnding && VisitedCount() < SESSION_COUNT)
         canPlay = true;

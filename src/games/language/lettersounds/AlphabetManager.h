@@ -47,7 +47,8 @@ public:
     Ref<Sprite> objectSprite;
     std::vector<Picture> objects;  // Each letter's picture; an empty one shows none.
     Ref<Animator> objectEmerge;
-    std::vector<std::string> letterNames = {"a", "i", "s", "e", "m", "l"};  // For analytics.
+    // What analytics calls the letters by position, whatever they show; a letter past them goes unlogged.
+    static inline const std::vector<std::string> letterNames = {"a", "i", "s", "e", "m", "l"};
     Color defaultColor{0.4f, 0.4f, 0.4f, 1};
     bool isEst = false;  // Says no letter names, and ends with the letter's last clip.
 
@@ -87,4 +88,5 @@ private:
 
     RoutineHandle pendingHide;  // The panel is still to hide, and that will open input again.
     bool isEnding = false;
+    bool isCheering = false;  // From the half-way check to the end of Kuvo's cheer.
 };

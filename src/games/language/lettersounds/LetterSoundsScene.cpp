@@ -126,8 +126,6 @@ void BuildExplorer(Scene& scene, bool hasPictures) {
     const Set set = ReadSet(game.gameLevel);
     const bool isPacked = LocaleHelper::ShouldLoadAssets(*GameHost::Current()->appSettings);
     AddLetters(game, set, isPacked);
-    game.letterNames.clear();
-    for (const auto& letter : set) game.letterNames.push_back(letter.Text);
     const AudioClip intro = Speech(hasPictures ? "lettersounds.intro" : "lettersounds.listen.intro");
     if (isPacked) {
         game.packedSets.push_back({intro, {}, set});

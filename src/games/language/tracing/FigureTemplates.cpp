@@ -20,6 +20,9 @@ constexpr Vec2 PICTURE_CENTER{0, -13};
 
 constexpr float ARROW_SPACING = 16.5f;
 constexpr float MARKER_SIDE = 20;
+// Between the start marker, as large as its beckoning makes it, and the star, centre to centre.
+constexpr float MARKER_CLEARANCE = MARKER_SIDE * 1.25f;
+constexpr float CLEARANCE_STEP = 0.5f;
 constexpr Color GUIDE = Color::Hex(0xE4E1F0);
 constexpr Color CURRENT_GUIDE = Color::Hex(0xB9B4D6);
 
@@ -58,12 +61,18 @@ void AddArrows(TracableLetterPart& part, const Polyline& path) {
     }
 }
 
-// Where a stroke ends at its own start, the star stands a little earlier, so that both can be seen.
+// Where a stroke long enough for both marks ends near its own start, the star stands back along it until both
+// can be seen whole, though never in the stroke's first half.
 void AddGoal(TracableLetterPart& part, const Polyline& path) {
     if (path.Length() < MARKER_SIDE / 2) return;
-    const bool isClosed = Distance(path.points.front(), path.points.back()) < MARKER_SIDE / 2;
-    const Vec2 at = path.PointAt(path.Length() - (isClosed ? MARKER_SIDE * 0.8f : 0));
-    part.cues->AddChild("Goal", {.at = at, .size = Vec2(MARKER_SIDE), .order = MARKERS})
+    float along = path.Length();
+    const auto isNearStart = [&](float at) {
+        return Distance(path.PointAt(at), path.points.front()) < MARKER_CLEARANCE;
+    };
+    if (path.Length() >= 2 * MARKER_CLEARANCE) {
+        while (along > path.Length() / 2 && isNearStart(along)) along -= CLEARANCE_STEP;
+    }
+    part.cues->AddChild("Goal", {.at = path.PointAt(along), .size = Vec2(MARKER_SIDE), .order = MARKERS})
         .Add<Sprite>(Picture("tracing/goal"));
 }
 
