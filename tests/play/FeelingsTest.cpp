@@ -84,6 +84,23 @@ TEST_P(EmotionsTile, EachFaceIsNamedAndTheRoundEndsWithTheLast) {
 
 INSTANTIATE_TEST_SUITE_P(Editions, EmotionsTile, TONGUES, TONGUE_NAME);
 
+// After the last face the faces stay in sight, bright, until the balloons rise over them: the screen is
+// never empty, nor dimmed.
+TEST_F(Feelings, TheFacesStayUntilTheBalloonsRiseOverThem) {
+    auto& game = Open<EmotionsManager>("emotions");
+    for (const Ref<EmotionFace>& face : game.faces) {
+        Await("the faces to open", [&] { return FacesOpen(); });
+        Tap(face->emotionName);
+    }
+    Await("the game's end", [&] { return game.isGameEnded; });
+    while (!CanPress("restart")) {
+        const bool faces = ShowsPicture("emotions/face-joy"), balloons = CanPress("balloon");
+        ASSERT_TRUE(faces || balloons) << "an empty screen at " << Time::Now();
+        EXPECT_FALSE(faces && Shell().dimmer->IsActiveInTree()) << "dimmed faces at " << Time::Now();
+        Wait(0.1f);
+    }
+}
+
 // The faces are left open when a game ends; the next visit shuts them again until its round begins.
 TEST_F(Feelings, FacesAreShutAgainOnTheNextVisit) {
     StartWithChild("English", "en");
