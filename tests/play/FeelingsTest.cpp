@@ -158,6 +158,25 @@ TEST_P(SituationsTile, SixSituationsAreAnsweredWithAMistakeOnTheWay) {
 
 INSTANTIATE_TEST_SUITE_P(Editions, SituationsTile, TONGUES, TONGUE_NAME);
 
+// The situation is told over the faces that answer it, which wait until it has been; the replay button
+// stays while a wrong face says how it feels.
+TEST_F(SituationsTile, TheStoryIsToldOverItsFacesWithTheReplayAtHand) {
+    Open("emotion_situations");
+    Await("the first situation", [&] { return Game().sessionCounter == 1; });
+    Wait(0.5f);
+    ASSERT_TRUE(IsSpeaking());
+    for (const bool right : {true, false}) EXPECT_TRUE(CanPress(Word(right))) << "the faces are in sight";
+    driver->TakeHeard();
+    Tap(Word(false));
+    EXPECT_FALSE(HasHeard("situations.wrong." + Word(false))) << "no answer while the situation is told";
+    Await("the faces to open", [&] { return Game().IsAnswering(); });
+    Tap(Word(false));
+    for (int i = 0; i < 10; ++i) {
+        Wait(0.3f);
+        EXPECT_TRUE(CanPress("replay")) << "at " << Time::Now();
+    }
+}
+
 struct FacePartsTile : Feelings, testing::WithParamInterface<Tongue> {
     FacepartsManager& Game() const { return Running<FacepartsManager>(); }
     // Taps once the face is quiet, and tells whether that line was spoken.
