@@ -106,6 +106,16 @@ TEST_F(Rebus, StartsInALanguageOfContentPacksWithAllItNeedsBuiltIn) {
     AwaitRound(2);
 }
 
+// During the intro the Enter key is grey like an unfilled rebus, and turns green once every slot is filled.
+TEST_F(Rebus, TheEnterKeyIsGreyUntilTheRebusIsFilledFromTheStart) {
+    Open("rebus");
+    Target("enterBtn");
+    ASSERT_EQ(Game().sessionCounter, 0) << "the intro is still spoken";
+    EXPECT_EQ(EnterColor(), Game().grayColor);
+    Type(Game().currentRebusWordSet.word);
+    EXPECT_EQ(EnterColor(), Game().greenColor);
+}
+
 TEST_F(Rebus, TheCursorFollowsTypingDeleteAndTouch) {
     Open("rebus");
     AwaitRound(1);
