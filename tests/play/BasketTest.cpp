@@ -114,6 +114,24 @@ TEST_F(Basket, AnAlphabetOfFewerThanSixIsShownWhole) {
     AwaitRound(3);
 }
 
+// In the Hindi edition a text of two letters, such as अः, lies on a wide card; a conjunct such as ज्ञ is
+// one letter and lies on a card as narrow as any other.
+TEST_F(Basket, AConjunctLiesOnACardOfOneLetter) {
+    Start("Hindi");
+    for (auto& language : Shell().appSettings->languageSettings) {
+        if (language.code == "hi") language.alphabet.consonantLetters = {"क", "ज्ञ", "क्ष", "अः"};
+    }
+    Open("basket_consonants");
+    AwaitRound(1);
+    std::map<std::string, float> widths;
+    for (const auto& item : Game().bucket->items) {
+        if (item->object().IsActive()) widths[item->label->text] = Target(item->object().name).rect.Size().x;
+    }
+    ASSERT_THAT(widths, SizeIs(4));
+    for (const char* conjunct : {"ज्ञ", "क्ष"}) EXPECT_NEAR(widths[conjunct], widths["क"], 1) << conjunct;
+    EXPECT_GT(widths["अः"], widths["क"] + 10);
+}
+
 // The cheering round keeps its length whether or not there is a cheer to speak.
 TEST_F(Basket, TheCheeringRoundLastsAsLongWithNoCheer) {
     std::vector<float> lengths;

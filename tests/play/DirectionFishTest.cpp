@@ -1,3 +1,4 @@
+#include "framework/mascot/Mascot.h"
 #include "games/world/fish/DirectionGameManager.h"
 #include "support/PlayTest.h"
 
@@ -127,6 +128,54 @@ TEST_F(DirectionFish, AFishOutsideTheTankTurnsTowardItsMiddle) {
     // Those that swim the asked way swim in front.
     for (const auto& fish : Game().currentEntities)
         EXPECT_EQ(fish->object().z < 0, fish->direction == Game().CurrentDirection);
+}
+
+// How much of one rectangle the other covers.
+float Covered(const Rect& seen, const Rect& over) {
+    const Rect both = seen.Intersection(over);
+    if (both.IsEmpty()) return 0;
+    return both.Size().x * both.Size().y / (seen.Size().x * seen.Size().y);
+}
+
+// The fish spread out over the tank and stay clear of Kuvo, so that most of every fish is in sight to
+// be tapped; a tap anywhere on one's picture hits it.
+TEST_F(DirectionFish, EveryFishStaysInSightAndIsHitWhereverItIsDrawn) {
+    Open("direction_fish");
+    Await("the question", [&] { return Game().canPlay; });
+    const Object& kuvo = Game().kuvo->object().FindBelow<Mascot>()->object();
+    float mostBehindKuvo = 0;
+    int seen = 0, hidden = 0;
+    for (int sample = 0; sample < 80; ++sample) {
+        Wait(0.25f);
+        for (const Ref<DirectionMover>& fish : Game().currentEntities) {
+            const Rect drawn = fish->object().WorldBounds();
+            if (kuvo.alpha > 0) mostBehindKuvo = std::max(mostBehindKuvo, Covered(drawn, kuvo.WorldBounds()));
+            float covered = 0;
+            for (const Ref<DirectionMover>& other : Game().currentEntities) {
+                if (other != fish) covered = std::max(covered, Covered(drawn, other->object().WorldBounds()));
+            }
+            ++seen;
+            hidden += covered > 0.5f;  // Less than half of it in sight to tap.
+        }
+    }
+    EXPECT_LT(mostBehindKuvo, 0.1f) << "a fish swims behind Kuvo";
+    EXPECT_LT(hidden, seen / 20) << "fish swim over each other";
+
+    // Near the corner of its picture, of one well clear of the others.
+    Ref<DirectionMover> fish;
+    Await("a fish on its own", [&] {
+        for (const Ref<DirectionMover>& right : Swimming(true)) {
+            const Rect around = right->object().WorldBounds().Grown(12);
+            if (std::ranges::none_of(Game().currentEntities, [&](const Ref<DirectionMover>& other) {
+                    return other != right && Covered(around, other->object().WorldBounds()) > 0;
+                }))
+                fish = right;
+        }
+        return bool(fish);
+    });
+    const Rect drawn = fish->spriteRenderer->object().WorldBounds();
+    driver->Tap(fish->object().GetScene().camera.ToScreen() * Lerp(drawn.min, drawn.max, 0.05f));
+    EXPECT_TRUE(fish->IsClicked());
 }
 
 }  // namespace

@@ -84,6 +84,23 @@ TEST_P(EmotionsTile, EachFaceIsNamedAndTheRoundEndsWithTheLast) {
 
 INSTANTIATE_TEST_SUITE_P(Editions, EmotionsTile, TONGUES, TONGUE_NAME);
 
+// After the last face the faces stay in sight, bright, until the balloons rise over them: the screen is
+// never empty, nor dimmed.
+TEST_F(Feelings, TheFacesStayUntilTheBalloonsRiseOverThem) {
+    auto& game = Open<EmotionsManager>("emotions");
+    for (const Ref<EmotionFace>& face : game.faces) {
+        Await("the faces to open", [&] { return FacesOpen(); });
+        Tap(face->emotionName);
+    }
+    Await("the game's end", [&] { return game.isGameEnded; });
+    while (!CanPress("restart")) {
+        const bool faces = ShowsPicture("emotions/face-joy"), balloons = CanPress("balloon");
+        ASSERT_TRUE(faces || balloons) << "an empty screen at " << Time::Now();
+        EXPECT_FALSE(faces && Shell().dimmer->IsActiveInTree()) << "dimmed faces at " << Time::Now();
+        Wait(0.1f);
+    }
+}
+
 // The faces are left open when a game ends; the next visit shuts them again until its round begins.
 TEST_F(Feelings, FacesAreShutAgainOnTheNextVisit) {
     StartWithChild("English", "en");
@@ -140,6 +157,25 @@ TEST_P(SituationsTile, SixSituationsAreAnsweredWithAMistakeOnTheWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, SituationsTile, TONGUES, TONGUE_NAME);
+
+// The situation is told over the faces that answer it, which wait until it has been; the replay button
+// stays while a wrong face says how it feels.
+TEST_F(SituationsTile, TheStoryIsToldOverItsFacesWithTheReplayAtHand) {
+    Open("emotion_situations");
+    Await("the first situation", [&] { return Game().sessionCounter == 1; });
+    Wait(0.5f);
+    ASSERT_TRUE(IsSpeaking());
+    for (const bool right : {true, false}) EXPECT_TRUE(CanPress(Word(right))) << "the faces are in sight";
+    driver->TakeHeard();
+    Tap(Word(false));
+    EXPECT_FALSE(HasHeard("situations.wrong." + Word(false))) << "no answer while the situation is told";
+    Await("the faces to open", [&] { return Game().IsAnswering(); });
+    Tap(Word(false));
+    for (int i = 0; i < 10; ++i) {
+        Wait(0.3f);
+        EXPECT_TRUE(CanPress("replay")) << "at " << Time::Now();
+    }
+}
 
 struct FacePartsTile : Feelings, testing::WithParamInterface<Tongue> {
     FacepartsManager& Game() const { return Running<FacepartsManager>(); }

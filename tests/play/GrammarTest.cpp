@@ -132,17 +132,40 @@ TEST_P(GrammarTile, IsWalkedToTheEndByTouchAndFilesEachWrongForm) {
 }
 
 // Every form of every place, not only those that a play happens to draw, fits its card whole and in glyphs
-// of the language's own font.
+// of the language's own font, and the three of a place are drawn at one size.
 TEST_P(GrammarTile, ShowsEveryFormOfEveryPlaceWholeOnItsCard) {
     StartWithChild(GetParam().edition, GetParam().code);
     OpenByTaps("grammar_walk");
-    AwaitAnswers(1);
+    Await("the answers read", [&] { return IsRevealed() && Game().canPlay; });
     for (const auto& set : Game().wordSets) {
         for (std::size_t k = 0; k < set.answerStrings.size(); ++k)
             Game().answerTexts[k]->text = set.answerStrings[k];
-        Wait(1.0f / 60);
+        Wait(2.0f / 60);
         EXPECT_THAT(log.TakeProblems(), IsEmpty()) << set.answerStrings[0];
+        std::vector<float> heights;
+        for (const Seen& text : Sight::Take().texts) {
+            if (std::ranges::count(set.answerStrings, text.name)) heights.push_back(text.rect.Size().y);
+        }
+        ASSERT_THAT(heights, SizeIs(set.answerStrings.size())) << set.answerStrings[0];
+        EXPECT_LE(std::ranges::max(heights) - std::ranges::min(heights), 1) << set.answerStrings[0];
     }
+}
+
+// The replay button says the sentence again and the forms are read after it, closed to taps until then.
+TEST_F(Grammar, TheQuestionIsReadAgainFromTheReplayButton) {
+    Start("English");
+    OpenByTaps("grammar_walk");
+    Await("the answers read", [&] { return IsRevealed() && Game().canPlay && CanPress("replay"); });
+    driver->TakeHeard();
+    Tap("replay");
+    Wait(0.1f);
+    EXPECT_TRUE(HasHeard("grammar.going"));
+    EXPECT_FALSE(Game().canPlay) << "no tap while the question is read";
+    AwaitAnswers(1);
+    for (const Ref<AudioSource>& form : Game().answerAudioSources) EXPECT_TRUE(HasHeard(form->clip.Name()));
+    TapForm(RightForm());
+    Wait(0.1f);
+    EXPECT_FALSE(CanPress("replay")) << "the question of a place that is found";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GrammarTile,

@@ -240,4 +240,32 @@ TEST_F(HiddenObjects, ARestartSkipsTheIntroduction) {
     EXPECT_FALSE(HasHeard("48.intro"));
 }
 
+// A thing out of a cupboard stands in its open doorway, inside its edges, until it is taken; meanwhile a
+// tap there is the thing's, and the cupboard shuts once it is empty.
+TEST_F(HiddenObjects, ACupboardStaysOpenAroundItsThingUntilItIsTaken) {
+    Open("hidden_objects");
+    AwaitRoom();
+    const auto& places = Game().ActiveHidingPlaces();
+    const auto door = std::ranges::find_if(places, [](const auto& place) { return place->doResize; });
+    ASSERT_NE(door, places.end()) << "every thing is in a drawer";
+    const Ref<ChristmasGameHiddenObject> place = *door;
+    Object& thing = Reveal(place);
+    Wait(5);  // Longer than a cupboard stays open by itself.
+    EXPECT_FALSE(place->animator->IsIn("closed"));
+    const Rect doorway = place->object().GetScene().camera.ToScreen() * place->object().WorldBounds();
+    EXPECT_FALSE(CanPress(place->object().name));
+    const std::vector<Seen> pictures = Sight::Take().pictures;
+    const auto drawn =
+        std::ranges::find_if(pictures, [&](const Seen& seen) { return seen.object.Get() == &thing; });
+    ASSERT_NE(drawn, pictures.end());
+    EXPECT_TRUE(doorway.Contains(drawn->rect)) << "the thing overhangs its doorway";
+
+    const auto sidebar =
+        std::ranges::find(Game().ActiveHidingPlaces(), place) - Game().ActiveHidingPlaces().begin();
+    Drag(thing, *Game().sidebarObjectHolders[sidebar]);
+    Await(
+        "the cupboard to shut", [&] { return place->animator->IsIn("closed"); }, 2);
+    EXPECT_TRUE(CanPress(place->object().name));
+}
+
 }  // namespace

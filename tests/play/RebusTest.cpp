@@ -106,6 +106,39 @@ TEST_F(Rebus, StartsInALanguageOfContentPacksWithAllItNeedsBuiltIn) {
     AwaitRound(2);
 }
 
+// A letter's pictures are of things a young child names by a word with that letter: no jeans for T, no
+// cricket for G, no ginger root for І.
+TEST_F(Rebus, NoPictureInvitesAnotherWord) {
+    struct Case {
+        const char* edition;
+        const char* letter;
+        const char* picture;
+    };
+    for (const Case& unclear : {Case{"English", "T", "jeans"}, Case{"English", "G", "cricket"},
+                                Case{"Ukraine", "І", "ginger-root"}, Case{"Poland", "W", "droplet"}}) {
+        Start(unclear.edition);
+        Open("rebus");
+        const auto& couples = Game().pictureLetterCouples;
+        const auto couple =
+            std::ranges::find(couples, unclear.letter, &RebusManager::PicturesLetterCouple::letter);
+        ASSERT_NE(couple, couples.end()) << unclear.letter;
+        EXPECT_GE(couple->pictures.size(), 2u);
+        EXPECT_TRUE(std::ranges::none_of(couple->pictures, [&](const Picture& shown) {
+            return shown.Name().ends_with(std::string("/") + unclear.picture);
+        })) << unclear.picture;
+    }
+}
+
+// During the intro the Enter key is grey like an unfilled rebus, and turns green once every slot is filled.
+TEST_F(Rebus, TheEnterKeyIsGreyUntilTheRebusIsFilledFromTheStart) {
+    Open("rebus");
+    Target("enterBtn");
+    ASSERT_EQ(Game().sessionCounter, 0) << "the intro is still spoken";
+    EXPECT_EQ(EnterColor(), Game().grayColor);
+    Type(Game().currentRebusWordSet.word);
+    EXPECT_EQ(EnterColor(), Game().greenColor);
+}
+
 TEST_F(Rebus, TheCursorFollowsTypingDeleteAndTouch) {
     Open("rebus");
     AwaitRound(1);

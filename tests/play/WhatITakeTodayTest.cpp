@@ -16,7 +16,8 @@ struct Outings : PlayTest {
         Await("the outing screen", [&] {
             const Manager& game = Game();
             return game.CanPlay() && game.categorySelectionObject->IsActiveInTree() &&
-                   std::ranges::all_of(game.categoryIcons, [](const auto& icon) { return icon->isClickable; });
+                   std::ranges::all_of(game.categoryIcons,
+                                       [](const auto& icon) { return icon->isClickable; });
         });
     }
 
@@ -125,7 +126,8 @@ TEST_P(OutingTile, EveryOutingIsPackedAndCountedByTouch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, OutingTile,
-                         testing::Values(Tongue{"English", "en"}, Tongue{"Ukraine", "uk"}, Tongue{"Hindi", "gu"}),
+                         testing::Values(Tongue{"English", "en"}, Tongue{"Ukraine", "uk"},
+                                         Tongue{"Hindi", "gu"}),
                          [](const auto& info) { return std::string(info.param.edition); });
 
 // The bar's value runs from 1 at nought to 0 at ten, and a value between steps counts as the step above it.
@@ -133,11 +135,30 @@ TEST_F(Outings, TheBarReadsItsValueAsTheNumberBelowIt) {
     Start();
     Open<Manager>("what_i_take_today");
     NumberBar& bar = *Game().numberScrollbar;
-    const std::pair<float, int> cases[] = {{1, 0}, {0, 10}, {0.95f, 0}, {0.05f, 9}, {0.1f, 9}, {0.3f, 7}, {0.7f, 3}};
+    const std::pair<float, int> cases[] = {{1, 0},    {0, 10},   {0.95f, 0}, {0.05f, 9},
+                                           {0.1f, 9}, {0.3f, 7}, {0.7f, 3}};
     for (const auto [value, number] : cases) {
         bar.SetValue(value);
         EXPECT_EQ(bar.Number(), number) << value;
     }
+}
+
+// A finished outing's picture fades and its mark stays bright beside it.
+TEST_F(Outings, AFinishedOutingFadesItsPictureAndNotItsMark) {
+    StartWithChild("Ukraine", "uk");
+    OpenByTaps("what_i_take_today");
+    AwaitOutingScreen();
+    PackAndCount("Birthday", 1);
+    AwaitOutingScreen();
+    const auto seenAlpha = [](const Object* object) {
+        float alpha = 1;
+        for (; object; object = object->Parent()) alpha *= object->alpha;
+        return alpha;
+    };
+    const WhatITakeTodayCategoryIcon& done = *Game().categoryIcons[0];
+    ASSERT_TRUE(done.completedMark->IsActiveInTree());
+    EXPECT_EQ(seenAlpha(done.completedMark.Get()), 1);
+    EXPECT_LT(seenAlpha(done.picture.Get()), 0.5f);
 }
 
 }  // namespace

@@ -201,6 +201,24 @@ TEST_F(WordGuess, ScrollsAsTheFifthRowBeginsAndLogsTheRowsOfAWin) {
     EXPECT_EQ(Game().sessionCounter, 1);
 }
 
+// The end's panel holds every guess, the first ones that were scrolled away too, whole and in sight.
+TEST_F(WordGuess, TheEndShowsEveryGuess) {
+    Open("word_guess");
+    AwaitTyping();
+    for (int row = 0; row < WordGuessManager::ROWS; ++row) Guess(WrongWord(row));
+    Target("endGameBtn");
+    Wait(2.5f);
+    const std::vector<Seen> texts = Sight::Take().texts;
+    for (int row = 0; row < WordGuessManager::ROWS; ++row) {
+        for (const Object* tile : Game().wordContainers[row]->Children()) {
+            const Object* letter = tile->FindBelow<Text>() ? &tile->FindBelow<Text>()->object() : nullptr;
+            EXPECT_TRUE(
+                std::ranges::any_of(texts, [&](const Seen& seen) { return seen.object.Get() == letter; }))
+                << "row " << row << " is out of sight";
+        }
+    }
+}
+
 // Delete at a row's start does nothing; a second Enter while the keys go changes nothing.
 TEST_F(WordGuess, KeysOutsideTheirRulesAreIgnored) {
     Open("word_guess");

@@ -124,7 +124,7 @@ TEST_F(StoryDice, AnAgreedStoryIsUploadedWithItsDescriptions) {
     PassGate();
     Target("Play");
     EXPECT_TRUE(HasHeard("storydice.tutorial.listen"));
-    EXPECT_FALSE(CanPress("back"));
+    EXPECT_TRUE(CanPress("back")) << "the slides can be left";
     Tap("Play");
 
     Tap("Record");
@@ -309,6 +309,43 @@ TEST_F(StoryDice, WithoutAMicrophoneTheDiceStillPlay) {
     Tell(6);
     EXPECT_EQ(State(), ReadyToPlayAudio);
     EXPECT_THAT(Stored(""), IsEmpty()) << "no child is chosen";
+}
+
+// However the dice are rolled, one after another, again at once or cut off by a new start, each comes to
+// rest upright, its picture square to the screen.
+TEST_F(StoryDice, EveryDieComesToRestUpright) {
+    OpenAgreed();
+    const auto upright = [&] {
+        const std::vector<Seen> pictures = Sight::Take().pictures;
+        for (const Ref<DiceManager>& die : Running<StoryDiceGameManager>().dices) {
+            EXPECT_TRUE(die->IsRolled());
+            EXPECT_EQ(die->body->rotation, 0) << die->object().name;
+            const auto face = std::ranges::find_if(
+                pictures, [&](const Seen& seen) { return seen.object.Get() == &die->diceImage->object(); });
+            ASSERT_NE(face, pictures.end()) << die->object().name;
+            EXPECT_NEAR(face->rect.Size().x, face->rect.Size().y, 1) << "a turned face is wider than tall";
+        }
+    };
+    for (int die = 1; die <= 5; ++die) {
+        Tap(fmt::format("Die{}", die));
+        Wait(0.37f * static_cast<float>(die));
+    }
+    Wait(4);
+    upright();
+    Tap("Die2");
+    Wait(1.3f);
+    Tap("start over");
+    RollAll();
+    upright();
+}
+
+// The slides that come before the first game can be left like any other screen.
+TEST_F(StoryDice, TheTutorialHasTheWayBack) {
+    StartWithChild();
+    Prefs().SetInt("VoiceRecordingTermsAgreement", 1);
+    Open("storydice");
+    Await("the tutorial", [&] { return ShowsPicture("storydice/slide_roll"); });
+    LeaveGame();
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 """Checks each language's rebus words against the word table and the keyboard, and gives each word a clip.
 
 data/words.json lists, for each language that the game's tile is offered in, the ids of the word table's things to spell: `words` for the ordinary
-game and `winter` for the winter one. Every letter of a word needs two pictures whose names begin with
-it, so that a slot can always show another. The words' clips are this module's own, built into the app,
+game and `winter` for the winter one. A slot shows the picture of a thing whose name begins with its letter,
+but none of those in data/unclear.json, which a young child names otherwise. Every letter of a word needs
+two such pictures, so that a slot can always show another. The words' clips are this module's own, built into the app,
 since the game takes nothing from content packs.
 """
 import json
@@ -21,6 +22,7 @@ def shown(name):
 
 def build(module):
     lists = json.loads((module.path / "data/words.json").read_text(encoding="utf-8"))
+    unclear = json.loads((module.path / "data/unclear.json").read_text(encoding="utf-8"))
     table = module.project.modules["words"]
     names = table.plugin.read_names(table)
     alphabets = tomllib.loads((module.project.modules["alphabets"].path / "alphabets.toml").read_text("utf-8"))
@@ -28,8 +30,10 @@ def build(module):
     problems = []
     for language in languages:
         pictures = {}
-        for name in names.values():
-            pictures[shown(name[language])[0]] = pictures.get(shown(name[language])[0], 0) + 1
+        left_out = set(unclear["all"]) | set(unclear.get(language, []))
+        for id, name in names.items():
+            if id not in left_out:
+                pictures[shown(name[language])[0]] = pictures.get(shown(name[language])[0], 0) + 1
         letters = set(alphabets[language]["letters"].split())
         chosen = lists.get(language, {})
         for theme, least in LEAST_WORDS.items():

@@ -58,9 +58,10 @@ void StoryDiceGameManager::OnSaveButtonClick() {
     DiceGameTutorialManager::WasShown() ? PrepareGame() : StartTutorial();
 }
 
+// The back button stays: a child may leave during the slides as anywhere else.
 void StoryDiceGameManager::StartTutorial() {
     if (HasBeenLeft()) return;
-    gm->backBtnObject->SetActive(false);
+    gm->backBtnObject->SetActive(true);
     diceGameTutorialManager->StartTutorial();
 }
 

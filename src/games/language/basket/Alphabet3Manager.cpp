@@ -103,6 +103,29 @@ std::vector<std::string> Alphabet3Manager::DrawDevModeLetters() {
     return texts;
 }
 
+namespace {
+
+// The viramas of the Indian scripts, which join the consonants on either side into one letter.
+constexpr std::array<char32_t, 9> VIRAMAS{0x094D, 0x09CD, 0x0A4D, 0x0ACD, 0x0B4D,
+                                          0x0BCD, 0x0C4D, 0x0CCD, 0x0D4D};
+
+// The letters of a text as a reader counts them: a conjunct such as ज्ञ is one, a vowel with its sign
+// such as अः, or a number of two digits, two.
+int LetterCount(const std::string& text) {
+    int count = 0;
+    bool joined = false;
+    for (const char32_t character : Unicode::Decode(text)) {
+        if (std::ranges::count(VIRAMAS, character)) {
+            joined = true;
+        } else if (!std::exchange(joined, false)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
 void Alphabet3Manager::ShowLetters(const std::vector<std::string>& texts) {
     Random::Shuffle(colors);
     for (const Ref<Items>& item : bucket->items) item->object().SetActive(false);
@@ -113,7 +136,7 @@ void Alphabet3Manager::ShowLetters(const std::vector<std::string>& texts) {
         item.label->style.family = gm->appSettings->currentLanguageSettings->font;
         item.label->style.color = colors.at(i);
         if (IsHindiEdition())
-            item.object().size = Unicode::Utf16Length(texts[i]) > 1 ? wideLetterSize : narrowLetterSize;
+            item.object().size = LetterCount(texts[i]) > 1 ? wideLetterSize : narrowLetterSize;
         StartRoutine(Tween::PopIn(item.object(), POP_IN_INTERVAL * static_cast<float>(i)));
     }
 }

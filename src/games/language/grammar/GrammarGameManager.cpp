@@ -4,6 +4,7 @@
 
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Text.h"
+#include "engine/ui/Button.h"
 #include "framework/mascot/KuvoWalkAnimation.h"
 #include "framework/mascot/Mascot.h"
 #include "framework/utils/StaticFuncs.h"
@@ -35,6 +36,7 @@ void GrammarGameManager::OnFirstFrame() {
     ActivateObject(kuvoWalkAnimation->object());
     StartRoutine(StartGameWithDelay(START_DELAY));
     StartWalkingAndScrolling();
+    ListenToReplay();
 }
 
 std::vector<int> GrammarGameManager::SelectWordSets() const {
@@ -78,11 +80,38 @@ Routine GrammarGameManager::StopWalkingAndRevealWordSet() {
     ActivateObject(itemContainer);
     canPlay = false;
     co_await Seconds{LengthOf(kuvoIsGoingClip) + PAUSE_AFTER_SPEECH};
+    co_await ReadAnswers();
+    canPlay = true;
+    SetReplayAudioButton(kuvoIsGoingClip);
+}
+
+// Each answer in turn: it shows, if it was hidden, and is read out.
+Routine GrammarGameManager::ReadAnswers() {
     for (std::size_t k = 0; k < answerObjects.size(); ++k) {
         ActivateObject(answerObjects[k]);
         answerAudioSources[k]->Play();
         co_await Seconds{LengthOf(answerAudioSources[k]->clip) + PAUSE_AFTER_ANSWER};
     }
+}
+
+// The replay button says the sentence again, when it is quiet as it is pressed; the answers follow it,
+// as at the reveal.
+void GrammarGameManager::ListenToReplay() {
+    if (auto* button = gm->soundReplayButton->Find<Button>()) {
+        button->onDown.Add(this, [this] { replayFindsQuiet = !sm->speechAudioSource->IsPlaying(); });
+        button->onClick.Add(this, &GrammarGameManager::OnQuestionReplayed);
+    }
+}
+
+void GrammarGameManager::OnQuestionReplayed() {
+    if (canPlay && std::exchange(replayFindsQuiet, false) && sm->speechAudioSource->IsPlaying())
+        StartRoutine(ReadQuestionAgain());
+}
+
+Routine GrammarGameManager::ReadQuestionAgain() {
+    canPlay = false;
+    co_await Seconds{sm->GetSpeechPlayTime(kuvoIsGoingClip) + PAUSE_AFTER_SPEECH};
+    co_await ReadAnswers();
     canPlay = true;
 }
 
@@ -114,6 +143,7 @@ void GrammarGameManager::OnAnswerSelected(int i) {
     canPlay = false;
     Animator& animator = answerObjects.at(i)->Get<Animator>();
     if (i == currentWordSet.correctAnswerIndex) {
+        DeactivateObject(gm->soundReplayButton);  // Until the next place's question.
         correctAnswerAnimator = animator;
         animator.Play("CorrectAnswer");
         starParticleSystem->object().SetWorldPosition(answerObjects[i]->WorldPosition());

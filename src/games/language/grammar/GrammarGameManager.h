@@ -63,10 +63,15 @@ private:
     void StartWalkingAndScrolling();
     Routine StartGameWithDelay(float delay);
     Routine StopWalkingAndRevealWordSet();
+    Routine ReadAnswers();
+    void ListenToReplay();
+    void OnQuestionReplayed();
+    Routine ReadQuestionAgain();
     Routine PlayCorrectAnswerAudioSequence(WordSet set);
     using BaseSessionedGameManager::SetCanPlay;
     Routine SetCanPlay(float delay);  // Opens input after a wrong answer; not the round's SetCanPlay.
     void FadeMusic(float volume);
 
     WordSet currentWordSet;
+    bool replayFindsQuiet = false;
 };

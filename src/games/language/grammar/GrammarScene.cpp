@@ -23,7 +23,33 @@ constexpr float ANSWER_STEP = 42;
 constexpr float APPEAR_TIME = 0.35f;
 constexpr float FADE_TIME = 0.4f;
 
+constexpr float ANSWER_TEXT_SIZE = 15;
+
 const char* const TILES[] = {"grammar/meadow", "grammar/woods"};
+
+// Sets the three forms at one size, the largest at which the longest of them fits its card, so that
+// none looks less likely than the others.
+class EvenAnswerTexts final : public Component {
+public:
+    std::vector<Ref<Text>> texts;
+
+private:
+    void Update() override {
+        std::string shown;
+        for (const Ref<Text>& text : texts) shown += text->text + '\n';
+        if (shown == laidOut) return;
+        laidOut = shown;
+        float share = 1;
+        for (const Ref<Text>& text : texts) {
+            text->style.size = ANSWER_TEXT_SIZE;
+            const float room = text->object().RectSize().x, needed = text->PreferredSize().x;
+            if (needed > room) share = std::min(share, room / needed);
+        }
+        for (const Ref<Text>& text : texts) text->style.size = ANSWER_TEXT_SIZE * share;
+    }
+
+    std::string laidOut;
+};
 
 BackgroundScroller& AddLandscape(Object& root) {
     auto& scroller =
@@ -74,6 +100,7 @@ Animator& AnimateAnswer(Object& answer) {
 void AddAnswers(GrammarGameManager& game, Object& field) {
     Object& answers = field.AddChild("answers", {.at = ANSWERS_AT});
     game.itemContainer = answers;
+    auto& even = answers.Add<EvenAnswerTexts>();
     for (int place = 0; place < 3; ++place) {
         const Vec2 at{0, ANSWER_STEP * static_cast<float>(1 - place)};
         Button& card = Kit::Card(answers, fmt::format("answer {}", place), {.at = at, .size = ANSWER_SIZE});
@@ -81,7 +108,8 @@ void AddAnswers(GrammarGameManager& game, Object& field) {
         Object& answer = card.object();
         AnimateAnswer(answer);
         game.answerTexts.emplace_back(Kit::Label(answer, "", {.size = {-12, -8}, .stretch = {1, 1}},
-                                                 {.size = 15, .wrap = false, .lip = 1}));
+                                                 {.size = ANSWER_TEXT_SIZE, .wrap = false, .lip = 1}));
+        even.texts.push_back(game.answerTexts.back());
         game.answerAudioSources.emplace_back(answer.Add<AudioSource>());
         game.answerObjects.emplace_back(answer);
         answer.SetActive(false);

@@ -41,6 +41,7 @@ void RebusManager::Setup() {
     RebusElementInteraction::OnElementClick().Add(this, &RebusManager::SetRebusElement);
     if (isDevMode) SetDevMode();
     GenerateRebus();
+    CheckAndSetEnterColor();  // Grey at once: the key's own colour says nothing of the slots.
     ActivateObject(rebusContainer);
     isFirstRound = true;
     canPlay = true;

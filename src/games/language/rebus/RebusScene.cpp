@@ -65,12 +65,16 @@ void AddSpace(Object& row) {
     row.AddChild("space", {.size = {SPACE_WIDTH, SLOT_SIZE.y}});
 }
 
-// For each letter that a name begins with, the pictures of those names.
-std::vector<RebusManager::PicturesLetterCouple> Couples() {
+// For each letter that a name begins with, the pictures of those names; but not of the things that a
+// young child names otherwise, in any language or in this one.
+std::vector<RebusManager::PicturesLetterCouple> Couples(const std::string& language) {
+    const Json unclear = Json::parse(Assets::ReadText("data/rebus/unclear.json"));
+    std::set<std::string> leftOut(unclear.at("all").begin(), unclear.at("all").end());
+    if (unclear.contains(language)) leftOut.insert(unclear.at(language).begin(), unclear.at(language).end());
     std::vector<RebusManager::PicturesLetterCouple> couples;
     for (const Word& thing : WordTable::All()) {
         const std::u32string name = Unicode::Decode(thing.Name());
-        if (name.empty()) continue;
+        if (name.empty() || leftOut.contains(thing.id)) continue;
         const std::string letter = Unicode::ToUpper(Unicode::Encode(name.front()));
         auto couple = std::ranges::find(couples, letter, &RebusManager::PicturesLetterCouple::letter);
         if (couple == couples.end()) couple = couples.insert(couples.end(), {letter, {}});
@@ -112,7 +116,7 @@ void BuildRebusScene(Scene& scene) {
     const Json lists = Json::parse(Assets::ReadText("data/rebus/words.json")).at(language);
     game.defaultRebusWordsSets = WordSets(lists.at("words"));
     game.christmasRebusWordsSets = WordSets(lists.at("winter"));
-    game.pictureLetterCouples = Couples();
+    game.pictureLetterCouples = Couples(language);
 
     Object& field = *game.gameContainer;
     Object& row = field.AddChild("rebus", {.at = {PLAY_FIELD.Center().x, ROW_Y}, .size = {0, SLOT_SIZE.y}});

@@ -203,7 +203,7 @@ void WordGuessManager::MoveToNextRow() {
     if (rowIndex == ROWS - 1) return LoseGame();
     if (!progressSounds.empty()) sm->PlaySpeech(Random::Pick(progressSounds));
     ++rowIndex;
-    if (rowIndex == SCROLL_ROW) StartRoutine(MoveOverTime(SCROLL_TIME));
+    if (rowIndex == SCROLL_ROW) scrolling = StartRoutine(MoveOverTime(SCROLL_TIME));
     BindRow();
     wordIndex = 0;
     ToggleBackSpaceBtn();
@@ -273,6 +273,10 @@ void WordGuessManager::EndSession() {
     DeactivateObject(tooltipInfo);
     scrollView->position = resultPanelPosition;
     scrollView->scale = Vec2{resultPanelScale};
+    // The panel holds every guess, the first ones too.
+    scrolling.Stop();
+    scrollView->size = resultPanelSize;
+    scrollViewContent->position = resultContentPosition;
     BaseSessionedGameManager::EndSession();
 }
 

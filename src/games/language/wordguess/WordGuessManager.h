@@ -37,9 +37,11 @@ public:
     Ref<Text> correctAnswerText;
     AudioClip incorrectAnswerClip, shortenedGameStartClip, buttonClickSound;
     std::vector<AudioClip> correctAnswerClips, progressSounds;
-    // Where the rows' view goes when the round is over.
+    // Where the rows' view goes when the round is over, and how large it becomes: with every row in it,
+    // its content at `resultContentPosition`.
     Vec2 resultPanelPosition;
     float resultPanelScale = 1;
+    Vec2 resultPanelSize, resultContentPosition;
 
     void OnLetterClick(const std::string& letter);
     void OnBackSpaceClick();
@@ -94,6 +96,7 @@ private:
     std::string randomWord;
     bool isTooltipHidden = false;
     bool isErrorShown = false;
+    RoutineHandle scrolling;
     std::vector<std::string> randomWordLetterHolder;
     const std::vector<std::string>* answerList = &wh.answerList;
     const std::vector<std::string>* wordList = &wh.wordList;

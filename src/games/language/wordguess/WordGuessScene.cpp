@@ -22,6 +22,10 @@ constexpr Vec2 BOARD_AT{-60, 0};
 // The view ends at the top of its first row and at the lip of its fifth, so that no row out of sight shows.
 constexpr Vec2 BOARD_SIZE{LETTERS * ROW_STEP + 1, ROWS_IN_SIGHT* ROW_STEP - TILE_GAP + Kit::LIP};
 constexpr Vec2 SCROLLED{0, (WordGuessManager::ROWS - ROWS_IN_SIGHT) * ROW_STEP};
+// At the end every row is in the view, which shrinks to the board's height.
+constexpr Vec2 RESULT_SIZE{BOARD_SIZE.x, WordGuessManager::ROWS* ROW_STEP - TILE_GAP + Kit::LIP};
+constexpr float RESULT_SCALE = BOARD_SIZE.y / RESULT_SIZE.y;
+constexpr Vec2 RESULT_CONTENT_AT{0, (RESULT_SIZE.y - BOARD_SIZE.y) / 2};
 constexpr Vec2 KEYBOARD_AT{86, -40};
 constexpr Vec2 KEYBOARD_SIZE{164, 104};
 constexpr int KEY_COLUMNS = 8;
@@ -208,6 +212,9 @@ void BuildWordGuessScene(Scene& scene) {
     ReadLists(game.wh, extraKeys);
     AddBoard(game);
     game.resultPanelPosition = BOARD_AT;
+    game.resultPanelSize = RESULT_SIZE;
+    game.resultPanelScale = RESULT_SCALE;
+    game.resultContentPosition = RESULT_CONTENT_AT;
     AddKeys(game, extraKeys);
     AddTooltip(game);
     AddNotices(game);

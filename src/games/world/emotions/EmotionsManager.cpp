@@ -49,3 +49,17 @@ Routine EmotionsManager::EndSessionWithDelay() {
     co_await Seconds{END_DELAY};
     EndSession();
 }
+
+// Without a time to show, the balloons rise over the faces before these fade: the screen is never empty.
+Routine EmotionsManager::ShowTimeDisplay() {
+    if (gameSettings->difficulty != 0 && !isTimerDisabled) {
+        co_await BaseSessionedGameManager::ShowTimeDisplay();
+        co_return;
+    }
+    co_await Seconds{ENDGAME_DISPLAY_DELAY};
+    ActivateObject(balloonManager);
+    co_await Seconds{FACES_STAY_TIME};
+    co_await Tween::Along(Prop::Alpha(*gameContainer), {1, 0}, FACES_FADE_TIME, Ease::In);
+    ShowBalloons();
+    gameContainer->alpha = 1;
+}

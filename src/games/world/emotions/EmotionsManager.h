@@ -7,8 +7,10 @@
 // been heard; a heard face names its feeling again when tapped.
 class EmotionsManager final : public BaseSessionedGameManager {
 public:
-    static constexpr float UNLOCK_DELAY = 0.5f;  // From the round's start to the first tap taken.
-    static constexpr float END_DELAY = 0.5f;     // From the last face's name to the round's end.
+    static constexpr float UNLOCK_DELAY = 0.5f;     // From the round's start to the first tap taken.
+    static constexpr float END_DELAY = 0.5f;        // From the last face's name to the round's end.
+    static constexpr float FACES_STAY_TIME = 1.2f;  // While the balloons rise over them.
+    static constexpr float FACES_FADE_TIME = 0.3f;
 
     std::vector<Ref<EmotionFace>> faces;
     std::string introClipName, callToActionClipName;
@@ -20,6 +22,7 @@ private:
     void OnAssetsLoaded(const std::vector<AudioClip>& assets) override;
     void Setup() override;
     void StartNewSession() override;
+    Routine ShowTimeDisplay() override;
 
     Routine UnlockFacesWithDelay();
     Routine EndSessionWithDelay();

@@ -14,6 +14,7 @@ void BuildEmotionsScene(Scene& scene) {
     auto& game = AddGame<EmotionsManager>(scene, Picture("emotions/backdrop"));
     game.SESSION_COUNT = 1;
     game.isProgressBarDisabled = true;
+    game.disableDimmer = true;  // The one round's end is the game's: the faces stay bright for the praise.
     game.introClipName = "25.1.intro";
     game.callToActionClipName = "25.calltoact";
     game.gameStartClip = Speech(game.introClipName);

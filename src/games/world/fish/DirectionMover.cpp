@@ -11,6 +11,11 @@ constexpr float CLICKED_SPEED = 100;
 constexpr float BURST_ALPHA = 0.8f;
 constexpr float BURST_SPREAD = 50;  // Degrees either side of straight behind.
 constexpr float FRONT_Z = -2;
+// Units about a fish that another may not enter: more ahead and behind, where they close in fastest.
+constexpr Vec2 ROOM{12, 6};
+constexpr float KEEP_CLEAR_AHEAD = 30;  // Of what it must not swim behind: time to rise past it.
+constexpr float DODGE_SPEED = 80;       // Units a second, up or down, at the most.
+constexpr float DODGE_GAIN = 3;         // Full speed from a third of the way into another.
 
 }  // namespace
 
@@ -65,9 +70,55 @@ void DirectionMover::Update() {
         verticalAmplitude = -verticalAmplitude;
     }
     at.x += dt * (direction == Direction::Right ? speed : -speed);
+    if (!isClicked) at.y = std::clamp(at.y + Dodge() * DODGE_SPEED * dt, -verticalLimit, verticalLimit);
     object().position = at;
     // One that never overlapped the tank has no edge to leave.
     if (tank && !isClicked && !tank->Overlaps(object().Get<Collider>())) TurnBackInto(*tank);
+}
+
+namespace {
+
+// How hard, and which way, up (above 0) or down, `mine` must move to leave `other`: 0 when they are
+// apart, and up to 1 as they overlap more. The nearer way, unless that is shut: for something that
+// stays put, when it has no room to pass within `limit`; for another fish, which gives way too, only
+// once `mine` is at the limit. At one height, `yieldsUp` chooses.
+float AwayFrom(const Rect& mine, const Rect& other, Vec2 room, float limit, bool staysPut, bool yieldsUp) {
+    const Vec2 half = mine.Size() / 2.0f;
+    const Vec2 gap = other.Size() / 2.0f + half + room;
+    const Vec2 apart = mine.Center() - other.Center();
+    if (std::abs(apart.x) >= gap.x || std::abs(apart.y) >= gap.y) return 0;
+    const float highest = staysPut ? limit - half.y - room.y : limit, lowest = -highest;
+    const bool shutAbove = staysPut ? other.max.y > highest : mine.Center().y >= highest;
+    const bool shutBelow = staysPut ? other.min.y < lowest : mine.Center().y <= lowest;
+    bool up = apart.y > 0 || (apart.y == 0 && yieldsUp);
+    if (up && shutAbove && !shutBelow)
+        up = false;
+    else if (!up && shutBelow && !shutAbove)
+        up = true;
+    const float push = 1 - std::abs(apart.y) / gap.y;
+    return up ? push : -push;
+}
+
+}  // namespace
+
+// The way out of the way of all that it overlaps; out from behind the mascot before all else.
+float DirectionMover::Dodge() const {
+    const Rect mine = object().WorldBounds();
+    if (keepClearOf && keepClearOf->IsActiveInTree() && keepClearOf->alpha > 0) {
+        const float away =
+            AwayFrom(mine, keepClearOf->WorldBounds(), {KEEP_CLEAR_AHEAD, ROOM.y}, verticalLimit, true, true);
+        if (away != 0) return std::copysign(1.0f, away);
+    }
+    float way = 0;
+    if (const Object* tank = object().Parent()) {
+        for (const Object* other : tank->Children()) {
+            const auto* fish = other->Find<DirectionMover>();
+            if (other == &object() || !fish || fish->isClicked || !other->IsActiveInTree()) continue;
+            const bool later = object().SiblingIndex() > other->SiblingIndex();
+            way += AwayFrom(mine, other->WorldBounds(), ROOM, verticalLimit, false, later);
+        }
+    }
+    return std::clamp(way * DODGE_GAIN, -1.0f, 1.0f);
 }
 
 void DirectionMover::OnTriggerExit(Collider& other) {

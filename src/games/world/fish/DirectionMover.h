@@ -14,8 +14,9 @@ enum class Direction { Left = 0, Right = 1 };
 const char* DirectionName(Direction direction);
 
 // One fish of the tank. It swims its way in a gentle wave and turns back toward the tank's middle
-// whenever it leaves the tank. Tapped the asked way, it bursts into stars and darts off; tapped the
-// other way, it shakes.
+// whenever it leaves the tank; it rises or sinks out of the way of the fish beside it and of what it
+// must not swim behind, so that each can be tapped wherever it is drawn. Tapped the asked way, it
+// bursts into stars and darts off; tapped the other way, it shakes.
 class DirectionMover final : public Component, public TouchHandler, public TriggerHandler {
 public:
     static constexpr const char* TANK_TAG = "TankBounds";
@@ -30,6 +31,7 @@ public:
     float verticalSpeed = 1;
     float verticalAmplitude = 0.1f;
     float verticalLimit = 90;  // The highest and lowest it swims.
+    Ref<Object> keepClearOf;   // Drawn in front of the fish: the mascot.
     float shakeDuration = 1;
     float shakeIntensity = 0.25f;
     Ref<DirectionGameManager> gameManager;
@@ -51,6 +53,7 @@ private:
     void Update() override;
     void Face(Direction dir);
     void TurnBackInto(const Collider& tank);
+    float Dodge() const;
     Routine Shake();
     void Burst();
 

@@ -19,9 +19,8 @@ std::vector<Picture> Bubbles() {
     return {Picture("fish/bubble"), Picture("fish/bubble-small")};
 }
 
-constexpr Vec2 FISH_SIZE{46, 31};
-constexpr Vec2 FISH_HIT{42, 27};
-constexpr float SWIM_LIMIT = 62;  // Above this the progress bar and the corner buttons lie.
+constexpr Vec2 FISH_SIZE{46, 31};  // The picture fills it, and a tap anywhere on it hits.
+constexpr float SWIM_LIMIT = 62;   // Above this the progress bar and the corner buttons lie.
 // Spread over the tank, well inside its edge at every screen shape with room for the jitter; the
 // fish of one way start mostly where they have far to swim.
 constexpr Vec2 LEFT_SWIMMERS_START[] = {{128, 50}, {66, 28}, {112, 4}, {20, -16}, {90, -38}, {-30, 58}};
@@ -43,9 +42,9 @@ ParticleSystem& AddStarBurst(Object& fish) {
                                                    .drag = 1.5f});
 }
 
-DirectionMover& AddFish(Object& container) {
-    Object& fish = container.AddChild("fish", {.size = FISH_HIT});
-    Object& body = fish.AddChild("body", {.size = FISH_SIZE});
+DirectionMover& AddFish(Object& container, Ref<Object> mascot) {
+    Object& fish = container.AddChild("fish", {.size = FISH_SIZE});
+    Object& body = fish.AddChild("body", FILL);
     body.Add<Sprite>();
     // A lazy wiggle of the tail end, as if it swam.
     auto& wiggle = body.Add<Animator>();
@@ -56,6 +55,7 @@ DirectionMover& AddFish(Object& container) {
     mover.spriteRenderer = body.Get<Sprite>();
     mover.starBurstTemplate = AddStarBurst;
     mover.verticalLimit = SWIM_LIMIT;
+    mover.keepClearOf = mascot;
     return mover;
 }
 
@@ -136,7 +136,8 @@ void BuildDirectionFishScene(Scene& scene) {
         game.spawnPointsLeft.emplace_back(game.gameContainer->AddChild("left swimmer's start", {.at = at}));
     for (const Vec2 at : RIGHT_SWIMMERS_START)
         game.spawnPointsRight.emplace_back(game.gameContainer->AddChild("right swimmer's start", {.at = at}));
-    game.fishTemplate = AddFish;
+    game.fishTemplate = [mascot = Ref<Object>(game.kuvo->object().FindBelow<Mascot>()->object())](
+                            Object& container) -> DirectionMover& { return AddFish(container, mascot); };
 
     AddBackgroundBubbles(root);
     game.kuvoBubbleSpawner = AddKuvoBubbles(game, root);

@@ -14,7 +14,9 @@ using Pivot = ChristmasGameHiddenObject::HidingSpotPivot;
 namespace {
 
 // The room is laid out in world units inside PLAY_FIELD; the sidebar takes its right edge.
-constexpr float THING_SIZE = 24;  // A thing to find, once out of its place.
+constexpr float THING_SIZE = 24;       // A thing to find, once out of its place.
+constexpr float DOORWAY_MARGIN = 4;    // Around a thing that stands in an open cupboard.
+constexpr float LEAST_THING_HIT = 20;  // However small a thing is drawn, a finger finds it.
 constexpr int FOUND_ORDER = 5;
 constexpr float SIDEBAR_X = 153, SIDEBAR_TOP = 50, SIDEBAR_STEP = 31.5f, SLOT_SIZE = 29;
 constexpr float OUT_ABOVE = 12;  // How far above a drawer's edge a thing comes to rest.
@@ -30,6 +32,8 @@ constexpr float LID_LIFT = 7, LID_TILT = 12, LID_HEIGHT = 9;
 constexpr Color INSIDE_COLOR = Color::Hex(0x5A3A2A), SHELF_COLOR = Color::Hex(0x8A5F45);
 
 enum class Kind { LeftDoor, RightDoor, Drawer, Lid };
+
+constexpr const char* THING_OUT = "thingOut";
 
 struct PlaceLook {
     const char* name;
@@ -113,7 +117,9 @@ Animator& AnimateFront(Object& place, Object& front, Object& inside, Kind kind, 
             .Then("held");
     }
     const float held = kind == Kind::Drawer || kind == Kind::Lid ? HELD_OPEN_TIME : DOOR_HELD_TIME;
-    animator.AddState("held", held).Then("shut");
+    animator.AddState("held", held).Then("waiting");
+    // A cupboard stays open while its thing stands in front of it, and shuts once that is taken.
+    animator.AddState("waiting").OnBool(THING_OUT, false, "shut");
     animator.AddState("shut", SHUT_TIME)
         .To(Prop::Y(front), front.position.y)
         .To(Prop::Scale(front), 1)
@@ -124,6 +130,24 @@ Animator& AnimateFront(Object& place, Object& front, Object& inside, Kind kind, 
     animator.AnyState().OnTrigger("DoAction", "open").OnTrigger("Activate", "closed");
     return animator;
 }
+
+// Tells a place's animator whether its thing stands out of it, and keeps the place itself from taking
+// taps meanwhile: they belong to the thing in front of it.
+class ThingInDoorway final : public Component {
+public:
+    Ref<Object> thing;
+    Ref<Mask> mask;
+
+private:
+    void Update() override {
+        const bool out = thing->IsActiveInTree() && !mask->IsEnabled();
+        object().Get<Animator>().SetBool(THING_OUT, out);
+        if (out || wasOut) object().Get<Collider>().SetEnabled(!out);
+        wasOut = out;
+    }
+
+    bool wasOut = false;
+};
 
 // Where a place shows its dark inside when it opens, in the place's own units.
 Rect InsideRect(Kind kind, Rect local) {
@@ -164,11 +188,10 @@ const char* FrontArt(Kind kind) {
 }
 
 // The thing inside a place: it hops when it comes out, and can then be dragged to the sidebar.
-Object& AddThing(Object& pocket, Vec2 at) {
-    Object& thing =
-        pocket.AddChild("thing", {.at = at - pocket.WorldPosition(), .size = {THING_SIZE, THING_SIZE}});
+Object& AddThing(Object& pocket, Vec2 at, float size) {
+    Object& thing = pocket.AddChild("thing", {.at = at - pocket.WorldPosition(), .size = Vec2{size}});
     thing.Add<Sprite>();
-    thing.Add<Collider>();
+    thing.Add<Collider>(Collider::Box{Vec2{std::max(size, LEAST_THING_HIT)}});
     Animator& hop = thing.Add<Animator>();
     hop.AddState("still");
     hop.AddState("hop", 0.5f).Animate(Prop::Emphasis(thing), {1, 1.3f, 0.92f, 1.08f, 1}).Then("still");
@@ -195,7 +218,10 @@ ChristmasGameHiddenObject& AddPlace(Object& room, const PlaceLook& look) {
     const Vec2 visibleAt = isDrawer ? Vec2{rect.Center().x, edge + OUT_ABOVE} : rect.Center();
     Object& hidingSpot = place.AddChild("hiding spot", {.at = hidingAt - rect.Center()});
     Object& visibleSpot = place.AddChild("visible spot", {.at = visibleAt - rect.Center()});
-    hiding.hiddenObject = AddThing(pocket, hidingAt);
+    // Out of a drawer a thing rests above it; in a cupboard it stands in the doorway, inside its edges.
+    const float thingSize =
+        isDrawer ? THING_SIZE : std::min(THING_SIZE, std::min(rect.Size().x, rect.Size().y) - DOORWAY_MARGIN);
+    hiding.hiddenObject = AddThing(pocket, hidingAt, thingSize);
     hiding.spriteMask = pocket;
     hiding.hidingSpot = hidingSpot;
     hiding.visibleSpot = visibleSpot;
@@ -230,6 +256,11 @@ ChristmasGameHiddenObject& AddPlace(Object& room, const PlaceLook& look) {
     const Vec2 size = frontRect.Size();
     Kit::Image(front, Art(fmt::format("{}-{:g}x{:g}", FrontArt(look.kind), size.x, size.y)), FILL);
     hiding.animator = AnimateFront(place, front, inside, look.kind, rect);
+    if (!isDrawer) {
+        auto& doorway = place.Add<ThingInDoorway>();
+        doorway.thing = hiding.hiddenObject;
+        doorway.mask = pocket.Get<Mask>();
+    }
     return hiding;
 }
 

@@ -42,12 +42,13 @@ void EmotionsSituationManager::StartGame() {
     DeactivateObject(gameContainer);
 }
 
+// The faces offered are in sight while the situation is told, shut until it has been.
 void EmotionsSituationManager::StartNewSession() {
-    DeactivateObject(gameContainer);
     currentSituation = GetRandomSituation();
     for (const Ref<EmotionFace>& face : faces) {
         face->object().SetActive(GeSelectedEmotionSituationResponse(face->emotion) != nullptr);
     }
+    ActivateObject(gameContainer);
     sessionStartClip = currentSituation->audioClip;
     if (!currentSituation->correctEmotionName.empty())
         currentEmotionName = currentSituation->correctEmotionName;
@@ -82,10 +83,9 @@ void EmotionsSituationManager::OnFaceClick(EmotionFace& face) {
 }
 
 // A face whose feeling has no clips is not offered by the data; should one be, it is taken as wrong
-// and answered by the sound alone.
+// and answered by the sound alone. The replay button stays, for the situation once the answer is said.
 Routine EmotionsSituationManager::CheckAnswer(EmotionFace& face) {
     isChecking = true;
-    DeactivateObject(gm->soundReplayButton);
     EmotionFace::isInputLocked = true;
     const EmotionSituationResponse* response = GeSelectedEmotionSituationResponse(face.emotion);
     const auto clips = emotionToAudioData.find(face.emotion);
@@ -109,5 +109,4 @@ Routine EmotionsSituationManager::CheckAnswer(EmotionFace& face) {
         co_return;
     }
     EmotionFace::isInputLocked = false;
-    SetReplayAudioButton(sessionStartClip);
 }

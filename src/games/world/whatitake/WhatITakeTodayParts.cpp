@@ -7,6 +7,7 @@ namespace {
 
 constexpr float TAP_PULSE_TIME = 0.2f;
 constexpr float TAP_PULSE_GROWTH = 1.1f;
+constexpr float DONE_ALPHA = 0.4f;
 
 }  // namespace
 
@@ -36,7 +37,7 @@ void WhatITakeTodayCategoryIcon::OnClick() {
 
 void WhatITakeTodayCategoryIcon::MarkCompleted() {
     isCompleted = true;
-    object().alpha = 0.4f;
+    (picture ? *picture : object()).alpha = DONE_ALPHA;
     if (completedMark) completedMark->SetActive(true);
     object().takesPointer = false;
 }
@@ -188,7 +189,8 @@ void NumberBar::MoveTo(Vec2 world) {
 void NumberBar::SetStep(int newStep) {
     newStep = std::clamp(newStep, 0, STEPS);
     const bool changed = std::exchange(step, newStep) != newStep;
-    knob->position.x = left->position.x + (right->position.x - left->position.x) * static_cast<float>(step) / STEPS;
+    knob->position.x =
+        left->position.x + (right->position.x - left->position.x) * static_cast<float>(step) / STEPS;
     knobText->text = step < std::ssize(numerals) ? numerals[step] : std::to_string(step);
     if (changed) onChanged.Raise(step);
 }

@@ -23,6 +23,7 @@ public:
     std::string CategoryName;
     Ref<WhatITakeTodayGameManager> gameManager;
     Ref<Object> completedMark;
+    Ref<Object> picture;  // Fades once the outing is done; the mark beside it does not.
     bool isClickable = false;
 
     // Starts the pulse after `delay` seconds; a negative delay starts it on the next frame.
@@ -113,7 +114,7 @@ public:
 
     Ref<Object> knob;
     Ref<Text> knobText;
-    Ref<Object> left, right;  // The ends of the track, at 0 and at 10.
+    Ref<Object> left, right;            // The ends of the track, at 0 and at 10.
     std::vector<std::string> numerals;  // 0 to 10 as the language writes them.
     Event<int> onChanged;
 

@@ -13,7 +13,8 @@ using Manager = WhatITakeTodayGameManager;
 const std::array<std::vector<std::string>, 4> OUTING_THINGS{{
     {"gift", "balloon", "cake", "candle", "crown", "cookie", "juice", "teddy"},
     {"swimsuit", "sunglasses", "ball", "bucket", "umbrella", "suncream", "sandals", "cap", "icecream"},
-    {"sandwich", "apple", "banana", "cheese", "juice", "strawberry", "grapes", "cookie", "watermelon", "bread"},
+    {"sandwich", "apple", "banana", "cheese", "juice", "strawberry", "grapes", "cookie", "watermelon",
+     "bread"},
     {"purse", "bread", "milk", "egg", "cheese", "carrot", "potato", "tomato"},
 }};
 constexpr std::array<const char*, 4> OUTING_KEYS{"birthday", "beach", "picnic", "shop"};
@@ -24,6 +25,10 @@ constexpr std::array<const char*, 4> OUTING_PICTURES{"emoji/birthday-cake", "emo
 constexpr Vec2 OUTING_CARD{62, 78};
 constexpr float OUTING_GAP = 8;
 constexpr Vec2 OUTINGS_AT{26, -10};
+constexpr Vec2 OUTING_PICTURE_AT{0, 12};
+constexpr Vec2 OUTING_PICTURE{44, 44};
+constexpr float OUTING_NAME_Y = -25;
+constexpr Vec2 OUTING_NAME{58, 22};
 
 // The play screen: ten places in two rows on the left, the backpack and the finish button on the right,
 // and the number bar along the bottom.
@@ -52,7 +57,8 @@ std::vector<Manager::ItemData> Things(const std::vector<std::string>& ids) {
 }
 
 std::string Numeral(int number) {
-    const std::vector<std::string>& numbers = GameHost::Current()->appSettings->currentLanguageSettings->numbers;
+    const std::vector<std::string>& numbers =
+        GameHost::Current()->appSettings->currentLanguageSettings->numbers;
     if (number < std::ssize(numbers)) return numbers[number];
     std::string written;
     for (const char digit : std::to_string(number)) written += Numeral(digit - '0');
@@ -70,12 +76,16 @@ void AddOutings(Manager& game, Object& parent) {
         auto& icon = card.object().Add<WhatITakeTodayCategoryIcon>();
         icon.CategoryName = Manager::CATEGORY_NAMES[i];
         icon.gameManager = &game;
-        Kit::Image(card.object(), Picture(OUTING_PICTURES[i]), {.at = {0, 9}, .size = {48, 48}});
+        icon.picture = Kit::Image(card.object(), Picture(OUTING_PICTURES[i]),
+                                  {.at = OUTING_PICTURE_AT, .size = OUTING_PICTURE})
+                           .object();
+        // A long name takes two lines at the size of the others rather than shrinking on one.
         Kit::Label(card.object(), I18n::GetContentText(fmt::format("whatitake.{}", OUTING_KEYS[i])),
-                   {.at = {0, -28}, .size = {58, 14}}, {.size = 8, .wrap = false, .family = LanguageFont()});
+                   {.at = {0, OUTING_NAME_Y}, .size = OUTING_NAME}, {.size = 8, .family = LanguageFont()});
         icon.completedMark =
-            Kit::Image(card.object(), Picture("emoji/check-mark-button"),
-                       {.at = {OUTING_CARD.x / 2 - 6, OUTING_CARD.y / 2 - 6}, .size = {20, 20}, .active = false})
+            Kit::Image(
+                card.object(), Picture("emoji/check-mark-button"),
+                {.at = {OUTING_CARD.x / 2 - 6, OUTING_CARD.y / 2 - 6}, .size = {20, 20}, .active = false})
                 .object();
         card.onClick.Add(&icon, &WhatITakeTodayCategoryIcon::OnClick);
         card.onDown.Add(&game, [&game, i] { game.PrefetchOuting(i); });
@@ -85,7 +95,8 @@ void AddOutings(Manager& game, Object& parent) {
     game.categorySelectionObject = row;
 }
 
-// A thing: its shadow stays at its place, the thing itself is dragged; its body pulses and shrinks into the bag.
+// A thing: its shadow stays at its place, the thing itself is dragged; its body pulses and shrinks into the
+// bag.
 DraggableItem& AddThing(Manager& game, Object& parent, Vec2 at) {
     Sprite& shadow = Kit::Image(parent, {}, {.at = at, .size = THING_SIZE, .order = -1, .active = false},
                                 Colors::BLACK.WithAlpha(DraggableItem::SHADOW_ALPHA));
@@ -108,10 +119,12 @@ DraggableItem& AddThing(Manager& game, Object& parent, Vec2 at) {
 }
 
 void AddBar(Manager& game, Object& parent) {
-    Object& container = parent.AddChild("count", {.at = BAR_AT, .size = {BAR_LENGTH + KNOB_SIZE, 34}, .active = false});
-    Kit::Box(container, "backing", {.size = {BAR_LENGTH + KNOB_SIZE + 8, 40}}, Palette::WHITE.WithAlpha(0.85f),
-             Kit::CORNER_RADIUS);
-    Object& track = container.AddChild("number bar", {.at = {0, -5}, .size = {BAR_LENGTH + KNOB_SIZE, KNOB_SIZE}});
+    Object& container =
+        parent.AddChild("count", {.at = BAR_AT, .size = {BAR_LENGTH + KNOB_SIZE, 34}, .active = false});
+    Kit::Box(container, "backing", {.size = {BAR_LENGTH + KNOB_SIZE + 8, 40}},
+             Palette::WHITE.WithAlpha(0.85f), Kit::CORNER_RADIUS);
+    Object& track =
+        container.AddChild("number bar", {.at = {0, -5}, .size = {BAR_LENGTH + KNOB_SIZE, KNOB_SIZE}});
     track.Add<HitArea>();
     auto& bar = track.Add<NumberBar>();
     Kit::Box(track, "groove", {.size = {BAR_LENGTH, 6}}, BAR_COLOR.WithAlpha(0.35f), 3);
@@ -120,14 +133,16 @@ void AddBar(Manager& game, Object& parent) {
     for (int n = 0; n <= NumberBar::STEPS; ++n) {
         bar.numerals.push_back(Numeral(n));
         Kit::Label(container, bar.numerals.back(),
-                   {.at = {-BAR_LENGTH / 2 + BAR_LENGTH * static_cast<float>(n) / NumberBar::STEPS, 12}, .size = {14, 9}},
+                   {.at = {-BAR_LENGTH / 2 + BAR_LENGTH * static_cast<float>(n) / NumberBar::STEPS, 12},
+                    .size = {14, 9}},
                    {.size = 7, .color = Palette::INK, .wrap = false, .family = LanguageFont()});
     }
     Object& knob = track.AddChild("knob", {.size = Vec2{KNOB_SIZE}});
     knob.Add<Shape>(BAR_COLOR, Shape::ROUND, Kit::LIP);
     bar.knob = knob;
-    bar.knobText = Kit::Label(knob, "", FILL,
-                              {.size = 12, .color = Kit::InkOn(BAR_COLOR), .wrap = false, .family = LanguageFont()});
+    bar.knobText =
+        Kit::Label(knob, "", FILL,
+                   {.size = 12, .color = Kit::InkOn(BAR_COLOR), .wrap = false, .family = LanguageFont()});
     bar.SetValue(1);
     game.scrollBarContainer = container;
     game.numberScrollbar = bar;
@@ -159,10 +174,13 @@ void BuildWhatITakeTodayScene(Scene& scene) {
     Object& places = field.AddChild("things", {.active = false});
     auto& spawner = places.Add<WhatItakeTodayItemSpawner>();
     for (int k = 0; k < 2 * PLACE_COLUMNS; ++k) {
-        spawner.itemSpawnPoints.push_back(FIRST_PLACE + Vec2{PLACE_STEP.x * static_cast<float>(k % PLACE_COLUMNS),
-                                                             PLACE_STEP.y * static_cast<float>(k / PLACE_COLUMNS)});
+        spawner.itemSpawnPoints.push_back(FIRST_PLACE +
+                                          Vec2{PLACE_STEP.x * static_cast<float>(k % PLACE_COLUMNS),
+                                               PLACE_STEP.y * static_cast<float>(k / PLACE_COLUMNS)});
     }
-    spawner.itemTemplate = [&game](Object& parent, Vec2 at) -> DraggableItem& { return AddThing(game, parent, at); };
+    spawner.itemTemplate = [&game](Object& parent, Vec2 at) -> DraggableItem& {
+        return AddThing(game, parent, at);
+    };
     game.itemSpawner = spawner;
     game.spawnContainer = places;
 
@@ -172,9 +190,10 @@ void BuildWhatITakeTodayScene(Scene& scene) {
     game.backpack = bag;
 
     game.defaultFinishButtonSprite = Picture("ui/check");
-    game.activeFinishButtonSprite = Picture("emoji/check-mark-button");
-    Button& finish = Kit::RoundButton(field, "finish", game.defaultFinishButtonSprite,
-                                      {.at = FINISH_AT, .size = Vec2{FINISH_SIZE}, .active = false}, Palette::WORLD);
+    game.activeFinishButtonSprite = Picture("whatitake/done");  // Light, to stand out on the green.
+    Button& finish =
+        Kit::RoundButton(field, "finish", game.defaultFinishButtonSprite,
+                         {.at = FINISH_AT, .size = Vec2{FINISH_SIZE}, .active = false}, Palette::WORLD);
     finish.onClick.Add(&game, &Manager::OnFinishButtonPressed);
     game.finishButton = finish;
     game.finishButtonIcon = finish.object().FindChild("icon")->Get<Sprite>();
