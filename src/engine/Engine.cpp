@@ -1,9 +1,11 @@
 #include "engine/Engine.h"
 
+#include <dlfcn.h>
 #include <malloc.h>
 
 #include <climits>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/input/Collider.h"
 
@@ -54,8 +56,11 @@ void Engine::Step() {
     }
     runtime.BeginFrame();
     if (tellsUnrest && runtime.clock.frame % Clock::FRAMES_PER_SECOND == 0) {
-        Log::Info("rested {} of the last {} frames;{}", std::exchange(restedFrames, 0), Clock::FRAMES_PER_SECOND,
-                  Unrest());
+        std::string reasons;
+        for (const auto& [reason, frames] : std::exchange(unrestTally, {}))
+            reasons += fmt::format(" {} in {};", reason, frames);
+        Log::Info("rested {} of the last {} frames;{}", std::exchange(restedFrames, 0),
+                  Clock::FRAMES_PER_SECOND, reasons);
     }
     if ((rested = CanRest())) {
         ++restedFrames;
@@ -64,6 +69,12 @@ void Engine::Step() {
         }
         audio.Advance(static_cast<float>(Clock::FRAME));
         return;
+    }
+    if (tellsUnrest) {
+        const std::string reasons = Unrest();
+        for (std::size_t start = 0, end; (end = reasons.find(';', start)) != std::string::npos;
+             start = end + 1)
+            ++unrestTally[reasons.substr(start + 1, end - start - 1)];
     }
     world.AdvanceLoads();
     world.RunFirstFrames();
@@ -88,7 +99,8 @@ bool Engine::CanRest() const {
 }
 
 std::int64_t Engine::FramesOfRest() const {
-    if (!rested) return 0;
+    // After a frame that ran, what it left may already be at rest, as a sway is once it has taken its pose.
+    if (!rested && !CanRest()) return 0;
     std::int64_t frames = INT_MAX;
     if (const auto due = runtime.scheduler.NextDueFrame(runtime.clock))
         frames = *due - runtime.clock.frame - 1;
@@ -103,9 +115,15 @@ std::int64_t Engine::FramesOfRest() const {
 
 std::string Engine::Unrest() const {
     std::string reasons = world.Unrest();
-    if (runtime.scheduler.IsAnyDue(runtime.clock))
-        reasons += fmt::format(" a routine or task is due ({} wait on conditions);",
-                               runtime.scheduler.ConditionWaits());
+    for (const void* code : runtime.scheduler.DueCode(runtime.clock)) {
+        Dl_info place{};
+        const bool isKnown = dladdr(code, &place) != 0 && place.dli_fname;
+        reasons +=
+            isKnown ? fmt::format(" a routine at {}+{:#x};",
+                                  std::filesystem::path(place.dli_fname).filename().string(),
+                                  static_cast<const char*>(code) - static_cast<const char*>(place.dli_fbase))
+                    : std::string(" a routine;");
+    }
     if (!input.IsIdle()) reasons += " input;";
     if (fixedStep.HasListeners()) reasons += " physics;";
     if (Collider::AnyContact()) reasons += " triggers;";

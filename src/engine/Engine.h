@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include <filesystem>
 
 #include "engine/assets/AssetIndex.h"
@@ -62,4 +64,5 @@ private:
     bool rested = false;
     bool tellsUnrest = false;  // Logs, once a second, what keeps the engine awake.
     int restedFrames = 0;
+    std::map<std::string, int> unrestTally;  // Each reason, and in how many frames of the second it held.
 };

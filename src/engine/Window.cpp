@@ -73,6 +73,8 @@ void Window::OpenAudio() {
         audioDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (audioDevice) return SDL_PauseAudioDevice(audioDevice, 0);
     Log::Warning("no sound device, running silent: {}", SDL_GetError());
+    // Else the audio layer would go on looking for devices, several times a second, for nothing.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     engine.audio.DisconnectOutput();
 }
 
@@ -101,7 +103,14 @@ void Window::Run() {
         }
         nextStep = std::max(nextStep, SteadyClock::now() - FRAME);
         const bool awaited = PerRun<RasterCache>().TakeAwaited();
-        if (changed || awaited || compositor.IsInvalid()) Draw();
+        const bool draws = changed || awaited || compositor.IsInvalid();
+        if (draws) Draw();
+        ++wakes.count;
+        wakes.draws += draws ? 1 : 0;
+        if (wakes.isTold && SteadyClock::now() - wakes.since >= std::chrono::seconds(1)) {
+            Log::Info("the window woke {} times in a second and drew {} pictures", wakes.count, wakes.draws);
+            wakes = {.isTold = true, .since = SteadyClock::now()};
+        }
         const std::int64_t rest = awaited ? 0 : engine.FramesOfRest();
         const auto wakeAt = nextStep + FRAME * std::min<std::int64_t>(rest, MAX_REST_FRAMES);
         WaitForEvents(std::max(std::chrono::nanoseconds(0), wakeAt - SteadyClock::now()));

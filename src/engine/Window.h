@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,4 +42,11 @@ private:
     std::uint32_t audioDevice = 0;
     Compositor compositor;
     bool isClosing = false;
+    // Told with what keeps the engine awake, once a second.
+    struct {
+        bool isTold = std::getenv("KUVO_TELL_UNREST") != nullptr;
+        std::chrono::steady_clock::time_point since;
+        int count = 0;
+        int draws = 0;
+    } wakes;
 };

@@ -79,9 +79,13 @@ bool Animator::OffersTransition(const AnimationState& from) const {
 bool Animator::IsAtRest() const {
     if (!current) return states.empty();
     if (OffersTransition(anyState) || OffersTransition(*current)) return false;
+    return IsStill() || (IsPaced() && Time::Now() + TIME_TOLERANCE < RestsUntil());
+}
+
+// Whether it holds its pose until something outside changes it.
+bool Animator::IsStill() const {
     const bool isUnseenLoop = current->loops && current->events.empty() && !object().IsSeen();
-    return resting || speed <= 0 || isUnseenLoop ||
-           (IsPaced() && Time::Now() + TIME_TOLERANCE < RestsUntil());
+    return resting || speed <= 0 || isUnseenLoop;
 }
 
 bool Animator::IsPaced() const {
@@ -89,7 +93,7 @@ bool Animator::IsPaced() const {
 }
 
 float Animator::RestsUntil() const {
-    return IsPaced() && !resting ? Time::NextPose(poseTime, poseStep) : Component::RestsUntil();
+    return current && IsPaced() && !IsStill() ? Time::NextPose(poseTime, poseStep) : Component::RestsUntil();
 }
 
 void Animator::Animate() {

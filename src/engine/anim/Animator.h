@@ -46,6 +46,7 @@ private:
     bool IsAtRest() const override;
     float RestsUntil() const override;
     bool IsPaced() const;
+    bool IsStill() const;
     bool OffersTransition(const AnimationState& from) const;
 
     AnimationState& Named(std::string_view name);

@@ -32,5 +32,7 @@ std::chrono::system_clock::time_point Calendar();
 // The game time after `after` at which an ambient motion paced at `step` seconds takes its next pose. All
 // paces share one grid, so that their poses fall in the same frames and the frames between them rest.
 float NextPose(float after, float step);
+// The step of an ambient motion such as a sway or a breath: as often as a drawn film changes its picture.
+inline constexpr float POSE_STEP = 1.0f / 12;
 
 }  // namespace Time

@@ -68,11 +68,24 @@ std::optional<std::int64_t> Scheduler::NextDueFrame(const Clock& clock) const {
 }
 
 bool Scheduler::IsAnyDue(const Clock& clock) const {
-    return std::ranges::any_of(parked, [&clock](const Parked& entry) {
-        if (entry.job->IsCancelled() || entry.wake.condition) return true;
-        if (entry.wake.awaited && !entry.wake.awaited->IsOver()) return false;
-        return clock.frame >= entry.wake.frame && clock.time + TIME_TOLERANCE >= entry.wake.time;
-    });
+    return std::ranges::any_of(parked,
+                               [&clock](const Parked& entry) { return IsDueWithoutAsking(entry, clock); });
+}
+
+std::vector<const void*> Scheduler::DueCode(const Clock& clock) const {
+    std::vector<const void*> code;
+    for (const Parked& entry : parked) {
+        // A coroutine's frame begins with the address of the code that resumes it.
+        if (IsDueWithoutAsking(entry, clock))
+            code.push_back(*static_cast<const void* const*>(entry.frame.address()));
+    }
+    return code;
+}
+
+bool Scheduler::IsDueWithoutAsking(const Parked& entry, const Clock& clock) {
+    if (entry.job->IsCancelled() || entry.wake.condition) return true;
+    if (entry.wake.awaited && !entry.wake.awaited->IsOver()) return false;
+    return clock.frame >= entry.wake.frame && clock.time + TIME_TOLERANCE >= entry.wake.time;
 }
 
 std::size_t Scheduler::ConditionWaits() const {

@@ -20,6 +20,9 @@ public:
     std::optional<std::int64_t> NextDueFrame(const Clock& clock) const;
     // Whether a pass this frame would resume anything; a wait on a condition always counts.
     bool IsAnyDue(const Clock& clock) const;
+    // Where the code of each coroutine due this frame lies, for a developer who wonders what keeps the
+    // engine awake.
+    std::vector<const void*> DueCode(const Clock& clock) const;
     // How many coroutines wait on a condition, for a developer who wonders what is due every frame.
     std::size_t ConditionWaits() const;
     void AbandonAll();
@@ -32,6 +35,8 @@ private:
     };
 
     static bool IsDue(const Parked& entry, const Clock& clock);
+    // Counts a wait on a condition as due, without asking the condition.
+    static bool IsDueWithoutAsking(const Parked& entry, const Clock& clock);
     static void Abandon(const Parked& entry);
     bool RunOnePass(const Clock& clock);
 

@@ -4,7 +4,8 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Object.h"
 
-// Sways its object about where it rests, along a curve, for ever.
+// Sways its object about where it rests, along a curve, for ever: the same poses in every lap, each turned
+// once and held for a step on the poses' shared grid. Unseen, it holds its pose.
 class CapeAnimation final : public Component {
 public:
     Curve capeCurve;
@@ -12,20 +13,35 @@ public:
     Vec2 movementRange{5, 5};  // The offset and the angle at a curve value of 1.
     float rotationRange = 10;
 
-private:
-    void OnFirstFrame() override { StartRoutine(Sway(object().position)); }
-
-    // The same poses in every lap, each turned once and held for a step.
-    static constexpr int POSES_A_SECOND = 15;
-
-    Routine Sway(Vec2 initialAnchoredPosition) {
-        const int poses = std::max(1, static_cast<int>(animationDuration * POSES_A_SECOND));
-        for (int pose = 0;; pose = (pose + 1) % poses) {
-            const float value = capeCurve.Evaluate(static_cast<float>(pose) / static_cast<float>(poses));
-            object().position = initialAnchoredPosition + movementRange * value;
-            object().rotation = rotationRange * value;
-            const float step = animationDuration / static_cast<float>(poses);
-            co_await Seconds{Time::NextPose(Time::Now(), step) - Time::Now()};
-        }
+    bool IsAtRest() const override {
+        return !object().IsSeen() || (posed && Time::Now() + TOLERANCE < RestsUntil());
     }
+    float RestsUntil() const override {
+        return object().IsSeen() && posed ? Time::NextPose(posedAt, Step()) : Component::RestsUntil();
+    }
+
+private:
+    static constexpr float TOLERANCE = 1e-4f;
+
+    void OnFirstFrame() override { restingPosition = object().position; }
+
+    void Update() override {
+        if (!object().IsSeen() || (posed && Time::Now() + TOLERANCE < RestsUntil())) return;
+        // The pose of the grid's step that has come, so that every lap takes the same ones.
+        const int pose = static_cast<int>(std::floor(Time::Now() / Step() + TOLERANCE)) % Poses();
+        const float value = capeCurve.Evaluate(static_cast<float>(pose) / static_cast<float>(Poses()));
+        object().position = restingPosition + movementRange * value;
+        object().rotation = rotationRange * value;
+        posedAt = Time::Now();
+        posed = true;
+    }
+
+    int Poses() const {
+        return std::max(1, static_cast<int>(std::lround(animationDuration / Time::POSE_STEP)));
+    }
+    float Step() const { return animationDuration / static_cast<float>(Poses()); }
+
+    Vec2 restingPosition{};
+    float posedAt = 0;
+    bool posed = false;
 };

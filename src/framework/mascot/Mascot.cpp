@@ -7,7 +7,7 @@ namespace {
 
 constexpr float FOLLOW_RATE = 14;
 // Breathing and a lean look as smooth at this many poses a second, and each pose is drawn once.
-constexpr float IDLE_POSE_STEP = 1.0f / 15;
+constexpr float IDLE_POSE_STEP = Time::POSE_STEP;
 constexpr float TIME_TOLERANCE = 1e-4f;
 constexpr float SETTLED_DEGREES = 0.05f;
 

@@ -14,7 +14,7 @@ constexpr float FADE_TIME = 0.45f;
 constexpr float CLOUD_REACH = 270;
 constexpr float CLOUD_CROSSING_TIME = 260;
 // About a pixel of drift at 1280x720.
-constexpr float CLOUD_POSE_STEP = 2.0f / 15;
+constexpr float CLOUD_POSE_STEP = 2 * Time::POSE_STEP;
 
 // The trigger "trigger" fades the object out and hides it; showing it brings it back whole.
 Animator& AddLeaving(Object& object) {

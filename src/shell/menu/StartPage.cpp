@@ -8,7 +8,7 @@
 namespace {
 
 // The play button's beckoning is smooth enough at this many poses a second.
-constexpr float BECKON_POSE_STEP = 1.0f / 15;
+constexpr float BECKON_POSE_STEP = Time::POSE_STEP;
 
 constexpr float GREETING_TIME = 2.2f;
 
