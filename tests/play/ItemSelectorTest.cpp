@@ -90,6 +90,27 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Every thing of the triangles' box shows a triangle: the cheese is a wedge of the game's own there, and
+// the word table's yellow block among the colours.
+TEST_F(ItemSelector, TheTrianglesCheeseIsAWedge) {
+    const auto pictureOf = [this](const char* tile, int category) {
+        Open<ItemSelectorManager>(tile);
+        for (int item = 0; item < THINGS; ++item) {
+            const Object& thing = Thing(category, item);
+            if (thing.name != "cheese") continue;
+            std::vector<std::string> names;
+            for (const Sprite* sprite : thing.AllBelow<Sprite>()) names.push_back(sprite->picture.Name());
+            return names;
+        }
+        return std::vector<std::string>{};
+    };
+    EXPECT_THAT(pictureOf("item_selector_shapes", 2), testing::Contains("itemselector/cheese"));
+    LeaveGame();
+    const std::vector<std::string> yellow = pictureOf("item_selector_colors", 0);
+    EXPECT_THAT(yellow, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(yellow, testing::Not(testing::Contains("itemselector/cheese")));
+}
+
 // The stand-in is current until a category is picked; a tap while a name is spoken does nothing; the
 // cheer comes once, with the sixth thing; and the game ends after the twelfth thing's name.
 TEST_F(ItemSelector, StartsOnTheStandInCheersHalfwayAndEndsAfterTheLastName) {

@@ -17,6 +17,9 @@ struct Explorer {
     std::string intro;
     std::string backdrop;
     std::vector<Category> categories;
+    // Things of the word table shown by a picture of the game's own, where the table's does not show what
+    // the box is about.
+    std::map<std::string, std::string> ownPictures = {};
 };
 
 constexpr Color YELLOW = Color::Hex(0xFFC928);
@@ -37,7 +40,9 @@ const Explorer SHAPES{1,
                       {{"square", BLUE, {"dice", "window", "gift"}},
                        {"circle", RED, {"ball", "cookie", "clock"}},
                        {"triangle", GREEN, {"cheese", "pizza", "tent"}},
-                       {"rectangle", YELLOW, {"door", "chocolate", "bus"}}}};
+                       {"rectangle", YELLOW, {"door", "chocolate", "bus"}}},
+                      // The table's cheese is a block seen from above, with no triangle to find in it.
+                      {{"cheese", "itemselector/cheese"}}};
 const Explorer INDIA{0,
                      "itemselector.colours.intro",
                      "itemselector/backdrop",
@@ -63,9 +68,12 @@ struct Thing {
     std::string clipName;
 };
 
-Thing ThingOf(const std::map<std::string, Word>& words, const std::string& id) {
-    if (const auto word = words.find(id); word != words.end())
-        return {id, word->second.picture, "word." + id};
+Thing ThingOf(const std::map<std::string, Word>& words, const Explorer& explorer, const std::string& id) {
+    if (const auto word = words.find(id); word != words.end()) {
+        const auto own = explorer.ownPictures.find(id);
+        return {id, own == explorer.ownPictures.end() ? word->second.picture : Picture(own->second),
+                "word." + id};
+    }
     return {id, Picture(OWN_THINGS.at(id)), "itemselector." + id};
 }
 
@@ -125,7 +133,7 @@ void BuildExplorer(Scene& scene, const Explorer& explorer) {
     int number = 0;
     for (const Category& category : explorer.categories) {
         std::vector<Thing> things;
-        for (const std::string& id : category.things) things.push_back(ThingOf(words, id));
+        for (const std::string& id : category.things) things.push_back(ThingOf(words, explorer, id));
         game.itemContainers.emplace_back(AddBox(game, category, things));
         game.categoryButtons.emplace_back(AddButton(game, explorer, category, number));
         game.categorySounds.push_back(Speech("itemselector." + category.name));
@@ -143,7 +151,7 @@ void BuildExplorer(Scene& scene, const Explorer& explorer) {
     // The stand-in: a last button and box, hidden, that are current until the child picks a category.
     const Category& first = explorer.categories.front();
     std::vector<Thing> standIns;
-    for (const std::string& id : first.things) standIns.push_back(ThingOf(words, id));
+    for (const std::string& id : first.things) standIns.push_back(ThingOf(words, explorer, id));
     Object& standInBox = AddBox(game, first, standIns);
     standInBox.name = "stand-in box";
     standInBox.SetActive(false);
