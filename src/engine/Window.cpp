@@ -73,8 +73,6 @@ void Window::OpenAudio() {
         audioDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (audioDevice) return SDL_PauseAudioDevice(audioDevice, 0);
     Log::Warning("no sound device, running silent: {}", SDL_GetError());
-    // Else the audio layer would go on looking for devices, several times a second, for nothing.
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     engine.audio.DisconnectOutput();
 }
 
@@ -203,6 +201,9 @@ void Window::HandleKey(const SDL_Event& event) {
 void Window::SetPaused(bool paused) {
     engine.SetPaused(paused);
     if (audioDevice) SDL_PauseAudioDevice(audioDevice, paused);
+    // With no device, the audio layer would go on looking for one several times a second, for nothing, and
+    // the pause is when an app's every wake counts. Stopping it waits out its thread's sleep, so not at start.
+    if (paused && !audioDevice && SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Window::Draw() {
