@@ -20,6 +20,8 @@ namespace {
 constexpr int64_t KEPT_EVENTS = 1000;
 constexpr size_t KIB = 1024;
 constexpr size_t LONGEST_EVENT = 4 * KIB;
+// The remote flags are a few switches; a file far larger is no list of them.
+constexpr size_t LARGEST_REMOTE_FLAGS = 256 * KIB;
 
 // The largest body that each service takes. A recording of five minutes is under 10 MB.
 size_t LargestBody(std::string_view service, std::string_view path) {
@@ -81,6 +83,17 @@ public:
 private:
     LoopbackServer server;
 };
+
+// The flags as they are stored, or none when there are none or the file is too large to be flags.
+HttpResponse ServeRemoteFlags(const std::filesystem::path& file) {
+    try {
+        return Reply(200, "application/json", Files::Read(file, LARGEST_REMOTE_FLAGS).value_or("{}"));
+    } catch (const Files::TooLarge& error) {
+        Files::SetAside(file);
+        Log::Error("LocalCloud: {}; it was set aside and no flags are served", error.what());
+        return Reply(200, "application/json", "{}");
+    }
+}
 
 }  // namespace
 
@@ -155,9 +168,7 @@ HttpResponse LocalCloud::Route(const HttpRequest& request) {
 
     if (service == "ping") return {.status = 204};
     if (service == "packs") return ServeFile(packsFolder, call.path);
-    if (service == "remote-config") {
-        return Reply(200, "application/json", Files::Read(dataFolder / REMOTE_FLAGS_FILE).value_or("{}"));
-    }
+    if (service == "remote-config") return ServeRemoteFlags(dataFolder / REMOTE_FLAGS_FILE);
     const std::scoped_lock lock(mutex);
     if (service == "push") return TakePushMessages(dataFolder / PUSH_MESSAGES_FILE);
     try {

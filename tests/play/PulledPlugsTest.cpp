@@ -7,6 +7,7 @@
 
 #include "engine/assets/Texture.h"
 #include "engine/audio/Microphone.h"
+#include "localcloud/LocalCloud.h"
 #include "localcloud/LoopbackServer.h"
 #include "localization/I18n.h"
 #include "localization/LocalizationService.h"
@@ -429,8 +430,13 @@ TEST_F(PulledPlugs, StoredFilesTooLargeForTheirKindAreSetAsideUnread) {
         ASSERT_TRUE(data.Has(file)) << file;
         data.Write(file, data.Read(file) + padding);
     }
+    // The stand-in cloud's flags, which it reads at each request for them.
+    const fs::path flags = LocalCloud::REMOTE_FLAGS_FILE;
+    data.Write(flags, "{}" + padding);
     PlayADay();
     Quit();
+    EXPECT_TRUE(data.Has(fs::path(flags) += ".damaged"));
+    EXPECT_TRUE(log.Holds("no flags are served"));
     for (const fs::path& file : huge) {
         EXPECT_GT(fs::file_size(data.path / (fs::path(file) += ".damaged")), padding.size()) << file;
         EXPECT_LT(fs::file_size(data.path / file), padding.size()) << file;
